@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Kestrix (installing what is missing) and starts it. Arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)"
+if [ -x build/release/app/kestrix ]; then
+  exec build/release/app/kestrix "$@"
+fi
+exec build/release/app/kestrix-cli "${@:-perft 5}"

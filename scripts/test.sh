@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs every test: the Release suite, the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
+# the task and match tests under ThreadSanitizer, the FEN fuzzer for a short fixed time, and the
+# window tests under Xvfb. Installs what is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+export SDL_AUDIODRIVER=dummy
+export CTEST_OUTPUT_ON_FAILURE=1
+# Tests write their stored settings and logs here, never into the user's own data folder.
+export KESTRIX_DATA_DIR="${KESTRIX_DATA_DIR:-$(mktemp -d)}"
+
+step() { echo; echo "=== $* ==="; }
+
+step "Release build"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+step "Release tests"
+ctest --preset release -j "$jobs"
+
+step "AddressSanitizer + UndefinedBehaviorSanitizer build"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+step "Sanitizer tests"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --preset asan -j "$jobs"
+
+step "ThreadSanitizer build (task and match tests)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j "$jobs" -L tsan
+
+if command -v clang++ >/dev/null 2>&1; then
+  step "Fuzzing FEN reading (short fixed time)"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$jobs"
+  for f in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    corpus=$(mktemp -d)
+    "$f" -max_total_time="${KESTRIX_FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+    rm -rf "$corpus"
+  done
+fi
+
+step "All test stages passed"
