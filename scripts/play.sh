@@ -8,4 +8,7 @@ cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)"
 if [ -x build/release/app/kestrix ]; then
   exec build/release/app/kestrix "$@"
 fi
-exec build/release/app/kestrix-cli "${@:-perft 5}"
+if [ $# -eq 0 ]; then
+  set -- perft 5
+fi
+exec build/release/app/kestrix-cli "$@"
