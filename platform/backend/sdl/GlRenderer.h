@@ -1,0 +1,46 @@
+#pragma once
+// Draws a RenderList with OpenGL: a shadow map from the key light, lit and optionally textured
+// meshes (rigid or GPU-skinned), outlines by width, multisampled into an offscreen target that is
+// resolved into the window. Meshes and textures are uploaded once and cached by address.
+// Needs a current OpenGL 3.3 core or ES 3.0 context for its whole life.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/backend/sdl/GlFlavor.h"
+#include "platform/render/RenderList.h"
+
+namespace Platform::Sdl {
+
+struct RenderStats {
+    int drawCalls = 0;  // everything: shadow, scene, outline (the UI adds its own)
+    int shadowDrawCalls = 0;
+    int sceneDrawCalls = 0;
+    int outlineDrawCalls = 0;
+    std::int64_t triangles = 0;
+};
+
+class GlRenderer {
+  public:
+    explicit GlRenderer(GlFlavor flavor, int msaaSamples = 4);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Renders the list at the drawable's size in pixels and copies the result into the window's
+    // framebuffer. `pixelScale` is drawable pixels per window point (outline widths are in points).
+    void Render(const RenderList& list, int width, int height, float pixelScale);
+
+    // Reads the window's back buffer (after the UI was drawn) as RGBA, top row first.
+    bool ReadWindowPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;
+
+    const RenderStats& Stats() const;
+    GlFlavor Flavor() const;
+    int Samples() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace Platform::Sdl
