@@ -1,0 +1,83 @@
+#include "app/game/GameOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace Game {
+namespace {
+
+int ParseCount(const std::string& text, const std::string& flag, int min, int max) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max)
+        throw std::invalid_argument(flag + " wants a whole number from " + std::to_string(min) +
+                                    " to " + std::to_string(max) + ", not \"" + text + "\"");
+    return value;
+}
+
+float ParseScale(const std::string& text) {
+    std::size_t used = 0;
+    float value = 0.0f;
+    try {
+        value = std::stof(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(value > 0.0f) || value > 100.0f)
+        throw std::invalid_argument("--time-scale wants a number above 0 and at most 100, not \"" +
+                                    text + "\"");
+    return value;
+}
+
+}  // namespace
+
+const char* GameUsage() {
+    return "usage: kestrix [--scene NAME] [--headless] [--gles] [--size WxH] [--stats]\n"
+           "               [--screenshot FILE.png] [--frames N] [--time-scale S]\n";
+}
+
+GameOptions ParseGameOptions(const std::vector<std::string>& args) {
+    GameOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--scene") {
+            options.scene = value();
+            if (options.scene.empty())
+                throw std::invalid_argument("--scene needs a scene name");
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--gles") {
+            options.gles = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else if (arg == "--screenshot") {
+            options.screenshot = value();
+            if (options.screenshot.empty())
+                throw std::invalid_argument("--screenshot needs a file");
+        } else if (arg == "--frames") {
+            options.frames = ParseCount(value(), arg, 1, 10'000'000);
+        } else if (arg == "--size") {
+            const std::string& size = value();
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos)
+                throw std::invalid_argument("--size wants WIDTHxHEIGHT, not \"" + size + "\"");
+            options.width = ParseCount(size.substr(0, x), arg, 64, 16384);
+            options.height = ParseCount(size.substr(x + 1), arg, 64, 16384);
+        } else if (arg == "--time-scale") {
+            options.timeScale = ParseScale(value());
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            throw std::invalid_argument("unknown argument \"" + arg + "\"");
+        }
+    }
+    return options;
+}
+
+}  // namespace Game

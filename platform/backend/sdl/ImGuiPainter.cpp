@@ -1,0 +1,145 @@
+#include "platform/backend/sdl/ImGuiPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdio>
+
+namespace Platform::Sdl {
+namespace {
+
+ImU32 ToColor(glm::vec4 c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w));
+}
+
+constexpr ImGuiWindowFlags kControlWindow =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollbar;
+
+// ImGui's text input wants a fixed buffer; names and FEN strings fit easily.
+constexpr std::size_t kInputCapacity = 256;
+
+}  // namespace
+
+void ImGuiPainter::BeginFrame() {
+    controlIndex = 0;
+}
+
+glm::vec2 ImGuiPainter::ScreenSize() const {
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    return {size.x, size.y};
+}
+
+void ImGuiPainter::Text(const UiRect& rect, std::string_view text, float size, glm::vec4 color,
+                        UiAlign align) {
+    if (text.empty())
+        return;
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float px = size > 0.0f ? size : layer.FontSize();
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const float wrap = rect.width > 0 ? rect.width : 0.0f;
+    const ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, wrap, begin, end);
+    float x = rect.x;
+    if (align == UiAlign::Centre)
+        x += (rect.width - extent.x) * 0.5f;
+    if (align == UiAlign::Right)
+        x += rect.width - extent.x;
+    const float y = rect.y + std::max(0.0f, (rect.height - extent.y) * 0.5f);
+    // A soft shadow keeps light text readable over a light board.
+    draw->AddText(font, px, ImVec2(x + 1.5f, y + 1.5f), IM_COL32(0, 0, 0, 160), begin, end, wrap);
+    draw->AddText(font, px, ImVec2(x, y), ToColor(color), begin, end, wrap);
+}
+
+void ImGuiPainter::Image(const UiRect& rect, glm::vec4 color) {
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(rect.x, rect.y),
+                                                  ImVec2(rect.x + rect.width, rect.y + rect.height),
+                                                  ToColor(color), layer.FontSize() * 0.3f);
+}
+
+bool ImGuiPainter::BeginControl(const UiRect& rect) {
+    char id[32];
+    std::snprintf(id, sizeof id, "##control%d", controlIndex++);
+    const float height = std::max(rect.height, layer.ButtonHeight());
+    ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y - (height - rect.height) * 0.5f));
+    ImGui::SetNextWindowSize(ImVec2(rect.width, height));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    const bool open = ImGui::Begin(id, nullptr, kControlWindow);
+    ImGui::PopStyleVar(2);
+    return open;
+}
+
+void ImGuiPainter::EndControl() {
+    ImGui::End();
+}
+
+bool ImGuiPainter::Button(const UiRect& rect, std::string_view label, bool interactable) {
+    bool clicked = false;
+    if (BeginControl(rect)) {
+        const std::string text(label);
+        if (!interactable)
+            ImGui::BeginDisabled();
+        clicked = ImGui::Button(text.c_str(),
+                                ImVec2(rect.width, std::max(rect.height, layer.ButtonHeight())));
+        if (!interactable)
+            ImGui::EndDisabled();
+    }
+    EndControl();
+    return clicked && interactable;
+}
+
+bool ImGuiPainter::Slider(const UiRect& rect, float& value, float min, float max) {
+    bool changed = false;
+    if (BeginControl(rect)) {
+        ImGui::SetNextItemWidth(rect.width);
+        changed = ImGui::SliderFloat("##slider", &value, min, max, "");
+    }
+    EndControl();
+    return changed;
+}
+
+bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& options,
+                            int& value) {
+    bool changed = false;
+    if (BeginControl(rect)) {
+        ImGui::SetNextItemWidth(rect.width);
+        const char* preview =
+            value >= 0 && value < static_cast<int>(options.size()) ? options[value].c_str() : "";
+        if (ImGui::BeginCombo("##dropdown", preview)) {
+            for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+                if (ImGui::Selectable(options[i].c_str(), i == value, ImGuiSelectableFlags_None,
+                                      ImVec2(0, layer.ButtonHeight() * 0.8f)) &&
+                    i != value) {
+                    value = i;
+                    changed = true;
+                }
+            }
+            ImGui::EndCombo();
+        }
+    }
+    EndControl();
+    return changed;
+}
+
+bool ImGuiPainter::InputField(const UiRect& rect, std::string& text, std::string_view placeholder) {
+    bool changed = false;
+    if (BeginControl(rect)) {
+        char buffer[kInputCapacity] = {};
+        const std::size_t n = std::min(text.size(), kInputCapacity - 1);
+        std::copy_n(text.data(), n, buffer);
+        const std::string hint(placeholder);
+        ImGui::SetNextItemWidth(rect.width);
+        if (ImGui::InputTextWithHint("##input", hint.c_str(), buffer, sizeof buffer)) {
+            text = buffer;
+            changed = true;
+        }
+    }
+    EndControl();
+    return changed;
+}
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,35 @@
+#pragma once
+// Paints UI controls with Dear ImGui: texts and images on the background draw list, each
+// interactive control in its own small borderless window so only its rect takes the pointer.
+#include "platform/backend/sdl/ImGuiLayer.h"
+#include "platform/backend/sdl/UiPainter.h"
+
+namespace Platform::Sdl {
+
+class ImGuiPainter final : public UiPainter {
+  public:
+    explicit ImGuiPainter(const ImGuiLayer& layer) : layer(layer) {}
+
+    // Call after ImGuiLayer::BeginFrame, before any control.
+    void BeginFrame();
+
+    void Text(const UiRect& rect, std::string_view text, float size, glm::vec4 color,
+              UiAlign align) override;
+    void Image(const UiRect& rect, glm::vec4 color) override;
+    bool Button(const UiRect& rect, std::string_view label, bool interactable) override;
+    bool Slider(const UiRect& rect, float& value, float min, float max) override;
+    bool Dropdown(const UiRect& rect, const std::vector<std::string>& options, int& value) override;
+    bool InputField(const UiRect& rect, std::string& text, std::string_view placeholder) override;
+
+    float MinTouchHeight() const override { return layer.ButtonHeight(); }
+    glm::vec2 ScreenSize() const override;
+
+  private:
+    bool BeginControl(const UiRect& rect);
+    void EndControl();
+
+    const ImGuiLayer& layer;
+    int controlIndex = 0;
+};
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,253 @@
+#include "platform/backend/sdl/SdlRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <vector>
+
+#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/backend/sdl/ImGuiLayer.h"
+#include "platform/backend/sdl/ImGuiPainter.h"
+#include "platform/backend/sdl/PngWriter.h"
+#include "platform/backend/sdl/SdlAudioMixer.h"
+
+namespace Platform::Sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Per-second figures for --stats.
+struct FrameStats {
+    int frames = 0;
+    double cpuMs = 0.0, cpuMaxMs = 0.0, frameMs = 0.0;
+    int drawCalls = 0, uiDrawCalls = 0;
+    Clock::time_point since = Clock::now();
+
+    void Add(double cpu, double frame, const RenderStats& render, int ui) {
+        ++frames;
+        cpuMs += cpu;
+        cpuMaxMs = std::max(cpuMaxMs, cpu);
+        frameMs += frame;
+        drawCalls = render.drawCalls;
+        uiDrawCalls = ui;
+    }
+    void PrintIfDue(const RenderStats& render, bool force) {
+        const auto now = Clock::now();
+        if (frames == 0 || (!force && now - since < std::chrono::seconds(1)))
+            return;
+        std::printf(
+            "stats: %d frames, draw calls %d (shadow %d, scene %d, outline %d) + ui %d, "
+            "%lld triangles, cpu %.2f ms/frame (max %.2f), frame %.2f ms\n",
+            frames, drawCalls, render.shadowDrawCalls, render.sceneDrawCalls,
+            render.outlineDrawCalls, uiDrawCalls, static_cast<long long>(render.triangles),
+            cpuMs / frames, cpuMaxMs, frameMs / frames);
+        std::fflush(stdout);
+        *this = FrameStats{};
+    }
+};
+
+class Loop {
+  public:
+    Loop(const RunnerOptions& options, const HostFactory& makeHost, Clock::time_point start)
+        : options(options),
+          window(options.window),
+          renderer(window.Flavor()),
+          ui(window),
+          painter(ui),
+          host(makeHost(mixer)),
+          start(start) {
+        std::fprintf(stderr, "window: %s, %d-sample multisampling, UI font %s %.0f pt\n",
+                     FlavorName(window.Flavor()), renderer.Samples(),
+                     ui.UsesDejaVu() ? "DejaVu Sans" : "ImGui default", ui.FontSize());
+    }
+
+    int Run() {
+        auto last = Clock::now();
+        bool firstFrame = true;
+        while (!quit && !host->WantsQuit()) {
+            const auto frameStart = Clock::now();
+            PollEvents();
+            // A screenshot run steps a fixed 60 Hz so the picture does not depend on the machine.
+            float dt =
+                options.screenshotPath.empty()
+                    ? static_cast<float>(std::chrono::duration<double>(frameStart - last).count())
+                    : 1.0f / 60.0f;
+            dt = std::clamp(dt, 0.0f, 0.1f);
+            last = frameStart;
+            if (!Visible()) {
+                // Nothing on screen: keep the game going, draw nothing, sleep until an event.
+                host->Frame(PointerFrame{}, dt);
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
+            ui.BeginFrame();
+            painter.BeginFrame();
+            host->Frame(Pointer(), dt);
+            int dw = 0, dh = 0;
+            window.DrawableSize(dw, dh);
+            list.Clear();
+            host->BuildRenderList(list, dw, dh);
+            renderer.Render(list, dw, dh, window.PixelScale());
+            host->DrawUi(painter);
+            ui.EndFrame();
+            ++frame;
+            const auto cpuEnd = Clock::now();
+            if (firstFrame) {
+                firstFrame = false;
+                std::fprintf(stderr, "first frame drawn %.0f ms after start\n",
+                             Milliseconds(cpuEnd - start));
+            }
+            if (!options.screenshotPath.empty() && frame >= std::max(options.frames, 1)) {
+                if (options.stats) {
+                    stats.Add(Milliseconds(cpuEnd - frameStart), Milliseconds(cpuEnd - frameStart),
+                              renderer.Stats(), ui.LastDrawCalls());
+                    stats.PrintIfDue(renderer.Stats(), true);
+                }
+                return Screenshot(dw, dh);
+            }
+            window.Swap();
+            if (options.stats) {
+                stats.Add(Milliseconds(cpuEnd - frameStart),
+                          Milliseconds(Clock::now() - frameStart), renderer.Stats(),
+                          ui.LastDrawCalls());
+                stats.PrintIfDue(renderer.Stats(), false);
+            }
+            if (options.screenshotPath.empty() && options.frames > 0 && frame >= options.frames)
+                break;
+        }
+        if (options.stats)
+            stats.PrintIfDue(renderer.Stats(), true);
+        return 0;
+    }
+
+  private:
+    bool Visible() const { return !minimised && !hidden; }
+
+    void PollEvents() {
+        pressedThisFrame = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            ui.ProcessEvent(event);
+            switch (event.type) {
+                case SDL_QUIT:
+                    quit = true;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    hidden = true;
+                    mixer.SetPaused(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    hidden = false;
+                    mixer.SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT:
+                    WindowEvent(event.window.event);
+                    break;
+                // Touches arrive as mouse events too (SDL synthesises them), so one path serves
+                // both.
+                case SDL_MOUSEBUTTONDOWN:
+                    if (event.button.button == SDL_BUTTON_LEFT) {
+                        pressedThisFrame = true;
+                        held = true;
+                        pointer = {static_cast<float>(event.button.x),
+                                   static_cast<float>(event.button.y)};
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (event.button.button == SDL_BUTTON_LEFT)
+                        held = false;
+                    break;
+                case SDL_MOUSEMOTION:
+                    pointer = {static_cast<float>(event.motion.x),
+                               static_cast<float>(event.motion.y)};
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    void WindowEvent(Uint8 kind) {
+        switch (kind) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised = true;
+                break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                hidden = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimised = false;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+                hidden = false;
+                break;
+            default:
+                break;
+        }
+    }
+
+    PointerFrame Pointer() const {
+        PointerFrame p;
+        p.position = pointer;
+        int w = 0, h = 0;
+        window.PointSize(w, h);
+        p.screenSize = {static_cast<float>(w), static_cast<float>(h)};
+        // A press over a UI control belongs to the control alone.
+        const bool overUi = ui.PointerOverUi();
+        p.pressed = pressedThisFrame && !overUi;
+        p.down = held && !overUi;
+        return p;
+    }
+
+    int Screenshot(int width, int height) {
+        std::vector<std::uint8_t> rgba;
+        if (!renderer.ReadWindowPixels(width, height, rgba) ||
+            !WritePng(options.screenshotPath, width, height, rgba)) {
+            std::fprintf(stderr, "screenshot: could not write %s\n",
+                         options.screenshotPath.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "screenshot: %s (%dx%d) after %d frames\n",
+                     options.screenshotPath.c_str(), width, height, frame);
+        return 0;
+    }
+
+    const RunnerOptions& options;
+    SdlWindow window;
+    GlRenderer renderer;
+    ImGuiLayer ui;
+    ImGuiPainter painter;
+    SdlAudioMixer mixer;
+    std::unique_ptr<FrameHost> host;
+    Clock::time_point start;
+    RenderList list;
+    FrameStats stats;
+    int frame = 0;
+    bool quit = false, minimised = false, hidden = false;
+    bool pressedThisFrame = false, held = false;
+    glm::vec2 pointer{0.0f};
+};
+
+}  // namespace
+
+int RunWindowed(const RunnerOptions& options, const HostFactory& makeHost) {
+    try {
+        Loop loop(options, makeHost, options.startedAt);
+        return loop.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "window: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace Platform::Sdl
