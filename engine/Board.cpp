@@ -1,0 +1,228 @@
+#include "engine/Board.h"
+
+#include <cstdio>
+
+#include "engine/Exceptions.h"
+#include "engine/Labels.h"
+#include "engine/PvTable.h"
+
+namespace Assets::Project::ChessEngine {
+
+using Pieces::Piece;
+using Pieces::PieceKind;
+
+Board::Board() {
+    Pieces.fill(ChessEngine::Pieces::OffLimits::Instance());
+    for (const int sq120 : SqIndexes64To120) {
+        Pieces[static_cast<std::size_t>(sq120)] = nullptr;
+    }
+    History.reserve(ReservedHistory);
+    pvTable = std::make_unique<PvTable>();
+}
+
+Board::Board(std::string_view fen) : Board() {
+    try {
+        ReadFen(fen);
+    } catch (...) {
+        throw Exceptions::FENFormatException("FEN parsing error. Try again.",
+                                             std::current_exception());
+    }
+}
+
+Board::~Board() = default;
+
+namespace {
+
+// Reading past the end of the text is an error like any other, never a stray read.
+char CharAt(std::string_view text, std::size_t position) {
+    if (position >= text.size()) {
+        throw std::out_of_range("FEN text ends too early");
+    }
+    return text[position];
+}
+
+}  // namespace
+
+void Board::ReadFen(std::string_view fen) {
+    int rank = Rank8;
+    int file = FileA;
+    std::size_t i = 0;
+    int currentPiece = 0;
+    std::size_t separator = 0;
+    while (rank >= 0) {
+        const char c = CharAt(fen, i);
+        int count = 0;
+        if (c == ' ' || c == '/') {
+            file = FileA;
+            --rank;
+        } else if (c >= '1' && c <= '8') {
+            currentPiece = 0;
+            count = c - '0';
+        } else {
+            // Throws for anything that is not one of the twelve piece letters.
+            currentPiece = Piece::GetIndexFromPieceLabel(c);
+            count = 1;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int square = Sq120(rank * 8 + file + k);
+            if (currentPiece != 0) {
+                Pieces[static_cast<std::size_t>(square)] =
+                    pieceFactory.CreatePiece(currentPiece, square);
+            }
+        }
+        file += count;
+        separator = i;
+        ++i;
+    }
+
+    OnTurn = CharAt(fen, separator + 1) == 'w' ? White : Black;
+
+    std::size_t j = 0;
+    for (;; ++j) {
+        const char c = CharAt(fen, separator + 3 + j);
+        if (j > 3 || c == ' ') {
+            break;
+        }
+        switch (c) {
+            case 'K':
+                CastlePerm |= WhiteKingCastling;
+                break;
+            case 'Q':
+                CastlePerm |= WhiteQueenCastling;
+                break;
+            case 'k':
+                CastlePerm |= BlackKingCastling;
+                break;
+            case 'q':
+                CastlePerm |= BlackQueenCastling;
+                break;
+            default:
+                break;
+        }
+    }
+
+    const char enPassantFile = CharAt(fen, separator + j + 4);
+    if (enPassantFile != '-') {
+        const char enPassantRank = CharAt(fen, separator + j + 5);
+        EnPassant = (enPassantFile - 'a') + 10 * (enPassantRank - '1') + 21;
+    }
+
+    StateKey = CalculateStateKey();
+    UpdateListsAndMaterial();
+}
+
+void Board::UpdateListsAndMaterial() {
+    for (int index = 0; index < Constants::BoardSquareCount; ++index) {
+        Piece* piece = Pieces[static_cast<std::size_t>(index)];
+        if (piece == nullptr || piece->Kind() == PieceKind::OffLimits) {
+            continue;
+        }
+        PieceList.AddPiece(piece);
+        piece->SetSquare(index);
+        const Color color = piece->Color();
+        if (piece->Kind() == PieceKind::King) {
+            Kings[static_cast<std::size_t>(Checked(color, Constants::ColorWB))] = index;
+        } else if (piece->Kind() == PieceKind::Pawn) {
+            Pawns[static_cast<std::size_t>(Checked(color, Constants::ColorWB))].SetBit(index);
+            Pawns[Both].SetBit(index);
+        }
+        Material[static_cast<std::size_t>(Checked(color, Constants::ColorWB))] += piece->Value();
+    }
+}
+
+std::uint64_t Board::CalculateStateKey() const {
+    std::uint64_t key = 0;
+    for (int s = 0; s < Constants::BoardSquareCount; ++s) {
+        const Piece* piece = Pieces[static_cast<std::size_t>(s)];
+        if (piece != nullptr && piece->Kind() != PieceKind::OffLimits) {
+            key ^= pieceKeys[static_cast<std::size_t>(Checked(piece->Index(), 13))]
+                            [static_cast<std::size_t>(s)];
+        }
+    }
+    if (OnTurn == White) {
+        key ^= sideKey;
+    }
+    if (EnPassant != ChessEngine::Square::None) {
+        key ^= pieceKeys[0][static_cast<std::size_t>(Checked(EnPassant, 120))];
+    }
+    key ^= castleKeys[static_cast<std::size_t>(Checked(CastlePerm, 16))];
+    return key;
+}
+
+std::string Board::ToString() const {
+    std::string text = "\nBoard: \n\n";
+    for (int rank = Rank8; rank >= Rank1; --rank) {
+        text += static_cast<char>('1' + rank);
+        text += "  ";
+        for (int file = FileA; file <= FileH; ++file) {
+            const Piece* piece = Pieces[static_cast<std::size_t>(ConvertToSq120(file, rank))];
+            text += piece == nullptr ? '-' : piece->Label();
+        }
+        text += '\n';
+    }
+    text += "\n    abcdefgh\n\n";
+
+    // A board changed by hand may hold values without a label; print them as numbers rather
+    // than failing to print the board one wants to look at.
+    text += "OnTurn: ";
+    text += OnTurn >= White && OnTurn <= Both ? ColorMethods::GetLabel(OnTurn)
+                                              : std::to_string(OnTurn);
+    text += "\nEnPassant: ";
+    text += EnPassant == ChessEngine::Square::None || Geometry::IsPlayingSquare(EnPassant)
+                ? SquareMethods::GetLabel(EnPassant)
+                : std::to_string(EnPassant);
+    text += "\nCastlePerm: ";
+    text += (CastlePerm & WhiteKingCastling) != 0 ? 'K' : '-';
+    text += (CastlePerm & WhiteQueenCastling) != 0 ? 'Q' : '-';
+    text += (CastlePerm & BlackKingCastling) != 0 ? 'k' : '-';
+    text += (CastlePerm & BlackQueenCastling) != 0 ? 'q' : '-';
+    char key[24];
+    std::snprintf(key, sizeof key, "%llX", static_cast<unsigned long long>(StateKey));
+    text += "\nStateKey: ";
+    text += key;
+    text += '\n';
+    return text;
+}
+
+void Board::AddPiece(int pieceIndex, int square) {
+    Piece* piece = pieceFactory.CreatePiece(pieceIndex, square);
+    HashPiece(piece, square);
+    Pieces[static_cast<std::size_t>(square)] = piece;
+    PieceList.AddPiece(piece);
+    if (piece->Kind() == PieceKind::Pawn) {
+        Pawns[piece->Color()].SetBit(square);
+        Pawns[Both].SetBit(square);
+    }
+    Material[piece->Color()] += piece->Value();
+}
+
+void Board::RemovePiece(int square) {
+    Piece* piece = Pieces[static_cast<std::size_t>(square)];
+    HashPiece(piece, square);
+    Pieces[static_cast<std::size_t>(square)] = nullptr;
+    PieceList.RemovePiece(piece);
+    pieceFactory.DeletePiece(piece);
+    if (piece->Kind() == PieceKind::Pawn) {
+        Pawns[piece->Color()].ClearBit(square);
+        Pawns[Both].ClearBit(square);
+    }
+    Material[piece->Color()] -= piece->Value();
+}
+
+void Board::MovePiece(int from, int to) {
+    Piece* piece = Pieces[static_cast<std::size_t>(from)];
+    HashPiece(piece, from);
+    Pieces[static_cast<std::size_t>(from)] = nullptr;
+    piece->SetSquare(to);
+    HashPiece(piece, to);
+    Pieces[static_cast<std::size_t>(to)] = piece;
+    if (piece->Kind() == PieceKind::Pawn) {
+        Bitboard& own = Pawns[piece->Color()];
+        own.ClearBit(from);
+        own.SetBit(to);
+        Pawns[Both].ClearBit(from);
+        Pawns[Both].SetBit(to);
+    }
+}
+
+}  // namespace Assets::Project::ChessEngine

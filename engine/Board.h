@@ -1,0 +1,190 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Bitboard.h"
+#include "engine/Constants.h"
+#include "engine/Geometry.h"
+#include "engine/Keys.h"
+#include "engine/Move.h"
+#include "engine/MoveList.h"
+#include "engine/UndoMove.h"
+#include "engine/pieces/OffLimits.h"
+#include "engine/pieces/Piece.h"
+#include "engine/pieces/PieceFactory.h"
+#include "engine/pieces/PieceList.h"
+
+namespace Assets::Project::ChessEngine {
+
+class PvTable;
+struct SearchInfo;
+
+// The position: the 120-square array with its piece lists, pawn bitboards, king squares and
+// material kept in step, side to move, castling rights, en-passant square, fifty-move counter,
+// the 64-bit key and the records that take moves back.
+//
+// A board is used by one thread at a time. It owns its piece objects (through its factory) and
+// its principal-variation table, so it is not copyable; share it with std::shared_ptr.
+class Board {
+public:
+    // ---- geometry (shared, immutable) ----
+    static constexpr const auto& SqIndexes120To64 = Geometry::SqIndexes120To64;
+    static constexpr const auto& SqIndexes64To120 = Geometry::SqIndexes64To120;
+    static constexpr const auto& FileBoard = Geometry::FileBoard;
+    static constexpr const auto& RankBoard = Geometry::RankBoard;
+    static constexpr const auto& KnDirection = Geometry::KnDirection;
+    static constexpr const auto& RkDirection = Geometry::RkDirection;
+    static constexpr const auto& BiDirection = Geometry::BiDirection;
+    static constexpr const auto& KiDirection = Geometry::KiDirection;
+    static constexpr const auto& PieceDirection = Geometry::PieceDirection;
+
+    // ---- generation loop tables (0 = the empty entry that ends a side's run) ----
+    static constexpr std::array<int, 2> StartLoopSlideIndex = {0, 4};
+    static constexpr std::array<int, 8> LoopSlidePieces = {3, 4, 5, 0, 9, 10, 11, 0};
+    static constexpr std::array<int, 2> StartLoopNonSlideIndex = {0, 3};
+    static constexpr std::array<int, 6> LoopNonSlidePieces = {2, 6, 0, 8, 12, 0};
+
+    // ---- capture ordering ----
+    static constexpr std::array<int, Constants::PieceTypeCount> VictimScore = {
+        0, 100, 200, 300, 400, 500, 600, 100, 200, 300, 400, 500, 600};
+    static constexpr std::array<std::array<int, Constants::PieceTypeCount>,
+                                Constants::PieceTypeCount>
+        MvvLvaScores = [] {
+            std::array<std::array<int, Constants::PieceTypeCount>, Constants::PieceTypeCount>
+                scores{};
+            for (int victim = 1; victim < Constants::PieceTypeCount; ++victim) {
+                for (int attacker = 1; attacker < Constants::PieceTypeCount; ++attacker) {
+                    scores[victim][attacker] =
+                        VictimScore[victim] + 6 - VictimScore[attacker] / 100;
+                }
+            }
+            return scores;
+        }();
+
+    // ---- evaluation tables (defined with the evaluation) ----
+    static const std::array<int, 64> PawnPositionValue;
+    static const std::array<int, 64> KnightPositionValue;
+    static const std::array<int, 64> BishopPositionValue;
+    static const std::array<int, 64> RookPositionValue;
+    static const std::array<int, 64> Mirror64;
+
+    // ---- square conversions; an index outside the table throws std::out_of_range ----
+    static constexpr int ConvertToSq120(int f, int r) { return 21 + f + 10 * r; }
+    static int Sq64(int sq120) { return SqIndexes120To64[Checked(sq120, 120)]; }
+    static int Sq120(int sq64) { return SqIndexes64To120[Checked(sq64, 64)]; }
+    static int GetRank(int square) { return RankBoard[Checked(square, 120)]; }
+
+    // ---- construction ----
+    // The empty board: no pieces, no kings, nobody to move (OnTurn = Both).
+    Board();
+    // Reads a FEN string; any failure raises FENFormatException "FEN parsing error. Try again.".
+    explicit Board(std::string_view fen);
+    ~Board();
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // Fills piece lists, king squares, pawn bitboards and material from the square array (adds
+    // to what is there; meant for a freshly read board).
+    void UpdateListsAndMaterial();
+    std::string ToString() const;
+
+    // ---- keys ----
+    std::uint64_t CalculateStateKey() const;
+
+    // ---- rules ----
+    // Whether `side` attacks the playing square `sq` (std::out_of_range for any other index).
+    bool IsSquareAttacked(int sq, Color side) const;
+    // Every pseudo-legal move of the side to move, in the fixed generation order.
+    MoveList GenerateAllMoves() const;
+    void GenerateAllMoves(MoveList& list) const;
+    // Makes a move from the generator; false (board unchanged) when it leaves the mover's king
+    // attacked.
+    bool DoMove(const Move& move);
+    // Takes back the last move made; std::out_of_range when there is none.
+    void UndoMove();
+    bool IsRepetition() const;
+    // Raises BoardIntegrityException at the first disagreement of the bookkeeping.
+    void CheckIntegrity() const;
+
+    // ---- search (defined with the search and the evaluation) ----
+    int EvaluatePosition() const;
+    bool MoveExists(const Move& move);
+    Move ProbePvMove();
+    void GetPvLine(int depth);
+    std::string SearchPosition(SearchInfo& info);
+    void PrepareForSearch();
+    int AlphaBeta(int alpha, int beta, int depth, SearchInfo& info);
+    PvTable& GetPvTable() { return *pvTable; }
+    const PvTable& GetPvTable() const { return *pvTable; }
+
+    // ---- state ----
+    std::array<ChessEngine::Pieces::Piece*, Constants::BoardSquareCount> Pieces{};
+    std::array<Bitboard, Constants::ColorWBB> Pawns{};
+    std::array<int, Constants::ColorWB> Kings{ChessEngine::Square::None, ChessEngine::Square::None};
+    ChessEngine::Pieces::PieceList PieceList;
+    std::array<int, Constants::ColorWB> Material{};
+    Color OnTurn = Both;
+    int FiftyMove = 0;
+    int EnPassant = ChessEngine::Square::None;
+    int CastlePerm = 0;
+    int HistoryPly = 0;
+    int Ply = 0;
+    std::uint64_t StateKey = 0;
+    // One record per move made and not taken back, the most recent last. Room for a long game
+    // plus a deep search is reserved up front, so making a move does not allocate in practice.
+    std::vector<ChessEngine::UndoMove> History;
+    std::vector<Move> PvMoves;
+
+    static constexpr std::size_t ReservedHistory = 512;
+
+private:
+    friend class BoardTestAccess;
+
+    static constexpr const auto& pieceKeys = Keys::Tables.pieceKeys;
+    static constexpr const std::uint64_t& sideKey = Keys::Tables.sideKey;
+    static constexpr const auto& castleKeys = Keys::Tables.castleKeys;
+    static constexpr std::array<int, Constants::BoardSquareCount> CastlePermMasks = [] {
+        std::array<int, Constants::BoardSquareCount> masks{};
+        masks.fill(15);
+        masks[ChessEngine::Square::A1] = 13;
+        masks[ChessEngine::Square::E1] = 12;
+        masks[ChessEngine::Square::H1] = 14;
+        masks[ChessEngine::Square::A8] = 7;
+        masks[ChessEngine::Square::E8] = 3;
+        masks[ChessEngine::Square::H8] = 11;
+        return masks;
+    }();
+
+    static int Checked(int index, int size) {
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(size)) {
+            throw std::out_of_range("Index was outside the bounds of the array.");
+        }
+        return index;
+    }
+
+    void ReadFen(std::string_view fen);
+
+    void AddPiece(int pieceIndex, int square);
+    void RemovePiece(int square);
+    void MovePiece(int from, int to);
+    void HashPiece(const ChessEngine::Pieces::Piece* piece, int square) {
+        StateKey ^= pieceKeys[piece->Index()][square];
+    }
+    void HashCastle() { StateKey ^= castleKeys[CastlePerm & 15]; }
+    void HashSide() { StateKey ^= sideKey; }
+    void HashEnPassant() { StateKey ^= pieceKeys[0][EnPassant]; }
+    // Throws before anything changes when the move cannot be made on this board.
+    void CheckMakeable(const Move& move) const;
+
+    ChessEngine::Pieces::PieceFactory pieceFactory;
+    std::array<int, Constants::BoardSquareCount> castlePermXorValues = CastlePermMasks;
+    std::unique_ptr<PvTable> pvTable;
+};
+
+}  // namespace Assets::Project::ChessEngine

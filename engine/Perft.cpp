@@ -1,0 +1,34 @@
+#include "engine/Perft.h"
+
+#include <string>
+
+#include "engine/Exceptions.h"
+
+namespace Assets::Project::ChessEngine {
+
+std::int64_t Perft::CountLeafNodes(Board& board, int depth) {
+    if (depth < 1) {
+        throw Exceptions::IllegalArgumentException(
+            "Perft testing depth should be at least 1. Provided: " + std::to_string(depth));
+    }
+    leafNodes = 0;
+    RecursivePerft(board, depth);
+    return leafNodes;
+}
+
+void Perft::RecursivePerft(Board& board, int depth) {
+    if (depth == 0) {
+        ++leafNodes;
+        return;
+    }
+    MoveList moves;
+    board.GenerateAllMoves(moves);
+    for (const Move& move : moves) {
+        if (board.DoMove(move)) {
+            RecursivePerft(board, depth - 1);
+            board.UndoMove();
+        }
+    }
+}
+
+}  // namespace Assets::Project::ChessEngine

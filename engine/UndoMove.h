@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Constants.h"
+#include "engine/Move.h"
+
+namespace Assets::Project::ChessEngine {
+
+// What taking a move back needs that the move itself does not carry: the state before it.
+struct UndoMove {
+    ChessEngine::Move Move;
+    int CastlePerm = 0;
+    int EnPassant = 0;
+    int FiftyMove = 0;
+    std::uint64_t StateKey = 0;
+};
+
+}  // namespace Assets::Project::ChessEngine
