@@ -1,0 +1,15 @@
+#include <iostream>
+
+#include "app/cli/Command.h"
+#include "app/cli/Position.h"
+
+namespace Kestrix::Cli {
+
+int RunPrint(Arguments arguments) {
+    ExpectAtMost(arguments, 1);
+    const auto board = ReadPosition(arguments.empty() ? "" : arguments[0]);
+    std::cout << board->ToString();
+    return ExitDone;
+}
+
+}  // namespace Kestrix::Cli
