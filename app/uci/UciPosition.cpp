@@ -1,0 +1,86 @@
+#include "app/uci/UciPosition.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "engine/Board.h"
+
+namespace Kestrix::Uci {
+
+namespace Engine = Assets::Project::ChessEngine;
+
+namespace {
+
+constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Joined(std::vector<std::string>::const_iterator first,
+                   std::vector<std::string>::const_iterator last) {
+    std::string text;
+    for (auto word = first; word != last; ++word) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += *word;
+    }
+    return text;
+}
+
+}  // namespace
+
+Engine::Move FindLegalMove(Engine::Board& board, const std::string& text) {
+    const std::string wanted = Lowered(text);
+    const Engine::MoveList moves = board.GenerateAllMoves();
+    for (const Engine::Move& move : moves) {
+        if (move.ToString() == wanted && board.MoveExists(move)) {
+            return move;
+        }
+    }
+    return Engine::Move();
+}
+
+PositionResult BuildPosition(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return {nullptr, "position: expected startpos or fen"};
+    }
+    const auto movesWord = std::find(words.begin(), words.end(), "moves");
+    std::string fen;
+    if (words.front() == "startpos") {
+        if (movesWord != words.begin() + 1) {
+            return {nullptr, "position: unexpected words after startpos"};
+        }
+        fen = StartFen;
+    } else if (words.front() == "fen") {
+        fen = Joined(words.begin() + 1, movesWord);
+        if (fen.empty()) {
+            return {nullptr, "position: fen without a FEN"};
+        }
+    } else {
+        return {nullptr, "position: expected startpos or fen, got " + words.front()};
+    }
+
+    std::shared_ptr<Engine::Board> board;
+    try {
+        board = std::make_shared<Engine::Board>(fen);
+    } catch (const std::exception& error) {
+        return {nullptr, "refused FEN '" + fen + "': " + error.what()};
+    }
+
+    if (movesWord != words.end()) {
+        for (auto word = movesWord + 1; word != words.end(); ++word) {
+            const Engine::Move move = FindLegalMove(*board, *word);
+            if (move.IsNone() || !board->DoMove(move)) {
+                return {nullptr, "illegal move '" + *word + "' in the moves list"};
+            }
+        }
+    }
+    return {board, {}};
+}
+
+}  // namespace Kestrix::Uci

@@ -1,0 +1,111 @@
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/PvTable.h"
+#include "engine/SearchInfo.h"
+#include "engine/SearchReport.h"
+
+namespace Assets::Project::ChessEngine {
+
+void Board::PrepareForSearch() {
+    GetPvTable().Clear();
+    Ply = 0;
+    PvMoves.reserve(Constants::MaxSearchDepth);
+}
+
+std::string Board::SearchPosition(SearchInfo& info) {
+    PrepareForSearch();
+    std::string report;
+    // Times this search alone; nothing outside the search reads it.
+    SearchStopwatch stopwatch;
+    stopwatch.Start();
+    for (int depth = 1; depth <= info.DepthLimit; ++depth) {
+        // The first iteration always completes, so even an interrupted search has a move.
+        info.StopHonoured = depth > 1;
+        if (info.StopHonoured && info.Stopped.load(std::memory_order_relaxed)) {
+            break;
+        }
+        info.IterationAbandoned = false;
+        const int score = AlphaBeta(-Constants::Infinity, Constants::Infinity, depth, info);
+        if (info.IterationAbandoned) {
+            break;  // PvMoves still holds the line of the last finished iteration
+        }
+        GetPvLine(depth);
+        if (depth == info.DepthLimit) {
+            stopwatch.Stop();
+            std::vector<std::string> pvTexts;
+            pvTexts.reserve(PvMoves.size());
+            for (const Move& move : PvMoves) {
+                pvTexts.push_back(move.ToString());
+            }
+            const std::string best = PvMoves.empty() ? std::string() : pvTexts.front();
+            report = FormatSearchReport(depth, score, best, info.NodesVisited,
+                                        stopwatch.ElapsedMilliseconds(), pvTexts,
+                                        LocaleDecimalSeparator());
+        }
+        if (info.OnIteration) {
+            info.OnIteration(SearchIteration{depth, score, info.NodesVisited,
+                                             stopwatch.ElapsedMilliseconds(), &PvMoves});
+        }
+    }
+    stopwatch.Stop();
+    info.StopHonoured = false;
+    return report;
+}
+
+int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
+    ++info.NodesVisited;
+    if (info.StopHonoured && info.Stopped.load(std::memory_order_relaxed)) {
+        info.IterationAbandoned = true;
+        return 0;
+    }
+    if (depth == 0) {
+        return EvaluatePosition();
+    }
+    const bool drawTestApplies = Ply > 0 || !info.ExemptRootFromDraw;
+    if (drawTestApplies && (IsRepetition() || FiftyMove >= 100)) {
+        return 0;
+    }
+    if (Ply >= Constants::MaxSearchDepth) {
+        return EvaluatePosition();
+    }
+
+    MoveList moves;
+    GenerateAllMoves(moves);
+    int legal = 0;
+    Move best;
+    int bestScore = alpha;
+    const int oldAlpha = alpha;
+    int score = -Constants::Infinity;
+
+    for (int i = 0; i < moves.Count; ++i) {
+        const Move move = moves.PickNextMove(i);
+        if (!DoMove(move)) {
+            continue;
+        }
+        ++legal;
+        score = -AlphaBeta(-beta, -bestScore, depth - 1, info);
+        UndoMove();
+        if (score >= beta) {
+            return beta;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = move;
+        }
+    }
+
+    if (legal == 0) {
+        const bool inCheck = IsSquareAttacked(Kings[OnTurn], static_cast<Color>(OnTurn ^ 1));
+        return inCheck ? Ply - Constants::IsMate : 0;
+    }
+    if (bestScore != oldAlpha) {
+        // The stored score is that of the last legal move searched here, as the table expects.
+        GetPvTable().StoreHashEntry(*this, best, score, depth);
+        return bestScore;
+    }
+    return oldAlpha;
+}
+
+}  // namespace Assets::Project::ChessEngine

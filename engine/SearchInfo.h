@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/SearchStopwatch.h"
+
+namespace Assets::Project::ChessEngine {
+
+class Move;
+
+// What one finished iteration of the iterative deepening found; handed to
+// SearchInfo::OnIteration right after the iteration's principal variation is rebuilt.
+struct SearchIteration {
+    int Depth = 0;
+    int Score = 0;
+    std::int64_t NodesVisited = 0;
+    std::int64_t ElapsedMilliseconds = 0;
+    const std::vector<Move>* PvMoves = nullptr;
+};
+
+// The request and the statistics of one search. The game's own searches set DepthLimit and read
+// NodesVisited; the remaining hooks serve the UCI front end and the computer player's fallback.
+struct SearchInfo {
+    ChessEngine::SearchStopwatch Stopwatch;
+    int DepthLimit = 0;
+    int TimeLimit = 0;
+    bool Infinite = false;
+    std::int64_t NodesVisited = 0;
+    bool Quit = false;
+
+    // Set from another thread to abandon the running iteration; the search then keeps the result
+    // of the last finished iteration. The first iteration always runs to its end, so a stopped
+    // search still has a move. The game's searches never set it.
+    std::atomic<bool> Stopped{false};
+
+    // When true the root position is not scored as a draw by repetition or by the fifty-move
+    // count (positions below the root still are). Used to find a move in a drawn root position.
+    bool ExemptRootFromDraw = false;
+
+    // Called on the searching thread after every finished iteration. Optional.
+    std::function<void(const SearchIteration&)> OnIteration;
+
+    // Internal to the search: whether the running iteration may be abandoned through Stopped.
+    bool StopHonoured = false;
+    // Internal to the search: set when the running iteration was abandoned.
+    bool IterationAbandoned = false;
+};
+
+}  // namespace Assets::Project::ChessEngine
