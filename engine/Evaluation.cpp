@@ -6,10 +6,12 @@
 namespace Assets::Project::ChessEngine {
 
 // Piece-square tables from White's point of view, indexed by the 64-square index (a1 = 0, h8 = 63).
-// Black pieces read them through Mirror64, so both colours are judged alike.
+// Black pieces read them through the mirror table, so both colours are judged alike.
+
+namespace {
 
 // clang-format off
-const std::array<int, 64> Board::PawnPositionValue = {
+constexpr std::array<int, 64> PawnTable = {
      0,  0,  0,   0,   0,  0,  0,  0,
     10, 10,  0, -10, -10,  0, 10, 10,
      5,  0,  0,   5,   5,  0,  0,  5,
@@ -20,7 +22,7 @@ const std::array<int, 64> Board::PawnPositionValue = {
      0,  0,  0,   0,   0,  0,  0,  0,
 };
 
-const std::array<int, 64> Board::KnightPositionValue = {
+constexpr std::array<int, 64> KnightTable = {
     0, -10,  0,  0,  0,  0, -10, 0,
     0,   0,  0,  5,  5,  0,   0, 0,
     0,   0, 10, 10, 10, 10,   0, 0,
@@ -31,7 +33,7 @@ const std::array<int, 64> Board::KnightPositionValue = {
     0,   0,  0,  0,  0,  0,   0, 0,
 };
 
-const std::array<int, 64> Board::BishopPositionValue = {
+constexpr std::array<int, 64> BishopTable = {
     0,  0, -10,  0,  0, -10,  0, 0,
     0,  0,   0, 10, 10,   0,  0, 0,
     0,  0,  10, 15, 15,  10,  0, 0,
@@ -42,7 +44,7 @@ const std::array<int, 64> Board::BishopPositionValue = {
     0,  0,   0,  0,  0,   0,  0, 0,
 };
 
-const std::array<int, 64> Board::RookPositionValue = {
+constexpr std::array<int, 64> RookTable = {
      0,  0,  5, 10, 10,  5,  0,  0,
      0,  0,  5, 10, 10,  5,  0,  0,
      0,  0,  5, 10, 10,  5,  0,  0,
@@ -52,47 +54,56 @@ const std::array<int, 64> Board::RookPositionValue = {
     25, 25, 25, 25, 25, 25, 25, 25,
      0,  0,  5, 10, 10,  5,  0,  0,
 };
-
-const std::array<int, 64> Board::Mirror64 = {
-    56, 57, 58, 59, 60, 61, 62, 63,
-    48, 49, 50, 51, 52, 53, 54, 55,
-    40, 41, 42, 43, 44, 45, 46, 47,
-    32, 33, 34, 35, 36, 37, 38, 39,
-    24, 25, 26, 27, 28, 29, 30, 31,
-    16, 17, 18, 19, 20, 21, 22, 23,
-     8,  9, 10, 11, 12, 13, 14, 15,
-     0,  1,  2,  3,  4,  5,  6,  7,
-};
 // clang-format on
 
-namespace {
+constexpr std::array<int, 64> MirrorTable = [] {
+    std::array<int, 64> mirror{};
+    for (int sq = 0; sq < 64; ++sq) {
+        mirror[sq] = (7 - sq / 8) * 8 + sq % 8;
+    }
+    return mirror;
+}();
 
-// Adds the table value of every white piece of one kind and subtracts the mirrored value of every
-// black piece of the same kind.
-int PieceSquareTerm(const Board& board, int whiteIndex, int blackIndex,
-                    const std::array<int, 64>& table) {
-    const auto& pieces = board.PieceList;
-    int term = 0;
-    const auto& whiteRow = pieces.RowOf(whiteIndex);
-    for (int i = 0, count = pieces.CountOf(whiteIndex); i < count; ++i) {
-        term += table[Geometry::SqIndexes120To64[whiteRow[i]->Square()]];
+// The position term of every piece index on every 120-square index, signed for White's side:
+// a white piece adds its table entry, a black piece subtracts the entry of the mirrored square.
+// Folding the square conversion, the mirror and the sign into one table keeps the evaluation to
+// one load per piece; the sums are exactly those of the 64-square tables. Kings have no term.
+using SignedTables =
+    std::array<std::array<int, Constants::BoardSquareCount>, Constants::PieceTypeCount>;
+
+constexpr SignedTables PositionTerms = [] {
+    const std::array<const std::array<int, 64>*, 6> byKind = {
+        &PawnTable, &KnightTable, &BishopTable, &RookTable, &BishopTable, nullptr};
+    SignedTables terms{};
+    for (int kind = 0; kind < 5; ++kind) {
+        for (int sq64 = 0; sq64 < 64; ++sq64) {
+            const int sq120 = Geometry::SqIndexes64To120[sq64];
+            terms[1 + kind][sq120] = (*byKind[kind])[sq64];
+            terms[7 + kind][sq120] = -(*byKind[kind])[MirrorTable[sq64]];
+        }
     }
-    const auto& blackRow = pieces.RowOf(blackIndex);
-    for (int i = 0, count = pieces.CountOf(blackIndex); i < count; ++i) {
-        term -= table[Board::Mirror64[Geometry::SqIndexes120To64[blackRow[i]->Square()]]];
-    }
-    return term;
-}
+    return terms;
+}();
 
 }  // namespace
 
+const std::array<int, 64> Board::PawnPositionValue = PawnTable;
+const std::array<int, 64> Board::KnightPositionValue = KnightTable;
+const std::array<int, 64> Board::BishopPositionValue = BishopTable;
+const std::array<int, 64> Board::RookPositionValue = RookTable;
+const std::array<int, 64> Board::Mirror64 = MirrorTable;
+
 int Board::EvaluatePosition() const {
-    int score = Material[0] - Material[1];
-    score += PieceSquareTerm(*this, 1, 7, PawnPositionValue);
-    score += PieceSquareTerm(*this, 2, 8, KnightPositionValue);
-    score += PieceSquareTerm(*this, 3, 9, BishopPositionValue);
-    score += PieceSquareTerm(*this, 4, 10, RookPositionValue);
-    score += PieceSquareTerm(*this, 5, 11, BishopPositionValue);
+    int score = Material[White] - Material[Black];
+    // Pawns, knights, bishops, rooks and queens of both colours; the order of the sums does not
+    // change the result.
+    for (const int pieceIndex : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+        const auto& row = PieceList.RowOf(pieceIndex);
+        const auto& terms = PositionTerms[pieceIndex];
+        for (int i = 0, count = PieceList.CountOf(pieceIndex); i < count; ++i) {
+            score += terms[row[i]->Square()];
+        }
+    }
     return OnTurn == White ? score : -score;
 }
 

@@ -71,7 +71,10 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
         return EvaluatePosition();
     }
 
-    MoveList moves;
+    // Ply lies in 0 .. MaxSearchDepth - 1 here after PrepareForSearch; a caller that skipped it
+    // gets a list of its own.
+    MoveList local;
+    MoveList& moves = Ply >= 0 ? info.MovesAtPly(Ply) : local;
     GenerateAllMoves(moves);
     int legal = 0;
     Move best;
@@ -79,8 +82,17 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     const int oldAlpha = alpha;
     int score = -Constants::Infinity;
 
+    // Once a pick brings no positive score, no remaining move has one and the picks would keep
+    // the list order: the rest is read in place, in exactly the order the picks would give.
+    bool picking = true;
     for (int i = 0; i < moves.Count; ++i) {
-        const Move move = moves.PickNextMove(i);
+        Move move;
+        if (picking) {
+            move = moves.PickNextMove(i);
+            picking = move.Score() > 0;
+        } else {
+            move = moves.Moves[static_cast<std::size_t>(i)];
+        }
         if (!DoMove(move)) {
             continue;
         }

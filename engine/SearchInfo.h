@@ -3,13 +3,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/Constants.h"
+#include "engine/MoveList.h"
 #include "engine/SearchStopwatch.h"
 
 namespace Assets::Project::ChessEngine {
-
-class Move;
 
 // What one finished iteration of the iterative deepening found; handed to
 // SearchInfo::OnIteration right after the iteration's principal variation is rebuilt.
@@ -47,6 +48,18 @@ struct SearchInfo {
     bool StopHonoured = false;
     // Internal to the search: set when the running iteration was abandoned.
     bool IterationAbandoned = false;
+
+    // Internal to the search: one move list per ply, made once per search instead of once per
+    // node.
+    MoveList& MovesAtPly(int ply) {
+        if (!moveStack) {
+            moveStack = std::make_unique<MoveList[]>(Constants::MaxSearchDepth);
+        }
+        return moveStack[static_cast<std::size_t>(ply)];
+    }
+
+  private:
+    std::unique_ptr<MoveList[]> moveStack;
 };
 
 }  // namespace Assets::Project::ChessEngine

@@ -1,4 +1,5 @@
 #include "app/cli/Command.h"
+#include "app/cli/SearchCommands.h"
 
 namespace Kestrix::Cli {
 
@@ -11,6 +12,10 @@ constexpr Command CommandTable[] = {
      RunMoves},
     {"print", "print [FEN]", "the board as text", RunPrint},
     {"check", "check [FEN]", "the board's integrity check: ok, or what is wrong", RunCheck},
+    {"search", "search DEPTH [FEN]", "the search's report line for the position", RunSearch},
+    {"eval", "eval [FEN]", "the static evaluation from the side to move", RunEval},
+    {"bench", "bench [DEPTH]",
+     "searches the practice positions (default depth 5): nodes, time, speed", RunBench},
 };
 
 }  // namespace

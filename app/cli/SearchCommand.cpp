@@ -1,0 +1,27 @@
+#include <clocale>
+#include <iostream>
+
+#include "app/cli/Position.h"
+#include "app/cli/SearchCommands.h"
+#include "app/cli/SearchDepthArgument.h"
+#include "engine/SearchInfo.h"
+
+namespace Kestrix::Cli {
+
+int RunSearch(Arguments arguments) {
+    if (arguments.empty()) {
+        throw BadUsage("search needs a DEPTH");
+    }
+    ExpectAtMost(arguments, 2);
+    const int depth = ParseSearchDepth(arguments[0]);
+    const auto board = ReadPlayablePosition(arguments.size() > 1 ? arguments[1] : "");
+
+    // The report writes seconds with the decimal separator of the user's locale.
+    std::setlocale(LC_NUMERIC, "");
+    Assets::Project::ChessEngine::SearchInfo info;
+    info.DepthLimit = depth;
+    std::cout << board->SearchPosition(info) << std::flush;
+    return ExitDone;
+}
+
+}  // namespace Kestrix::Cli
