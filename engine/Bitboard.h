@@ -44,6 +44,10 @@ public:
         return (value & SetMask[position]) != 0;
     }
     int CountBit() const;
+    // For the board's own bookkeeping, on squares it knows to be playing squares: 64-square
+    // index, no check.
+    constexpr void SetSq64(int sq64) { value |= SetMask[static_cast<std::size_t>(sq64)]; }
+    constexpr void ClearSq64(int sq64) { value &= ClearMask[static_cast<std::size_t>(sq64)]; }
     std::string ToString() const;
 
 private:

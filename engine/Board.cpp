@@ -112,8 +112,11 @@ void Board::ReadFen(std::string_view fen) {
 }
 
 void Board::UpdateListsAndMaterial() {
+    sideToMoveKingAttacked = -1;
     for (int index = 0; index < Constants::BoardSquareCount; ++index) {
         Piece* piece = Pieces[static_cast<std::size_t>(index)];
+        squareIndex[static_cast<std::size_t>(index)] =
+            static_cast<std::int8_t>(piece == nullptr ? 0 : piece->Index());
         if (piece == nullptr || piece->Kind() == PieceKind::OffLimits) {
             continue;
         }
@@ -182,47 +185,6 @@ std::string Board::ToString() const {
     text += key;
     text += '\n';
     return text;
-}
-
-void Board::AddPiece(int pieceIndex, int square) {
-    Piece* piece = pieceFactory.CreatePiece(pieceIndex, square);
-    HashPiece(piece, square);
-    Pieces[static_cast<std::size_t>(square)] = piece;
-    PieceList.AddPiece(piece);
-    if (piece->Kind() == PieceKind::Pawn) {
-        Pawns[piece->Color()].SetBit(square);
-        Pawns[Both].SetBit(square);
-    }
-    Material[piece->Color()] += piece->Value();
-}
-
-void Board::RemovePiece(int square) {
-    Piece* piece = Pieces[static_cast<std::size_t>(square)];
-    HashPiece(piece, square);
-    Pieces[static_cast<std::size_t>(square)] = nullptr;
-    PieceList.RemovePiece(piece);
-    pieceFactory.DeletePiece(piece);
-    if (piece->Kind() == PieceKind::Pawn) {
-        Pawns[piece->Color()].ClearBit(square);
-        Pawns[Both].ClearBit(square);
-    }
-    Material[piece->Color()] -= piece->Value();
-}
-
-void Board::MovePiece(int from, int to) {
-    Piece* piece = Pieces[static_cast<std::size_t>(from)];
-    HashPiece(piece, from);
-    Pieces[static_cast<std::size_t>(from)] = nullptr;
-    piece->SetSquare(to);
-    HashPiece(piece, to);
-    Pieces[static_cast<std::size_t>(to)] = piece;
-    if (piece->Kind() == PieceKind::Pawn) {
-        Bitboard& own = Pawns[piece->Color()];
-        own.ClearBit(from);
-        own.SetBit(to);
-        Pawns[Both].ClearBit(from);
-        Pawns[Both].SetBit(to);
-    }
 }
 
 }  // namespace Assets::Project::ChessEngine

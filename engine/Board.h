@@ -182,6 +182,24 @@ private:
     // Throws before anything changes when the move cannot be made on this board.
     void CheckMakeable(const Move& move) const;
 
+    // Piece index per square (0 empty, -1 off the board): the same content as Pieces, one byte a
+    // square, so the inner loops test squares without following pointers. Kept in step by
+    // AddPiece, RemovePiece and MovePiece, rebuilt by UpdateListsAndMaterial.
+    std::array<std::int8_t, Constants::BoardSquareCount> squareIndex = EmptySquareIndex;
+    static constexpr std::array<std::int8_t, Constants::BoardSquareCount> EmptySquareIndex = [] {
+        std::array<std::int8_t, Constants::BoardSquareCount> indices{};
+        for (int sq = 0; sq < Constants::BoardSquareCount; ++sq) {
+            indices[static_cast<std::size_t>(sq)] = Geometry::IsPlayingSquare(sq) ? 0 : -1;
+        }
+        return indices;
+    }();
+    int IndexAt(int square) const { return squareIndex[static_cast<std::size_t>(square)]; }
+    // Whether the king of the side to move is attacked in the current position: -1 not worked
+    // out yet, 0 no, 1 yes. Lets DoMove decide most moves' legality from the one line that the
+    // move can open.
+    std::int8_t sideToMoveKingAttacked = -1;
+    bool IsAttackedThrough(int kingSquare, int vacated, Color side) const;
+
     ChessEngine::Pieces::PieceFactory pieceFactory;
     std::array<int, Constants::BoardSquareCount> castlePermXorValues = CastlePermMasks;
     std::unique_ptr<PvTable> pvTable;

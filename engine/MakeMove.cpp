@@ -11,13 +11,63 @@ using Sq = ChessEngine::Square;
 
 namespace {
 
-inline bool IsRealPiece(const Piece* piece) {
-    return piece != nullptr && piece->Kind() != PieceKind::OffLimits;
-}
 
 [[noreturn]] void Refuse(const char* why) { throw Exceptions::IllegalArgumentException(why); }
 
 }  // namespace
+
+// The three piece operations below run on squares that CheckMakeable (or the generator) has
+// shown to be playing squares holding what the step expects.
+
+void Board::AddPiece(int pieceIndex, int square) {
+    Piece* piece = pieceFactory.CreatePiece(pieceIndex, square);
+    HashPiece(piece, square);
+    Pieces[static_cast<std::size_t>(square)] = piece;
+    squareIndex[static_cast<std::size_t>(square)] = static_cast<std::int8_t>(pieceIndex);
+    PieceList.AddPiece(piece);
+    if (piece->Kind() == PieceKind::Pawn) {
+        const int sq64 = SqIndexes120To64[static_cast<std::size_t>(square)];
+        Pawns[piece->Color()].SetSq64(sq64);
+        Pawns[Both].SetSq64(sq64);
+    }
+    Material[piece->Color()] += piece->Value();
+}
+
+void Board::RemovePiece(int square) {
+    Piece* piece = Pieces[static_cast<std::size_t>(square)];
+    HashPiece(piece, square);
+    Pieces[static_cast<std::size_t>(square)] = nullptr;
+    squareIndex[static_cast<std::size_t>(square)] = 0;
+    PieceList.RemovePiece(piece);
+    pieceFactory.DeletePiece(piece);
+    if (piece->Kind() == PieceKind::Pawn) {
+        const int sq64 = SqIndexes120To64[static_cast<std::size_t>(square)];
+        Pawns[piece->Color()].ClearSq64(sq64);
+        Pawns[Both].ClearSq64(sq64);
+    }
+    Material[piece->Color()] -= piece->Value();
+}
+
+void Board::MovePiece(int from, int to) {
+    Piece* piece = Pieces[static_cast<std::size_t>(from)];
+    const int pieceIndex = squareIndex[static_cast<std::size_t>(from)];
+    const auto& keys = pieceKeys[static_cast<std::size_t>(pieceIndex)];
+    StateKey ^= keys[static_cast<std::size_t>(from)] ^ keys[static_cast<std::size_t>(to)];
+    Pieces[static_cast<std::size_t>(from)] = nullptr;
+    squareIndex[static_cast<std::size_t>(from)] = 0;
+    piece->SetSquare(to);
+    Pieces[static_cast<std::size_t>(to)] = piece;
+    squareIndex[static_cast<std::size_t>(to)] = static_cast<std::int8_t>(pieceIndex);
+    if (pieceIndex == 1 || pieceIndex == 7) {
+        const int from64 = SqIndexes120To64[static_cast<std::size_t>(from)];
+        const int to64 = SqIndexes120To64[static_cast<std::size_t>(to)];
+        Bitboard& own = Pawns[pieceIndex == 1 ? White : Black];
+        own.ClearSq64(from64);
+        own.SetSq64(to64);
+        Pawns[Both].ClearSq64(from64);
+        Pawns[Both].SetSq64(to64);
+    }
+}
 
 // Everything that would make the steps below touch a square that holds nothing, or leave a
 // half-made move behind, is refused here before the board changes. Generated moves on a sound
@@ -37,14 +87,14 @@ void Board::CheckMakeable(const Move& move) const {
     if (!Geometry::IsPlayingSquare(from) || !Geometry::IsPlayingSquare(to)) {
         throw std::out_of_range("DoMove needs playing squares");
     }
-    if (!IsRealPiece(Pieces[static_cast<std::size_t>(from)])) {
+    if (IndexAt(from) <= 0) {
         Refuse("DoMove needs a piece on FromSq.");
     }
     const int captured = move.CapturedPieceIndex();
     if (captured > 12) {
         Refuse("DoMove needs a piece index as CapturedPiece.");
     }
-    if ((captured != 0) != (Pieces[static_cast<std::size_t>(to)] != nullptr)) {
+    if ((captured != 0) != (IndexAt(to) != 0)) {
         Refuse("DoMove needs a piece on ToSq exactly when it captures.");
     }
     const int promoted = move.PromotedPieceIndex();
@@ -53,7 +103,7 @@ void Board::CheckMakeable(const Move& move) const {
     }
     if (move.IsEnPassant()) {
         const int behind = OnTurn == White ? to - 10 : to + 10;
-        if (!IsRealPiece(Pieces[static_cast<std::size_t>(behind)])) {
+        if (IndexAt(behind) <= 0) {
             Refuse("DoMove needs the pawn taken en passant.");
         }
     } else if (move.IsCastle()) {
@@ -75,8 +125,7 @@ void Board::CheckMakeable(const Move& move) const {
             default:
                 Refuse("Castling ToSq must have one of values C1, C8, G1, G8.");
         }
-        if (!IsRealPiece(Pieces[static_cast<std::size_t>(rookFrom)]) ||
-            Pieces[static_cast<std::size_t>(rookTo)] != nullptr) {
+        if (IndexAt(rookFrom) <= 0 || IndexAt(rookTo) != 0) {
             Refuse("DoMove needs the castling rook on its square and its way free.");
         }
     }
@@ -87,9 +136,20 @@ bool Board::DoMove(const Move& move) {
     const int from = move.FromSq();
     const int to = move.ToSq();
     const Color mover = OnTurn;
+    const Color opponent = static_cast<Color>(mover ^ 1);
+    if (sideToMoveKingAttacked < 0) {
+        sideToMoveKingAttacked = IsSquareAttacked(Kings[mover], opponent) ? 1 : 0;
+    }
+    const int movingIndex = IndexAt(from);
+    // Unless the king itself moves, it was attacked already, or an en-passant capture empties a
+    // second square, the only line towards the king that this move can open is the one through
+    // the square it leaves.
+    const bool fullTest = sideToMoveKingAttacked != 0 || movingIndex == 6 || movingIndex == 12 ||
+                          move.IsEnPassant();
 
     ChessEngine::UndoMove& record = History.emplace_back();
     record.StateKey = StateKey;
+    record.MoverKingAttacked = sideToMoveKingAttacked;
 
     if (move.IsEnPassant()) {
         RemovePiece(mover == White ? to - 10 : to + 10);
@@ -137,7 +197,7 @@ bool Board::DoMove(const Move& move) {
     ++HistoryPly;
     ++Ply;
 
-    if (Pieces[static_cast<std::size_t>(from)]->Kind() == PieceKind::Pawn) {
+    if (movingIndex == 1 || movingIndex == 7) {
         FiftyMove = 0;
         if (move.IsPawnStart()) {
             EnPassant = mover == White ? from + 10 : from - 10;
@@ -152,14 +212,17 @@ bool Board::DoMove(const Move& move) {
         AddPiece(promoted, to);
     }
 
-    if (Pieces[static_cast<std::size_t>(to)]->Kind() == PieceKind::King) {
+    if (const int arrived = IndexAt(to); arrived == 6 || arrived == 12) {
         Kings[mover] = to;
     }
 
     OnTurn = static_cast<Color>(OnTurn ^ 1);
     HashSide();
+    sideToMoveKingAttacked = -1;
 
-    if (IsSquareAttacked(Kings[mover], OnTurn)) {
+    const bool attacked = fullTest ? IsSquareAttacked(Kings[mover], opponent)
+                                   : IsAttackedThrough(Kings[mover], from, opponent);
+    if (attacked) {
         UndoMove();
         return false;
     }
@@ -196,6 +259,7 @@ void Board::UndoMove() {
     OnTurn = static_cast<Color>(OnTurn ^ 1);
     HashSide();
     const Color mover = OnTurn;
+    sideToMoveKingAttacked = record.MoverKingAttacked;
 
     if (move.IsEnPassant()) {
         const int pawnOfOpponent = mover == White ? 7 : 1;
@@ -221,7 +285,7 @@ void Board::UndoMove() {
 
     MovePiece(to, from);
 
-    if (Pieces[static_cast<std::size_t>(from)]->Kind() == PieceKind::King) {
+    if (const int back = IndexAt(from); back == 6 || back == 12) {
         Kings[mover] = from;
     }
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "engine/Board.h"
 
 namespace Assets::Project::ChessEngine {
@@ -17,9 +19,6 @@ constexpr std::array<PawnSteps, 2> PawnStepsOf = {{{10, 9, 11, Rank2}, {-10, -9,
 constexpr std::array<std::array<int, 4>, 2> PromotionOrder = {{{5, 4, 3, 2}, {11, 10, 9, 8}}};
 constexpr std::array<int, 2> PromotionRank = {Rank7, Rank2};
 
-inline bool Holds(const Piece* piece, int pieceIndex) {
-    return piece != nullptr && piece->Index() == pieceIndex;
-}
 
 }  // namespace
 
@@ -27,64 +26,97 @@ bool Board::IsSquareAttacked(int sq, Color side) const {
     if (!Geometry::IsPlayingSquare(sq)) {
         throw std::out_of_range("IsSquareAttacked needs a playing square");
     }
-    const auto at = [this](int square) { return Pieces[static_cast<std::size_t>(square)]; };
-
-    // Indices of the attacking side's pieces; any other colour value matches nothing, as the
-    // sentinel's colour Both matches no piece.
-    const bool white = side == White;
-    const bool black = side == Black;
-    if (!white && !black) {
-        return false;
+    if (side != White && side != Black) {
+        return false;  // the sentinel's colour Both matches no piece
     }
-    const int pawn = white ? 1 : 7;
+    const auto at = [this](int square) { return IndexAt(square); };
+    const int pawn = side == White ? 1 : 7;
     const int knight = pawn + 1;
     const int bishop = pawn + 2;
     const int rook = pawn + 3;
     const int queen = pawn + 4;
     const int king = pawn + 5;
 
-    if (black) {
-        if (Holds(at(sq + 11), pawn) || Holds(at(sq + 9), pawn)) {
+    if (side == Black) {
+        if (at(sq + 11) == pawn || at(sq + 9) == pawn) {
             return true;
         }
     } else {
-        if (Holds(at(sq - 11), pawn) || Holds(at(sq - 9), pawn)) {
+        if (at(sq - 11) == pawn || at(sq - 9) == pawn) {
             return true;
         }
     }
     for (const int step : KnDirection) {
-        if (Holds(at(sq + step), knight)) {
+        if (at(sq + step) == knight) {
             return true;
         }
     }
+    // Each walk stops at the first square that is not empty; the border's -1 ends it at the edge.
     for (const int step : RkDirection) {
         int t = sq + step;
-        const Piece* piece = at(t);
-        while (piece == nullptr) {
+        while (at(t) == 0) {
             t += step;
-            piece = at(t);
         }
-        if (piece->Index() == rook || piece->Index() == queen) {
+        if (const int found = at(t); found == rook || found == queen) {
             return true;
         }
     }
     for (const int step : BiDirection) {
         int t = sq + step;
-        const Piece* piece = at(t);
-        while (piece == nullptr) {
+        while (at(t) == 0) {
             t += step;
-            piece = at(t);
         }
-        if (piece->Index() == bishop || piece->Index() == queen) {
+        if (const int found = at(t); found == bishop || found == queen) {
             return true;
         }
     }
     for (const int step : KiDirection) {
-        if (Holds(at(sq + step), king)) {
+        if (at(sq + step) == king) {
             return true;
         }
     }
     return false;
+}
+
+namespace {
+
+// For each difference of two squares (to - from + 77): the step of the queen line that joins
+// them and whether it is a rook line or a bishop line; 0 where no such line exists. A difference
+// that only looks like a line because it wraps around the edge leads into the border.
+struct LineTable {
+    std::array<std::int8_t, 155> step{};
+    std::array<bool, 155> diagonal{};
+};
+constexpr LineTable Lines = [] {
+    LineTable table{};
+    for (const int step : Geometry::KiDirection) {
+        const bool diagonal = step == 9 || step == -9 || step == 11 || step == -11;
+        for (int k = 1; k <= 7; ++k) {
+            table.step[static_cast<std::size_t>(77 + k * step)] = static_cast<std::int8_t>(step);
+            table.diagonal[static_cast<std::size_t>(77 + k * step)] = diagonal;
+        }
+    }
+    return table;
+}();
+
+}  // namespace
+
+// The king was not attacked before a move that left `vacated`; after it, only a slider on the
+// line from the king through `vacated` can reach the king.
+bool Board::IsAttackedThrough(int kingSquare, int vacated, Color side) const {
+    const auto difference = static_cast<std::size_t>(vacated - kingSquare + 77);
+    const int step = Lines.step[difference];
+    if (step == 0) {
+        return false;
+    }
+    int t = kingSquare + step;
+    while (IndexAt(t) == 0) {
+        t += step;
+    }
+    const int found = IndexAt(t);
+    const int queen = side == White ? 5 : 11;
+    const int slider = Lines.diagonal[difference] ? queen - 2 : queen - 1;
+    return found == queen || found == slider;
 }
 
 MoveList Board::GenerateAllMoves() const {
@@ -100,9 +132,11 @@ void Board::GenerateAllMoves(MoveList& list) const {
     }
     const Color side = OnTurn;
     const Color opponent = static_cast<Color>(side ^ 1);
-    const auto at = [this](int square) { return Pieces[static_cast<std::size_t>(square)]; };
-    const auto opposing = [opponent](const Piece* piece) {
-        return piece != nullptr && piece->Color() == opponent;
+    const auto empty = [this](int square) { return IndexAt(square) == 0; };
+    // Piece indices of the opponent are a run of six: 1..6 or 7..12.
+    const int opponentFirst = opponent == White ? 1 : 7;
+    const auto opposing = [opponentFirst](int pieceIndex) {
+        return static_cast<unsigned>(pieceIndex - opponentFirst) < 6u;
     };
 
     // 1. Pawns.
@@ -113,7 +147,7 @@ void Board::GenerateAllMoves(MoveList& list) const {
         const int from = pawns[static_cast<std::size_t>(n)]->Square();
         const bool promotes = RankBoard[static_cast<std::size_t>(from)] == PromotionRank[side];
         const int forward = from + steps.forward;
-        if (at(forward) == nullptr) {
+        if (empty(forward)) {
             if (promotes) {
                 for (const int promoted : PromotionOrder[side]) {
                     list.AddScored(Move::Make(from, forward, 0, promoted), 0);
@@ -123,15 +157,13 @@ void Board::GenerateAllMoves(MoveList& list) const {
             }
             const int doubleStep = forward + steps.forward;
             if (RankBoard[static_cast<std::size_t>(from)] == steps.startRank &&
-                at(doubleStep) == nullptr) {
+                empty(doubleStep)) {
                 list.AddScored(Move::Make(from, doubleStep, 0, 0, Move::isPawnStartMask), 0);
             }
         }
         for (const int capture : {steps.captureFirst, steps.captureSecond}) {
             const int target = from + capture;
-            const Piece* victim = at(target);
-            if (opposing(victim)) {
-                const int captured = victim->Index();
+            if (const int captured = IndexAt(target); opposing(captured)) {
                 const int score = MvvLvaScores[static_cast<std::size_t>(captured)]
                                               [static_cast<std::size_t>(pawnIndex)];
                 if (promotes) {
@@ -156,24 +188,24 @@ void Board::GenerateAllMoves(MoveList& list) const {
     // made.
     using Sq = ChessEngine::Square;
     if (side == White) {
-        if ((CastlePerm & WhiteKingCastling) != 0 && at(Sq::F1) == nullptr &&
-            at(Sq::G1) == nullptr && !IsSquareAttacked(Sq::E1, Black) &&
+        if ((CastlePerm & WhiteKingCastling) != 0 && empty(Sq::F1) &&
+            empty(Sq::G1) && !IsSquareAttacked(Sq::E1, Black) &&
             !IsSquareAttacked(Sq::F1, Black)) {
             list.AddScored(Move::Make(Sq::E1, Sq::G1, 0, 0, Move::isCastleMask), 0);
         }
-        if ((CastlePerm & WhiteQueenCastling) != 0 && at(Sq::D1) == nullptr &&
-            at(Sq::C1) == nullptr && at(Sq::B1) == nullptr && !IsSquareAttacked(Sq::E1, Black) &&
+        if ((CastlePerm & WhiteQueenCastling) != 0 && empty(Sq::D1) &&
+            empty(Sq::C1) && empty(Sq::B1) && !IsSquareAttacked(Sq::E1, Black) &&
             !IsSquareAttacked(Sq::D1, Black)) {
             list.AddScored(Move::Make(Sq::E1, Sq::C1, 0, 0, Move::isCastleMask), 0);
         }
     } else {
-        if ((CastlePerm & BlackKingCastling) != 0 && at(Sq::F8) == nullptr &&
-            at(Sq::G8) == nullptr && !IsSquareAttacked(Sq::E8, White) &&
+        if ((CastlePerm & BlackKingCastling) != 0 && empty(Sq::F8) &&
+            empty(Sq::G8) && !IsSquareAttacked(Sq::E8, White) &&
             !IsSquareAttacked(Sq::F8, White)) {
             list.AddScored(Move::Make(Sq::E8, Sq::G8, 0, 0, Move::isCastleMask), 0);
         }
-        if ((CastlePerm & BlackQueenCastling) != 0 && at(Sq::D8) == nullptr &&
-            at(Sq::C8) == nullptr && at(Sq::B8) == nullptr && !IsSquareAttacked(Sq::E8, White) &&
+        if ((CastlePerm & BlackQueenCastling) != 0 && empty(Sq::D8) &&
+            empty(Sq::C8) && empty(Sq::B8) && !IsSquareAttacked(Sq::E8, White) &&
             !IsSquareAttacked(Sq::D8, White)) {
             list.AddScored(Move::Make(Sq::E8, Sq::C8, 0, 0, Move::isCastleMask), 0);
         }
@@ -191,14 +223,11 @@ void Board::GenerateAllMoves(MoveList& list) const {
             for (int d = 0; directions[static_cast<std::size_t>(d)] != 0; ++d) {
                 const int step = directions[static_cast<std::size_t>(d)];
                 int t = from + step;
-                const Piece* piece = at(t);
-                while (piece == nullptr) {
+                while (empty(t)) {
                     list.AddScored(Move::Make(from, t), 0);
                     t += step;
-                    piece = at(t);
                 }
-                if (piece->Color() == opponent) {
-                    const int captured = piece->Index();
+                if (const int captured = IndexAt(t); opposing(captured)) {
                     list.AddScored(Move::Make(from, t, captured),
                                    scores[static_cast<std::size_t>(captured)]
                                          [static_cast<std::size_t>(pieceIndex)]);
@@ -218,11 +247,11 @@ void Board::GenerateAllMoves(MoveList& list) const {
             const int from = row[static_cast<std::size_t>(n)]->Square();
             for (int d = 0; directions[static_cast<std::size_t>(d)] != 0; ++d) {
                 const int t = from + directions[static_cast<std::size_t>(d)];
-                const Piece* piece = at(t);
-                if (piece == nullptr) {
+                const int found = IndexAt(t);
+                if (found == 0) {
                     list.AddScored(Move::Make(from, t), 0);
-                } else if (piece->Color() == opponent) {
-                    const int captured = piece->Index();
+                } else if (opposing(found)) {
+                    const int captured = found;
                     list.AddScored(Move::Make(from, t, captured),
                                    MvvLvaScores[static_cast<std::size_t>(captured)]
                                                [static_cast<std::size_t>(pieceIndex)]);

@@ -25,7 +25,13 @@ void Perft::RecursivePerft(Board& board, int depth) {
     board.GenerateAllMoves(moves);
     for (const Move& move : moves) {
         if (board.DoMove(move)) {
-            RecursivePerft(board, depth - 1);
+            // The last level counts its legal moves here instead of one call per leaf; every
+            // leaf is still made and taken back.
+            if (depth == 1) {
+                ++leafNodes;
+            } else {
+                RecursivePerft(board, depth - 1);
+            }
             board.UndoMove();
         }
     }

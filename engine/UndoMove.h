@@ -14,6 +14,9 @@ struct UndoMove {
     int EnPassant = 0;
     int FiftyMove = 0;
     std::uint64_t StateKey = 0;
+    // The board's own note whether the mover's king stood attacked before the move (-1: not
+    // worked out), restored on take-back so the position need not be tested again.
+    std::int8_t MoverKingAttacked = -1;
 };
 
 }  // namespace Assets::Project::ChessEngine
