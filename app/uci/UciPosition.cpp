@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/Board.h"
+#include "engine/Playability.h"
 
 namespace Kestrix::Uci {
 
@@ -70,6 +71,11 @@ PositionResult BuildPosition(const std::vector<std::string>& words) {
         board = std::make_shared<Engine::Board>(fen);
     } catch (const std::exception& error) {
         return {nullptr, "refused FEN '" + fen + "': " + error.what()};
+    }
+    // GUIs write castling rights and en-passant squares loosely; what no king, rook or double
+    // step backs is dropped, anything else unplayable is refused.
+    if (const auto reason = Engine::NormalisePosition(*board)) {
+        return {nullptr, "refused FEN '" + fen + "': " + *reason};
     }
 
     if (movesWord != words.end()) {

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/uci/UciFormat.h"
+#include "app/uci/UciGoParameters.h"
+#include "app/uci/UciPosition.h"
+#include "app/uci/UciSession.h"
+#include "engine/Board.h"
+#include "engine/ComputerMove.h"
+#include "engine/Constants.h"
+#include "engine/SearchInfo.h"
+#include "tests/uci/uci_transcript.h"
+
+namespace {
+
+namespace Engine = Assets::Project::ChessEngine;
+using Engine::Constants;
+using Kestrix::Uci::UciSession;
+using UciTestSupport::Transcript;
+
+bool StartsWith(const std::string& line, const std::string& prefix) {
+    return line.rfind(prefix, 0) == 0;
+}
+
+std::vector<std::string> Matching(const std::vector<std::string>& lines,
+                                  const std::string& prefix) {
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&](const std::string& line) { return StartsWith(line, prefix); });
+    return found;
+}
+
+// The game's own choice in a position, for comparison with the engine's answer.
+std::string GameMove(const std::vector<std::string>& positionWords, int depth,
+                     std::int64_t* nodes = nullptr) {
+    auto board = Kestrix::Uci::BuildPosition(positionWords).Board;
+    Engine::SearchInfo info;
+    info.DepthLimit = depth;
+    std::string report;
+    const Engine::Move move = Engine::FindComputerMove(*board, info, report);
+    if (nodes != nullptr) {
+        *nodes = info.NodesVisited;
+    }
+    return move.IsNone() ? "0000" : move.ToString();
+}
+
+TEST(UciSession, HandshakeAndReadiness) {
+    Transcript transcript;
+    UciSession session(transcript.Sink());
+    session.HandleLine("uci");
+    session.HandleLine("isready");
+    EXPECT_EQ(transcript.Lines(),
+              (std::vector<std::string>{"id name Kestrix", "id author the Kestrix developers",
+                                        "uciok", "readyok"}));
+    EXPECT_FALSE(session.HandleLine("quit"));
+}
+
+TEST(UciSession, FixedDepthIsTheGamesSearch) {
+    Transcript transcript;
+    UciSession session(transcript.Sink());
+    session.HandleLine("position startpos moves e2e4 c7c5 g1f3");
+    session.HandleLine("go depth 4");
+    session.WaitForSearch();
+    const std::vector<std::string> lines = transcript.Lines();
+
+    std::int64_t nodes = 0;
+    const std::string expected = GameMove({"startpos", "moves", "e2e4", "c7c5", "g1f3"}, 4, &nodes);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "bestmove " + expected);
+    const std::vector<std::string> infos = Matching(lines, "info depth ");
+    ASSERT_EQ(infos.size(), 4u);
+    for (int depth = 1; depth <= 4; ++depth) {
+        EXPECT_TRUE(
+            StartsWith(infos[depth - 1], "info depth " + std::to_string(depth) + " score cp "))
+            << infos[depth - 1];
+    }
+    EXPECT_NE(infos.back().find(" nodes " + std::to_string(nodes) + " time "), std::string::npos)
+        << infos.back();
+    EXPECT_NE(infos.back().find(" pv " + expected), std::string::npos) << infos.back();
+}
+
+TEST(UciSession, BadInputIsAnsweredAndIgnored) {
+    Transcript transcript;
+    UciSession session(transcript.Sink());
+    session.HandleLine("position startpos moves e2e4");
+    const struct {
+        const char* line;
+        const char* answer;  // expected part of the "info string" answer
+    } cases[] = {
+        {"xyzzy", "unknown command: xyzzy"},
+        {"go depth", "missing value after depth"},
+        {"go depth two", "bad number 'two'"},
+        {"go sideways 3", "unknown parameter sideways"},
+        {"position", "expected startpos or fen"},
+        {"position somewhere", "expected startpos or fen"},
+        {"position fen 8/8/8/8/8/8/8/8 w - - 0 1", "Position not playable"},
+        {"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1",
+         "refused FEN 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1'"},
+        {"position startpos moves e7e5", "illegal move 'e7e5'"},
+        {"position startpos moves e2e4 e7e5 e1e3", "illegal move 'e1e3'"},
+        {"position startpos moves e2e4 zz", "illegal move 'zz'"},
+        {"setoption name Hash value 64", "no options"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = transcript.Size();
+        EXPECT_TRUE(session.HandleLine(c.line));
+        const std::vector<std::string> lines = transcript.Lines();
+        ASSERT_EQ(lines.size(), before + 1) << c.line;
+        EXPECT_TRUE(StartsWith(lines.back(), "info string ")) << lines.back();
+        EXPECT_NE(lines.back().find(c.answer), std::string::npos) << lines.back();
+    }
+    // The last good position (after 1 e4) is still the one searched.
+    session.HandleLine("go depth 2");
+    session.WaitForSearch();
+    EXPECT_EQ(transcript.Lines().back(), "bestmove " + GameMove({"startpos", "moves", "e2e4"}, 2));
+    session.HandleLine("isready");
+    EXPECT_EQ(transcript.Lines().back(), "readyok");
+}
+
+TEST(UciSession, InfiniteSearchAnswersReadinessAndStops) {
+    Transcript transcript;
+    UciSession session(transcript.Sink());
+    session.HandleLine(
+        "position fen r2q1rk1/3n1ppp/p1pbb3/2p1p3/N1PpP3/1P1P1N2/PB3PPP/R2Q1RK1 w - - 0 1");
+    session.HandleLine("go infinite");
+    ASSERT_GE(transcript.WaitForPrefix("info depth 2 "), 0);
+    session.HandleLine("isready");
+    const int ready = transcript.WaitForPrefix("readyok");
+    ASSERT_GE(ready, 0);
+    EXPECT_TRUE(Matching(transcript.Lines(), "bestmove").empty()) << "answered before stop";
+    session.HandleLine("stop");
+    const std::vector<std::string> lines = transcript.Lines();
+    ASSERT_TRUE(StartsWith(lines.back(), "bestmove ")) << lines.back();
+    // The answer is the line of the last finished iteration.
+    const std::vector<std::string> infos = Matching(lines, "info depth ");
+    ASSERT_FALSE(infos.empty());
+    const std::string lastPv = infos.back().substr(infos.back().find(" pv ") + 4);
+    EXPECT_EQ(lines.back().substr(9), lastPv.substr(0, lastPv.find(' ')));
+}
+
+TEST(UciSession, TimedSearchesAnswerWithoutStop) {
+    for (const char* go : {"go movetime 50", "go wtime 2000 btime 2000 winc 10 binc 10",
+                           "go btime 300 movestogo 5", "go depth 30 movetime 30"}) {
+        Transcript transcript;
+        UciSession session(transcript.Sink());
+        session.HandleLine("position startpos moves d2d4");
+        session.HandleLine(go);
+        session.WaitForSearch();
+        const std::vector<std::string> lines = transcript.Lines();
+        ASSERT_FALSE(lines.empty()) << go;
+        EXPECT_TRUE(StartsWith(lines.back(), "bestmove ")) << go;
+        EXPECT_NE(lines.back(), "bestmove 0000") << go;
+        EXPECT_FALSE(Matching(lines, "info depth 1 ").empty()) << go;
+    }
+}
+
+TEST(UciSession, SpecialPositions) {
+    const struct {
+        const char* position;
+        const char* go;
+        const char* expectedBest;  // nullptr: any legal move
+        const char* expectedInfo;
+    } cases[] = {
+        // The root repeats an earlier position: the game's search leaves no line, the engine moves.
+        {"position startpos moves g1f3 g8f6 f3g1 f6g8 g1f3", "go depth 3", nullptr,
+         "info depth 3 "},
+        {"position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go depth 3", "a1a8",
+         "info depth 3 score mate 1 "},
+        {"position fen R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "go depth 3", "0000", nullptr},
+        {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go movetime 20", "0000", nullptr},
+        {"position startpos", "go depth 0", "d2d4", "info depth 1 score cp 30 "},
+    };
+    for (const auto& c : cases) {
+        Transcript transcript;
+        UciSession session(transcript.Sink());
+        session.HandleLine(c.position);
+        session.HandleLine(c.go);
+        session.WaitForSearch();
+        const std::vector<std::string> lines = transcript.Lines();
+        ASSERT_FALSE(lines.empty()) << c.position;
+        ASSERT_TRUE(StartsWith(lines.back(), "bestmove ")) << c.position;
+        const std::string best = lines.back().substr(9);
+        if (c.expectedBest != nullptr) {
+            EXPECT_EQ(best, c.expectedBest) << c.position;
+        } else {
+            auto board = Kestrix::Uci::BuildPosition({"startpos"}).Board;
+            std::istringstream words(std::string(c.position).substr(9));
+            std::vector<std::string> positionWords;
+            for (std::string word; words >> word;) {
+                positionWords.push_back(word);
+            }
+            board = Kestrix::Uci::BuildPosition(positionWords).Board;
+            EXPECT_FALSE(Kestrix::Uci::FindLegalMove(*board, best).IsNone()) << best;
+        }
+        if (c.expectedInfo != nullptr) {
+            EXPECT_FALSE(Matching(lines, c.expectedInfo).empty()) << c.position;
+        }
+    }
+}
+
+TEST(UciSession, RunReadsUntilQuitAndFinishesASearchOnItsWay) {
+    std::istringstream in(
+        "uci\nposition startpos\ngo depth 3\nposition startpos moves e2e4\n"
+        "go depth 1\nquit\nisready\n");
+    std::ostringstream out;
+    {
+        UciSession session(out);
+        session.Run(in);
+    }
+    const std::string text = out.str();
+    // The depth-3 search runs to its answer before the next position is set; nothing after quit.
+    EXPECT_NE(text.find("info depth 3 "), std::string::npos) << text;
+    EXPECT_NE(text.find("bestmove " + GameMove({"startpos"}, 3) + "\n"), std::string::npos);
+    EXPECT_EQ(text.find("readyok"), std::string::npos);
+}
+
+TEST(UciFormat, MateScoresInMovesAndCentipawnsOtherwise) {
+    const struct {
+        int score;
+        const char* text;
+    } cases[] = {
+        {0, "cp 0"},
+        {-250, "cp -250"},
+        {Constants::IsMate - 1, "mate 1"},
+        {Constants::IsMate - 2, "mate 1"},
+        {Constants::IsMate - 3, "mate 2"},
+        {-(Constants::IsMate - 2), "mate -1"},
+        {-(Constants::IsMate - 4), "mate -2"},
+        {Constants::IsMate - Constants::MaxSearchDepth - 1, "cp 99743"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Kestrix::Uci::FormatScore(c.score), c.text) << c.score;
+    }
+}
+
+TEST(UciGoParameters, ParsesLimitsAndBudgetsTheClock) {
+    using Kestrix::Uci::ComputeTimeBudget;
+    using Kestrix::Uci::ParseGoParameters;
+    const auto parse = [](std::vector<std::string> words) {
+        return ParseGoParameters(words).Parameters;
+    };
+    const auto infinite = parse({"infinite"});
+    ASSERT_TRUE(infinite);
+    EXPECT_TRUE(Kestrix::Uci::WaitsForStop(*infinite));
+    EXPECT_TRUE(Kestrix::Uci::WaitsForStop(*parse({})));
+    EXPECT_FALSE(Kestrix::Uci::WaitsForStop(*parse({"depth", "3"})));
+    EXPECT_FALSE(ComputeTimeBudget(*infinite, true).HardLimitMilliseconds);
+
+    const auto moveTime = parse({"movetime", "1500"});
+    EXPECT_EQ(ComputeTimeBudget(*moveTime, true).HardLimitMilliseconds, 1500);
+    EXPECT_FALSE(ComputeTimeBudget(*moveTime, true).SoftLimitMilliseconds);
+
+    const auto clock =
+        parse({"wtime", "60000", "btime", "30000", "winc", "1000", "movestogo", "20"});
+    EXPECT_EQ(ComputeTimeBudget(*clock, true).HardLimitMilliseconds, 60000 / 20 + 750);
+    EXPECT_EQ(ComputeTimeBudget(*clock, false).HardLimitMilliseconds, 30000 / 20);
+    const auto tight = parse({"wtime", "40", "winc", "5000"});
+    EXPECT_LE(*ComputeTimeBudget(*tight, true).HardLimitMilliseconds, 40);
+
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"depth"},
+                                                {"depth", "-1"},
+                                                {"movetime", "1.5"},
+                                                {"nodes", "3"}}) {
+        EXPECT_FALSE(ParseGoParameters(bad).Parameters);
+        EXPECT_FALSE(ParseGoParameters(bad).Error.empty());
+    }
+}
+
+}  // namespace
