@@ -1,0 +1,98 @@
+#include "content/characters/AnimatorControllers.h"
+
+#include <algorithm>
+
+namespace Content {
+
+const AnimatorStateDesc* AnimatorControllerDesc::FindState(const std::string& stateName) const {
+    const auto it = std::find_if(states.begin(), states.end(),
+                                 [&](const AnimatorStateDesc& s) { return s.name == stateName; });
+    return it == states.end() ? nullptr : &*it;
+}
+
+bool AnimatorControllerDesc::HasParameter(const std::string& parameterName) const {
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const AnimatorParameterDesc& p) { return p.name == parameterName; });
+}
+
+AnimatorControllerDesc BuildCharacterController(PieceKind kind) {
+    const bool rook = kind == PieceKind::Rook, bishop = kind == PieceKind::Bishop;
+    AnimatorControllerDesc c;
+    c.name = std::string(PieceKindName(kind)) + " controller";
+    for (const char* b : {"walk", "attack", "death", "attack1", "attack2", "attack3"})
+        c.parameters.push_back({b, false});
+    for (int i = 1; i <= 4; ++i)
+        c.parameters.push_back({"idle_go" + std::to_string(i), true});
+    if (rook)
+        c.parameters.insert(c.parameters.end(), {{"idlerook1", false}, {"idlerook2", false}});
+
+    // Standing: the rook alternates between its two idles; everyone else has one. The idle
+    // behaviour fires one of the idle_go triggers every ten seconds or so.
+    std::vector<std::string> standing;
+    if (rook) {
+        c.states.push_back({"RookIdle1", "idlerook1", {"randomidlerook", "idle"}});
+        c.states.push_back({"RookIdle2", "idlerook2", {"randomidlerook", "idle"}});
+        standing = {"RookIdle1", "RookIdle2"};
+    } else {
+        c.states.push_back({"Idle", "idle", {"idle"}});
+        standing = {"Idle"};
+    }
+    c.entryState = standing.front();
+    static const char* kVariantClips[4] = {"idle_look", "idle_stretch", "idle_shift",
+                                           "idle_flourish"};
+    for (int i = 0; i < 4; ++i)
+        c.states.push_back({"IdleVariant" + std::to_string(i + 1), kVariantClips[i], {}});
+    c.states.push_back({"Walk", "walk", {}});
+    std::vector<std::string> attacks;
+    if (bishop) {
+        c.states.push_back({"Throw", "throw", {}});
+        attacks = {"Throw"};
+    } else {
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            c.states.push_back({"Attack" + n, "attack" + n, {"randomattack"}});
+            attacks.push_back("Attack" + n);
+        }
+    }
+    c.states.push_back({"Death", "death", {}});
+
+    // Dying overrides everything.
+    c.transitions.push_back({"", "Death", {{"death", true}}, false, 0.1f});
+
+    std::vector<std::string> calm = standing;  // states an attack or a walk may start from
+    for (int i = 1; i <= 4; ++i)
+        calm.push_back("IdleVariant" + std::to_string(i));
+    calm.push_back("Walk");
+    for (const std::string& from : calm) {
+        if (bishop) {
+            c.transitions.push_back({from, "Throw", {{"attack", true}}});
+        } else {
+            // The variant chosen by randomattack when the previous attack ended; Attack1 when
+            // none has been chosen yet.
+            c.transitions.push_back({from, "Attack2", {{"attack", true}, {"attack2", true}}});
+            c.transitions.push_back({from, "Attack3", {{"attack", true}, {"attack3", true}}});
+            c.transitions.push_back({from, "Attack1", {{"attack", true}}});
+        }
+        if (from != "Walk")
+            c.transitions.push_back({from, "Walk", {{"walk", true}}});
+    }
+    c.transitions.push_back({"Walk", standing.front(), {{"walk", false}}});
+    for (const std::string& a : attacks) {
+        c.transitions.push_back({a, "Walk", {{"attack", false}, {"walk", true}}});
+        c.transitions.push_back({a, standing.front(), {{"attack", false}, {"walk", false}}});
+    }
+    for (const std::string& s : standing)
+        for (int i = 1; i <= 4; ++i)
+            c.transitions.push_back(
+                {s, "IdleVariant" + std::to_string(i), {{"idle_go" + std::to_string(i), true}}});
+    for (int i = 1; i <= 4; ++i)
+        c.transitions.push_back(
+            {"IdleVariant" + std::to_string(i), standing.front(), {}, true, 0.25f});
+    if (rook) {
+        c.transitions.push_back({"RookIdle1", "RookIdle2", {{"idlerook2", true}}, false, 0.4f});
+        c.transitions.push_back({"RookIdle2", "RookIdle1", {{"idlerook1", true}}, false, 0.4f});
+    }
+    return c;
+}
+
+}  // namespace Content
