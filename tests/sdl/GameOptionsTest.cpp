@@ -1,0 +1,52 @@
+// The kestrix command line: every flag, and the refusals a user sees for bad values.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game/GameOptions.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(GameOptions, ReadsEveryFlag) {
+    const Game::GameOptions o = Game::ParseGameOptions(
+        {"--scene", "Showcase", "--gles", "--stats", "--screenshot", "shot.png", "--frames", "120",
+         "--size", "800x480", "--time-scale", "4", "--headless"});
+    EXPECT_EQ(o.scene, "Showcase");
+    EXPECT_TRUE(o.gles);
+    EXPECT_TRUE(o.stats);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_FLOAT_EQ(o.timeScale, 4.0f);
+}
+
+TEST(GameOptions, DefaultsToALandscapeWindowUntilClosed) {
+    const Game::GameOptions o = Game::ParseGameOptions({});
+    EXPECT_GT(o.width, o.height);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_TRUE(o.scene.empty());
+    EXPECT_FALSE(o.headless);
+}
+
+TEST(GameOptions, RefusesBadValues) {
+    const std::vector<Args> bad = {
+        {"--frames"},          {"--frames", "0"},
+        {"--frames", "12x"},   {"--frames", "-3"},
+        {"--size", "800"},     {"--size", "x480"},
+        {"--size", "10x10"},   {"--size", "800x480x"},
+        {"--time-scale", "0"}, {"--time-scale", "fast"},
+        {"--scene", ""},       {"--screenshot"},
+        {"--unknown"},
+    };
+    for (const Args& args : bad)
+        EXPECT_THROW(Game::ParseGameOptions(args), std::invalid_argument)
+            << args[0] << " " << args.size();
+}
+
+}  // namespace
