@@ -27,8 +27,10 @@ class ClipBuilder {
         Platform::Keyframe key;
         key.time = t * clip.length;
         key.transform = rig.bones[bone].bind;
-        key.transform.position += offset;
-        key.transform.rotation = glm::quat(glm::radians(degrees));
+        // The poses below were written for a character whose right arm is on its -x side; the
+        // rig has it on +x, so every key is mirrored across the x = 0 plane.
+        key.transform.position += vec3(-offset.x, offset.y, offset.z);
+        key.transform.rotation = glm::quat(glm::radians(vec3(degrees.x, -degrees.y, -degrees.z)));
         tracks[bone].push_back(key);
         return *this;
     }

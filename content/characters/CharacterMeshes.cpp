@@ -186,10 +186,10 @@ void BuildPawn(Body& body, const Proportions& p) {
                 {{0.0f, 0.0f}, {0.04f, 0.0f, true}, {0.04f, 2.2f, true}, {0.0f, 2.2f}}, 6);
     body.Turned(kForeArmR, kMetal, hand + vec3(0, 1.35f, 0.05f),
                 {{0.0f, 0.0f}, {0.09f, 0.0f, true}, {0.0f, 0.35f, true}}, 6);
-    const vec3 shieldAt = body.Joint(kForeArmL) + vec3(p.limb + 0.06f, -p.foreArm * 0.5f, 0);
+    const vec3 shieldAt = body.Joint(kForeArmL) - vec3(p.limb + 0.06f, p.foreArm * 0.5f, 0);
     body.Add(Lathe({{0.0f, 0.0f}, {0.42f, 0.0f, true}, {0.42f, 0.06f, true}, {0.0f, 0.1f}}, 14),
              kForeArmL, kTrim,
-             At(shieldAt) * glm::rotate(glm::mat4(1.0f), -glm::half_pi<float>(), vec3(0, 0, 1)));
+             At(shieldAt) * glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), vec3(0, 0, 1)));
 }
 
 void BuildKnight(Body& body, const Proportions& p) {
@@ -212,9 +212,9 @@ void BuildKnight(Body& body, const Proportions& p) {
                hand + vec3(0.05f, 0.02f, 1.5f));
     body.Block(kForeArmR, kGold, hand + vec3(-0.25f, -0.08f, 0.05f),
                hand + vec3(0.25f, 0.0f, 0.15f));
-    const vec3 shieldAt = body.Joint(kForeArmL) + vec3(p.limb + 0.06f, -p.foreArm * 0.5f, 0);
-    body.Block(kForeArmL, kTrim, shieldAt + vec3(0.0f, -0.5f, -0.4f),
-               shieldAt + vec3(0.08f, 0.4f, 0.4f));
+    const vec3 shieldAt = body.Joint(kForeArmL) - vec3(p.limb + 0.06f, p.foreArm * 0.5f, 0);
+    body.Block(kForeArmL, kTrim, shieldAt + vec3(-0.08f, -0.5f, -0.4f),
+               shieldAt + vec3(0.0f, 0.4f, 0.4f));
 }
 
 void BuildBishop(Body& body, const Proportions& p) {

@@ -33,13 +33,13 @@ Platform::Skeleton BuildRig(PieceKind kind) {
     set(kChest, "chest", kSpine, {0, p.torso * 0.35f, 0});
     set(kNeck, "neck", kChest, {0, p.torso * 0.35f, 0});
     set(kHead, "head", kNeck, {0, p.neck, 0});
-    set(kUpperArmL, "upperArm.L", kChest, {p.shoulder, p.torso * 0.3f, 0});
+    set(kUpperArmL, "upperArm.L", kChest, {-p.shoulder, p.torso * 0.3f, 0});
     set(kForeArmL, "foreArm.L", kUpperArmL, {0, -p.upperArm, 0});
-    set(kUpperArmR, "upperArm.R", kChest, {-p.shoulder, p.torso * 0.3f, 0});
+    set(kUpperArmR, "upperArm.R", kChest, {p.shoulder, p.torso * 0.3f, 0});
     set(kForeArmR, "foreArm.R", kUpperArmR, {0, -p.upperArm, 0});
-    set(kThighL, "thigh.L", kHips, {p.hip, 0, 0});
+    set(kThighL, "thigh.L", kHips, {-p.hip, 0, 0});
     set(kShinL, "shin.L", kThighL, {0, -p.thigh, 0});
-    set(kThighR, "thigh.R", kHips, {-p.hip, 0, 0});
+    set(kThighR, "thigh.R", kHips, {p.hip, 0, 0});
     set(kShinR, "shin.R", kThighR, {0, -p.thigh, 0});
     skeleton.Finish();
     return skeleton;

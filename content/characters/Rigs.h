@@ -1,7 +1,8 @@
 #pragma once
 // The characters' skeletons: one small rig of fourteen bones shared by every kind, with the
 // proportions of each kind (a stocky rook, a slight pawn, a tall queen). Characters stand with
-// their feet at y = 0 and face +z; their left is +x.
+// their feet at y = 0 and face +z; in the scenes' left-handed view +x is their right, so the
+// ".R" bones lie on the +x side.
 #include "content/PieceKinds.h"
 #include "platform/animation/Skeleton.h"
 

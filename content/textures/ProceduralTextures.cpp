@@ -154,8 +154,9 @@ float LabelCoverage(float x, float z) {
     } else {
         return 0.0f;
     }
-    // Seen from White (at +x looking towards -x) the reader's right is -z and up is -x.
-    float right = -(z - cz), up = -(x - cx);
+    // Seen from White (at +x looking towards -x) in the scenes' left-handed view, the reader's
+    // right is +z and up is -x, so the files read a to h from left to right.
+    float right = z - cz, up = -(x - cx);
     if (forBlack)
         right = -right, up = -up;
     const float col = (right + halfW) / pixel, row = (halfH - up) / pixel;
