@@ -3,6 +3,7 @@
 
 #include "engine/Board.h"
 #include "engine/PvTable.h"
+#include "engine/SearchEvaluation.h"
 #include "engine/SearchInfo.h"
 #include "engine/SearchReport.h"
 
@@ -71,16 +72,20 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
         return EvaluatePosition();
     }
 
-    // Ply lies in 0 .. MaxSearchDepth - 1 here after PrepareForSearch; a caller that skipped it
-    // gets a list of its own.
-    MoveList local;
-    MoveList& moves = Ply >= 0 ? info.MovesAtPly(Ply) : local;
+    MoveList& moves = info.MovesAtPly(Ply);
     GenerateAllMoves(moves);
     int legal = 0;
     Move best;
     int bestScore = alpha;
     const int oldAlpha = alpha;
     int score = -Constants::Infinity;
+
+    // Below a node of depth 1 every child is a leaf that only counts itself and returns its
+    // static evaluation; that evaluation is this node's own score plus the change the move brings,
+    // so the leaves are scored here without the full sum, with exactly the same results.
+    const bool childrenAreLeaves = depth == 1;
+    const int whiteScore = childrenAreLeaves ? SearchEvaluation::WhiteScore(*this) : 0;
+    const int sideSign = OnTurn == White ? 1 : -1;
 
     // Once a pick brings no positive score, no remaining move has one and the picks would keep
     // the list order: the rest is read in place, in exactly the order the picks would give.
@@ -93,11 +98,26 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
         } else {
             move = moves.Moves[static_cast<std::size_t>(i)];
         }
-        if (!DoMove(move)) {
-            continue;
+        if (childrenAreLeaves) {
+            const int mover = Pieces[static_cast<std::size_t>(move.FromSq())]->Index();
+            if (!DoMove(move)) {
+                continue;
+            }
+            ++legal;
+            ++info.NodesVisited;
+            if (info.StopHonoured && info.Stopped.load(std::memory_order_relaxed)) {
+                info.IterationAbandoned = true;
+                score = 0;
+            } else {
+                score = sideSign * (whiteScore + SearchEvaluation::WhiteScoreChange(move, mover));
+            }
+        } else {
+            if (!DoMove(move)) {
+                continue;
+            }
+            ++legal;
+            score = -AlphaBeta(-beta, -bestScore, depth - 1, info);
         }
-        ++legal;
-        score = -AlphaBeta(-beta, -bestScore, depth - 1, info);
         UndoMove();
         if (score >= beta) {
             return beta;

@@ -50,16 +50,32 @@ struct SearchInfo {
     bool IterationAbandoned = false;
 
     // Internal to the search: one move list per ply, made once per search instead of once per
-    // node.
+    // node. Plies below 0 only occur when AlphaBeta runs on a board whose Ply was not reset; they
+    // get lists of their own too.
     MoveList& MovesAtPly(int ply) {
+        if (ply < 0) {
+            return MovesBelowPlyZero(ply);
+        }
         if (!moveStack) {
             moveStack = std::make_unique<MoveList[]>(Constants::MaxSearchDepth);
         }
         return moveStack[static_cast<std::size_t>(ply)];
     }
 
-  private:
+private:
+    MoveList& MovesBelowPlyZero(int ply) {
+        const auto slot = static_cast<std::size_t>(-(ply + 1));
+        if (movesBelowPlyZero.size() <= slot) {
+            movesBelowPlyZero.resize(slot + 1);
+        }
+        if (!movesBelowPlyZero[slot]) {
+            movesBelowPlyZero[slot] = std::make_unique<MoveList>();
+        }
+        return *movesBelowPlyZero[slot];
+    }
+
     std::unique_ptr<MoveList[]> moveStack;
+    std::vector<std::unique_ptr<MoveList>> movesBelowPlyZero;
 };
 
 }  // namespace Assets::Project::ChessEngine
