@@ -61,7 +61,7 @@ class PvTable {
         void operator()(Record* records) const { std::free(records); }
     };
 
-    static constexpr std::uint64_t InitialCapacity = std::uint64_t{1} << 12;
+    static constexpr std::uint64_t InitialCapacity = std::uint64_t{1} << 10;
     static constexpr std::uint64_t MaximumCapacity = std::uint64_t{1} << 24;
 
     std::uint64_t HomeOf(std::uint32_t slot) const;
