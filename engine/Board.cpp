@@ -115,8 +115,7 @@ void Board::UpdateListsAndMaterial() {
     sideToMoveKingAttacked = -1;
     for (int index = 0; index < Constants::BoardSquareCount; ++index) {
         Piece* piece = Pieces[static_cast<std::size_t>(index)];
-        squareIndex[static_cast<std::size_t>(index)] =
-            static_cast<std::int8_t>(piece == nullptr ? 0 : piece->Index());
+        SetIndexAt(index, piece == nullptr ? 0 : piece->Index());
         if (piece == nullptr || piece->Kind() == PieceKind::OffLimits) {
             continue;
         }

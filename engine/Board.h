@@ -174,7 +174,8 @@ private:
     void RemovePiece(int square);
     void MovePiece(int from, int to);
     void HashPiece(const ChessEngine::Pieces::Piece* piece, int square) {
-        StateKey ^= pieceKeys[piece->Index()][square];
+        StateKey ^= Keys::PieceKeys64[static_cast<std::size_t>(piece->Index())]
+                                     [static_cast<std::size_t>(SqIndexes120To64[square])];
     }
     void HashCastle() { StateKey ^= castleKeys[CastlePerm & 15]; }
     void HashSide() { StateKey ^= sideKey; }
@@ -184,16 +185,27 @@ private:
 
     // Piece index per square (0 empty, -1 off the board): the same content as Pieces, one byte a
     // square, so the inner loops test squares without following pointers. Kept in step by
-    // AddPiece, RemovePiece and MovePiece, rebuilt by UpdateListsAndMaterial.
-    std::array<std::int8_t, Constants::BoardSquareCount> squareIndex = EmptySquareIndex;
-    static constexpr std::array<std::int8_t, Constants::BoardSquareCount> EmptySquareIndex = [] {
-        std::array<std::int8_t, Constants::BoardSquareCount> indices{};
-        for (int sq = 0; sq < Constants::BoardSquareCount; ++sq) {
-            indices[static_cast<std::size_t>(sq)] = Geometry::IsPlayingSquare(sq) ? 0 : -1;
+    // AddPiece, RemovePiece and MovePiece, rebuilt by UpdateListsAndMaterial. The byte is an
+    // enumeration rather than a char type so that writing it does not force the compiler to
+    // reload every other field (char types may alias anything). Indices 120..127 (a move's 7-bit
+    // square fields reach 127) read as off the board.
+    enum class SquareCode : std::int8_t {};
+    static constexpr int SquareCodeCount = 128;
+    static constexpr std::array<SquareCode, SquareCodeCount> EmptySquareIndex = [] {
+        std::array<SquareCode, SquareCodeCount> codes{};
+        for (int sq = 0; sq < SquareCodeCount; ++sq) {
+            codes[static_cast<std::size_t>(sq)] =
+                static_cast<SquareCode>(Geometry::IsPlayingSquare(sq) ? 0 : -1);
         }
-        return indices;
+        return codes;
     }();
-    int IndexAt(int square) const { return squareIndex[static_cast<std::size_t>(square)]; }
+    std::array<SquareCode, SquareCodeCount> squareIndex = EmptySquareIndex;
+    int IndexAt(int square) const {
+        return static_cast<int>(squareIndex[static_cast<std::size_t>(square)]);
+    }
+    void SetIndexAt(int square, int pieceIndex) {
+        squareIndex[static_cast<std::size_t>(square)] = static_cast<SquareCode>(pieceIndex);
+    }
     // Whether the king of the side to move is attacked in the current position: -1 not worked
     // out yet, 0 no, 1 yes. Lets DoMove decide most moves' legality from the one line that the
     // move can open.

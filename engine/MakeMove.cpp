@@ -1,7 +1,16 @@
 #include <algorithm>
 
 #include "engine/Board.h"
+#include "engine/Failures.h"
 #include "engine/Exceptions.h"
+
+// The piece operations and the pre-check run several times per move made; inline them into
+// DoMove and UndoMove.
+#if defined(__GNUC__)
+#define KESTRIX_HOT inline __attribute__((always_inline))
+#else
+#define KESTRIX_HOT inline
+#endif
 
 namespace Assets::Project::ChessEngine {
 
@@ -12,7 +21,7 @@ using Sq = ChessEngine::Square;
 namespace {
 
 
-[[noreturn]] void Refuse(const char* why) { throw Exceptions::IllegalArgumentException(why); }
+[[noreturn]] void Refuse(const char* why) { Failures::IllegalArgument(why); }
 
 }  // namespace
 
@@ -23,7 +32,7 @@ void Board::AddPiece(int pieceIndex, int square) {
     Piece* piece = pieceFactory.CreatePiece(pieceIndex, square);
     HashPiece(piece, square);
     Pieces[static_cast<std::size_t>(square)] = piece;
-    squareIndex[static_cast<std::size_t>(square)] = static_cast<std::int8_t>(pieceIndex);
+    SetIndexAt(square, pieceIndex);
     PieceList.AddPiece(piece);
     if (piece->Kind() == PieceKind::Pawn) {
         const int sq64 = SqIndexes120To64[static_cast<std::size_t>(square)];
@@ -37,7 +46,7 @@ void Board::RemovePiece(int square) {
     Piece* piece = Pieces[static_cast<std::size_t>(square)];
     HashPiece(piece, square);
     Pieces[static_cast<std::size_t>(square)] = nullptr;
-    squareIndex[static_cast<std::size_t>(square)] = 0;
+    SetIndexAt(square, 0);
     PieceList.RemovePiece(piece);
     pieceFactory.DeletePiece(piece);
     if (piece->Kind() == PieceKind::Pawn) {
@@ -48,16 +57,17 @@ void Board::RemovePiece(int square) {
     Material[piece->Color()] -= piece->Value();
 }
 
-void Board::MovePiece(int from, int to) {
+KESTRIX_HOT void Board::MovePiece(int from, int to) {
     Piece* piece = Pieces[static_cast<std::size_t>(from)];
-    const int pieceIndex = squareIndex[static_cast<std::size_t>(from)];
-    const auto& keys = pieceKeys[static_cast<std::size_t>(pieceIndex)];
-    StateKey ^= keys[static_cast<std::size_t>(from)] ^ keys[static_cast<std::size_t>(to)];
+    const int pieceIndex = IndexAt(from);
+    const auto& keys = Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)];
+    StateKey ^= keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(from)])] ^
+                keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(to)])];
     Pieces[static_cast<std::size_t>(from)] = nullptr;
-    squareIndex[static_cast<std::size_t>(from)] = 0;
+    SetIndexAt(from, 0);
     piece->SetSquare(to);
     Pieces[static_cast<std::size_t>(to)] = piece;
-    squareIndex[static_cast<std::size_t>(to)] = static_cast<std::int8_t>(pieceIndex);
+    SetIndexAt(to, pieceIndex);
     if (pieceIndex == 1 || pieceIndex == 7) {
         const int from64 = SqIndexes120To64[static_cast<std::size_t>(from)];
         const int to64 = SqIndexes120To64[static_cast<std::size_t>(to)];
@@ -72,20 +82,22 @@ void Board::MovePiece(int from, int to) {
 // Everything that would make the steps below touch a square that holds nothing, or leave a
 // half-made move behind, is refused here before the board changes. Generated moves on a sound
 // position always pass.
-void Board::CheckMakeable(const Move& move) const {
+KESTRIX_HOT void Board::CheckMakeable(const Move& move) const {
     if (OnTurn != White && OnTurn != Black) {
-        throw std::out_of_range("DoMove needs White or Black on turn");
+        Failures::OutOfRange("DoMove needs White or Black on turn");
     }
     if (!Geometry::IsPlayingSquare(Kings[OnTurn])) {
-        throw std::out_of_range("DoMove needs the king of the side to move on the board");
+        Failures::OutOfRange("DoMove needs the king of the side to move on the board");
     }
-    if (EnPassant != Sq::None && !Geometry::IsPlayingSquare(EnPassant)) {
-        throw std::out_of_range("EnPassant is not a playing square");
+    // Square.None (99) is inside the key table too.
+    if (static_cast<unsigned>(EnPassant) >= static_cast<unsigned>(Constants::BoardSquareCount)) {
+        Failures::OutOfRange("EnPassant is not a square");
     }
+    // A move's squares are 7-bit fields, and the square codes cover 0..127.
     const int from = move.FromSq();
     const int to = move.ToSq();
-    if (!Geometry::IsPlayingSquare(from) || !Geometry::IsPlayingSquare(to)) {
-        throw std::out_of_range("DoMove needs playing squares");
+    if (IndexAt(to) < 0) {
+        Failures::OutOfRange("DoMove needs playing squares");
     }
     if (IndexAt(from) <= 0) {
         Refuse("DoMove needs a piece on FromSq.");
@@ -147,9 +159,9 @@ bool Board::DoMove(const Move& move) {
     const bool fullTest = sideToMoveKingAttacked != 0 || movingIndex == 6 || movingIndex == 12 ||
                           move.IsEnPassant();
 
-    ChessEngine::UndoMove& record = History.emplace_back();
-    record.StateKey = StateKey;
-    record.MoverKingAttacked = sideToMoveKingAttacked;
+    // Everything the record keeps is the state before the move, so it is written in one go.
+    History.push_back(ChessEngine::UndoMove{move, CastlePerm, EnPassant, FiftyMove, StateKey,
+                                            sideToMoveKingAttacked});
 
     if (move.IsEnPassant()) {
         RemovePiece(mover == White ? to - 10 : to + 10);
@@ -175,17 +187,17 @@ bool Board::DoMove(const Move& move) {
     if (EnPassant != Sq::None) {
         HashEnPassant();
     }
-    HashCastle();
 
-    record.Move = move;
-    record.FiftyMove = FiftyMove;
-    record.EnPassant = EnPassant;
-    record.CastlePerm = CastlePerm;
-
-    CastlePerm &= castlePermXorValues[static_cast<std::size_t>(from)] &
-                  castlePermXorValues[static_cast<std::size_t>(to)];
+    // Folding the old rights out and the new ones in cancels out when they stay the same, as
+    // they do for most moves.
+    const int castlePerm = CastlePerm & castlePermXorValues[static_cast<std::size_t>(from)] &
+                           castlePermXorValues[static_cast<std::size_t>(to)];
+    if (castlePerm != CastlePerm) {
+        HashCastle();
+        CastlePerm = castlePerm;
+        HashCastle();
+    }
     EnPassant = Sq::None;
-    HashCastle();
 
     ++FiftyMove;
 
@@ -231,35 +243,37 @@ bool Board::DoMove(const Move& move) {
 
 void Board::UndoMove() {
     if (History.empty()) {
-        throw std::out_of_range("UndoMove needs a move to take back");
+        Failures::OutOfRange("UndoMove needs a move to take back");
     }
     --HistoryPly;
     --Ply;
 
-    const ChessEngine::UndoMove record = History.back();
-    History.pop_back();
-    const Move& move = record.Move;
+    // Read in place and dropped at the end: copying the record out first costs more than the
+    // rest of the bookkeeping.
+    const ChessEngine::UndoMove& record = History.back();
+    const Move move = record.Move;
     const int from = move.FromSq();
     const int to = move.ToSq();
 
     if (EnPassant != Sq::None) {
         HashEnPassant();
     }
-    HashCastle();
-
-    CastlePerm = record.CastlePerm;
+    if (CastlePerm != record.CastlePerm) {
+        HashCastle();
+        CastlePerm = record.CastlePerm;
+        HashCastle();
+    }
     FiftyMove = record.FiftyMove;
     EnPassant = record.EnPassant;
-
     if (EnPassant != Sq::None) {
         HashEnPassant();
     }
-    HashCastle();
 
     OnTurn = static_cast<Color>(OnTurn ^ 1);
     HashSide();
     const Color mover = OnTurn;
     sideToMoveKingAttacked = record.MoverKingAttacked;
+    History.pop_back();
 
     if (move.IsEnPassant()) {
         const int pawnOfOpponent = mover == White ? 7 : 1;
@@ -279,7 +293,7 @@ void Board::UndoMove() {
                 MovePiece(Sq::F8, Sq::H8);
                 break;
             default:
-                throw Exceptions::IllegalArgumentException("UndoMove Castling Error.");
+                Failures::IllegalArgument("UndoMove Castling Error.");
         }
     }
 

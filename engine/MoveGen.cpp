@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "engine/Board.h"
+#include "engine/Failures.h"
 
 namespace Assets::Project::ChessEngine {
 
@@ -24,7 +25,7 @@ constexpr std::array<int, 2> PromotionRank = {Rank7, Rank2};
 
 bool Board::IsSquareAttacked(int sq, Color side) const {
     if (!Geometry::IsPlayingSquare(sq)) {
-        throw std::out_of_range("IsSquareAttacked needs a playing square");
+        Failures::OutOfRange("IsSquareAttacked needs a playing square");
     }
     if (side != White && side != Black) {
         return false;  // the sentinel's colour Both matches no piece
@@ -125,10 +126,40 @@ MoveList Board::GenerateAllMoves() const {
     return list;
 }
 
-void Board::GenerateAllMoves(MoveList& list) const {
-    list.Count = 0;
+namespace {
+
+// Fills a move list through a count held in a register: stores of moves could otherwise alias
+// the list's own count and force it through memory after every move.
+class MoveSink {
+public:
+    explicit MoveSink(MoveList& list) : moves(list.Moves.data()), list(list) {}
+    ~MoveSink() { list.Count = count; }
+    MoveSink(const MoveSink&) = delete;
+    MoveSink& operator=(const MoveSink&) = delete;
+
+    void AddScored(const Move& move, int score) {
+        if (count >= MoveList::maxMoves) {
+            list.Count = count;
+            Failures::OutOfRange("MoveList is full");
+        }
+        moves[count] = move;
+        moves[count].SetScore(score);
+        ++count;
+    }
+
+private:
+    Move* moves;
+    MoveList& list;
+    int count = 0;
+};
+
+}  // namespace
+
+void Board::GenerateAllMoves(MoveList& moveList) const {
+    moveList.Count = 0;
+    MoveSink list(moveList);
     if (OnTurn != White && OnTurn != Black) {
-        throw std::out_of_range("GenerateAllMoves needs White or Black on turn");
+        Failures::OutOfRange("GenerateAllMoves needs White or Black on turn");
     }
     const Color side = OnTurn;
     const Color opponent = static_cast<Color>(side ^ 1);

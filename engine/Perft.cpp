@@ -12,6 +12,9 @@ std::int64_t Perft::CountLeafNodes(Board& board, int depth) {
             "Perft testing depth should be at least 1. Provided: " + std::to_string(depth));
     }
     leafNodes = 0;
+    if (levels.size() < static_cast<std::size_t>(depth)) {
+        levels.resize(static_cast<std::size_t>(depth));
+    }
     RecursivePerft(board, depth);
     return leafNodes;
 }
@@ -21,7 +24,7 @@ void Perft::RecursivePerft(Board& board, int depth) {
         ++leafNodes;
         return;
     }
-    MoveList moves;
+    MoveList& moves = levels[static_cast<std::size_t>(depth - 1)];
     board.GenerateAllMoves(moves);
     for (const Move& move : moves) {
         if (board.DoMove(move)) {

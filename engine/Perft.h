@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Board.h"
 
@@ -17,6 +18,9 @@ private:
     void RecursivePerft(Board& board, int depth);
 
     std::int64_t leafNodes = 0;
+    // One move list per level, kept between counts so that the count itself never allocates or
+    // clears a fresh list per node.
+    std::vector<MoveList> levels;
 };
 
 }  // namespace Assets::Project::ChessEngine
