@@ -24,8 +24,8 @@ void RenderTone(const Instrument& ins, const Note& note, float secondsPerBeat, f
             const float swing = ins.vibratoSemitones * Oscillator(Wave::Sine, ins.vibratoHz * t);
             f *= 1.0f + 0.0577623f * swing * std::min(1.0f, t * 2.0f);
         }
-        phase1 += f / rate;
-        phase2 += f * ratio2 / rate;
+        phase1 = WrapPhase(phase1 + f / rate);
+        phase2 = WrapPhase(phase2 + f * ratio2 / rate);
         const float osc = (1.0f - ins.mix2) * Oscillator(ins.wave, phase1) +
                           ins.mix2 * Oscillator(ins.wave2, phase2);
         if ((n & 31u) == 0)

@@ -21,9 +21,15 @@ inline float FastSine(float p) {
     return -(0.225f * (y * std::abs(y) - y) + y);
 }
 
-// One period of a waveform; `phase` in cycles (any value, wrapped).
+// The fractional part of a non-negative phase; cheaper than std::floor where the target has no
+// rounding instruction, which matters in loops over millions of samples.
+inline float WrapPhase(float phase) {
+    return phase - static_cast<float>(static_cast<long long>(phase));
+}
+
+// One period of a waveform; `phase` in cycles (any non-negative value, wrapped).
 inline float Oscillator(Wave wave, float phase) {
-    const float p = phase - std::floor(phase);
+    const float p = WrapPhase(phase);
     switch (wave) {
         case Wave::Sine:
             return FastSine(p);
