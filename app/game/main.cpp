@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/game/DemoScene.h"
+#include "app/game/AssetShowcase.h"
 #include "app/game/GameOptions.h"
 #include "platform/backend/sdl/SdlRunner.h"
 
 namespace {
 
-// Drives the stand-in scene until the scene runtime can start the real ones.
-class DemoHost final : public Platform::Sdl::FrameHost {
+// Drives the stand-in showcase until the scene runtime can start the real scenes.
+class ShowcaseHost final : public Platform::Sdl::FrameHost {
   public:
+    explicit ShowcaseHost(Platform::AudioMixer& mixer) : scene(mixer, 0, 1) {}
     void Frame(const Platform::Sdl::PointerFrame&, float dt) override { scene.Update(dt); }
     void BuildRenderList(Platform::RenderList& list, int width, int height) override {
         scene.Fill(list, width, height);
@@ -26,7 +27,7 @@ class DemoHost final : public Platform::Sdl::FrameHost {
     }
 
   private:
-    Game::DemoScene scene;
+    Game::AssetShowcase scene;
 };
 
 }  // namespace
@@ -53,5 +54,5 @@ int main(int argc, char** argv) {
     run.frames = options.frames;
     run.stats = options.stats;
     return Platform::Sdl::RunWindowed(
-        run, [](Platform::AudioMixer&) { return std::make_unique<DemoHost>(); });
+        run, [](Platform::AudioMixer& mixer) { return std::make_unique<ShowcaseHost>(mixer); });
 }

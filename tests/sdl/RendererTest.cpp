@@ -181,6 +181,32 @@ TEST_P(RendererTest, TheRedBoxShadowsTheBoardAwayFromTheLight) {
     EXPECT_LT(lit.At(p).g + 25, unlit.At(p).g);
 }
 
+TEST_P(RendererTest, AMirroringCameraStillShowsFrontFaces) {
+    const auto window = OpenWindow(GetParam());
+    if (!window)
+        GTEST_SKIP() << "no display";
+    Platform::Sdl::GlRenderer renderer(window->Flavor());
+    Scene scene;
+    // A left-handed view: the same camera with its x axis flipped, as the game scenes look.
+    scene.list.camera.view =
+        glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * scene.list.camera.view;
+    int w = 0, h = 0;
+    window->DrawableSize(w, h);
+    Picture picture;
+    renderer.Render(scene.list, w, h, 1.0f);
+    ASSERT_TRUE(renderer.ReadWindowPixels(w, h, picture.rgba));
+    picture.width = w;
+    picture.height = h;
+    const auto& cam = scene.list.camera;
+    auto pixel = [&](glm::vec3 p) { return picture.At(SdlTest::ToPixel(cam, p, w, h)); };
+    const glm::ivec2 red = SdlTest::ToPixel(cam, scene.redCentre, w, h);
+    const glm::ivec2 blue = SdlTest::ToPixel(cam, scene.blueCentre, w, h);
+    EXPECT_GT(red.x, blue.x);  // the boxes swapped sides
+    EXPECT_TRUE(Reddish(pixel(scene.redCentre + glm::vec3(0, 2, 0))));
+    EXPECT_TRUE(Bluish(pixel(scene.blueCentre + glm::vec3(0, 2, 0))));
+    EXPECT_FALSE(IsBackground(pixel(glm::vec3(14, 0, 14))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavors, RendererTest,
                          testing::Values(GlFlavor::Desktop33, GlFlavor::Es30),
                          [](const testing::TestParamInfo<GlFlavor>& info) {

@@ -488,7 +488,11 @@ struct GlRenderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        glFrontFace(GL_CCW);
+        // A camera that mirrors the world (a left-handed view, as the scenes use) turns
+        // counter-clockwise front faces clockwise on screen.
+        const bool mirrored = glm::determinant(glm::mat3(list.camera.projection) *
+                                               glm::mat3(list.camera.view)) > 0.0f;
+        glFrontFace(mirrored ? GL_CW : GL_CCW);
 
         glUseProgram(lit.id);
         SetFrameUniforms(list);
@@ -534,6 +538,7 @@ struct GlRenderer::Impl {
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
         glDisable(GL_DEPTH_TEST);
         Evict();
     }
