@@ -27,6 +27,10 @@ struct CameraView {
     glm::mat4 projection{1.0f};
     glm::vec3 position{0.0f};
     glm::vec4 clearColor{0.08f, 0.09f, 0.12f, 1.0f};
+    // The scene's camera sees its own +X on the right, which mirrors the view: triangles that are
+    // counter-clockwise seen from outside then appear clockwise, and a renderer must take clockwise
+    // triangles as front faces (glFrontFace(GL_CW)) when this is set.
+    bool frontFaceClockwise = false;
 };
 
 struct LightView {

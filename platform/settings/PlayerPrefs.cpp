@@ -1,0 +1,61 @@
+#include "platform/settings/PlayerPrefs.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "platform/core/Application.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace Platform {
+
+namespace {
+std::mutex mutex;
+std::unique_ptr<SettingsStore> store;
+
+SettingsStore& Locked() {
+    if (!store) store = std::make_unique<SettingsStore>((std::filesystem::path(Application::DataDir()) / "settings.txt").string());
+    return *store;
+}
+}  // namespace
+
+SettingsStore& PlayerPrefs::Store() {
+    const std::lock_guard lock(mutex);
+    return Locked();
+}
+
+void PlayerPrefs::Reload() {
+    const std::lock_guard lock(mutex);
+    store.reset();
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    const std::lock_guard lock(mutex);
+    Locked().SetString(key, value);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+    const std::lock_guard lock(mutex);
+    return Locked().GetString(key, fallback);
+}
+void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
+    const std::lock_guard lock(mutex);
+    Locked().SetInt(key, value);
+}
+std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t fallback) {
+    const std::lock_guard lock(mutex);
+    return Locked().GetInt(key, fallback);
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    const std::lock_guard lock(mutex);
+    return Locked().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    const std::lock_guard lock(mutex);
+    Locked().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    const std::lock_guard lock(mutex);
+    Locked().DeleteAll();
+}
+
+}  // namespace Platform

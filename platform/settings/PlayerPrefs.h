@@ -1,0 +1,26 @@
+#pragma once
+// The game's stored settings, in the file "settings.txt" of the data folder (see Application).
+// A missing key reads as "" or 0.
+#include <cstdint>
+#include <string>
+
+namespace Platform {
+
+class SettingsStore;
+
+struct PlayerPrefs {
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static void SetInt(const std::string& key, std::int32_t value);
+    static std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save() {}  // every write is already on disk
+
+    // Reopens the store from the current data folder (after the folder changed, in tests).
+    static void Reload();
+    static SettingsStore& Store();
+};
+
+}  // namespace Platform

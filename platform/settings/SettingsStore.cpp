@@ -1,0 +1,210 @@
+#include "platform/settings/SettingsStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr std::string_view kHeader = "kestrix-settings 1";
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+bool Unescape(std::string_view s, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            out += s[i];
+            continue;
+        }
+        if (++i == s.size()) return false;
+        switch (s[i]) {
+            case '\\': out += '\\'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+// FNV-1a over the body, so a file cut short or altered reads as damaged, not as fewer settings.
+std::uint32_t Checksum(std::string_view body) {
+    std::uint32_t h = 2166136261u;
+    for (const unsigned char c : body) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+void WriteAll(int fd, const std::string& data, const std::string& path) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) { Load(); }
+
+std::string SettingsStore::Serialize() const {
+    std::string body;
+    for (const auto& [key, value] : values) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            body += "s\t" + Escape(key) + "\t" + Escape(*text) + "\n";
+        else
+            body += "i\t" + Escape(key) + "\t" + std::to_string(std::get<std::int32_t>(value)) + "\n";
+    }
+    return std::string(kHeader) + "\n" + body + "end " + std::to_string(values.size()) + " " +
+           std::to_string(Checksum(body)) + "\n";
+}
+
+bool SettingsStore::Parse(const std::string& text, Values& out) {
+    out.clear();
+    if (text.compare(0, kHeader.size() + 1, std::string(kHeader) + "\n") != 0) return false;
+    const std::size_t bodyStart = kHeader.size() + 1;
+    const std::size_t endPos = text.rfind("end ");
+    if (endPos == std::string::npos || endPos < bodyStart || (endPos != bodyStart && text[endPos - 1] != '\n'))
+        return false;
+    const std::string_view body(text.data() + bodyStart, endPos - bodyStart);
+    // Trailer: "end COUNT CHECKSUM\n", and nothing after it.
+    std::istringstream trailer(text.substr(endPos + 4));
+    std::size_t count = 0;
+    std::uint32_t sum = 0;
+    if (!(trailer >> count >> sum)) return false;
+    if (text.back() != '\n' || text.find('\n', endPos) != text.size() - 1) return false;
+    if (sum != Checksum(body)) return false;
+
+    std::size_t pos = 0;
+    std::string key, value;
+    while (pos < body.size()) {
+        const std::size_t eol = body.find('\n', pos);
+        if (eol == std::string_view::npos) return false;
+        const std::string_view line = body.substr(pos, eol - pos);
+        pos = eol + 1;
+        const std::size_t t1 = line.find('\t');
+        const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        if (t1 != 1 || t2 == std::string_view::npos) return false;
+        if (!Unescape(line.substr(t1 + 1, t2 - t1 - 1), key)) return false;
+        const std::string_view raw = line.substr(t2 + 1);
+        if (line[0] == 's') {
+            if (!Unescape(raw, value)) return false;
+            out[key] = value;
+        } else if (line[0] == 'i') {
+            std::int32_t number = 0;
+            const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), number);
+            if (ec != std::errc() || end != raw.data() + raw.size()) return false;
+            out[key] = number;
+        } else {
+            return false;
+        }
+    }
+    return out.size() == count;
+}
+
+void SettingsStore::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (in && Parse(buffer.str(), values)) return;
+    values.clear();
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    const std::string aside = path + ".corrupt-" + std::to_string(stamp);
+    std::filesystem::rename(path, aside, ec);
+    Log::Write("Stored settings unreadable; moved to " + aside + ", starting with defaults");
+}
+
+void SettingsStore::Save() const {
+    const std::filesystem::path target(path);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+    const std::string temporary = path + ".tmp";
+    const std::string data = Serialize();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(errno));
+    try {
+        WriteAll(fd, data, temporary);
+        if (::fsync(fd) != 0) throw std::runtime_error("cannot sync " + temporary);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(errno));
+    // Make the rename itself durable.
+    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    values[key] = value;
+    Save();
+}
+
+void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
+    values[key] = value;
+    Save();
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
+    const auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+    return fallback;  // an integer stored under this key reads as a missing text
+}
+
+std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback) const {
+    const auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    if (const auto* number = std::get_if<std::int32_t>(&it->second)) return *number;
+    return fallback;
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    if (values.erase(key) != 0) Save();
+}
+
+void SettingsStore::DeleteAll() {
+    values.clear();
+    Save();
+}
+
+}  // namespace Platform

@@ -1,0 +1,40 @@
+#pragma once
+// Stored settings: texts and integers by key (keys compared exactly), kept in one file. Every
+// write goes to disk at once through a temporary file that is flushed, synced and renamed over the
+// old one, so a process killed at any moment leaves either the old or the new file. A file that
+// cannot be read is moved aside (with a log line) and the store starts empty.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Platform {
+
+class SettingsStore {
+public:
+    explicit SettingsStore(std::string path);
+
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, std::int32_t value);
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
+    bool HasKey(const std::string& key) const { return values.count(key) != 0; }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    std::size_t Count() const { return values.size(); }
+    const std::string& Path() const { return path; }
+
+    // The file's text for the current values; Parse reads it back (false when it is damaged).
+    std::string Serialize() const;
+    using Values = std::map<std::string, std::variant<std::string, std::int32_t>>;
+    static bool Parse(const std::string& text, Values& out);
+
+private:
+    void Load();
+    void Save() const;
+
+    std::string path;
+    Values values;
+};
+
+}  // namespace Platform

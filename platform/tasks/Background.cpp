@@ -1,0 +1,23 @@
+#include "platform/tasks/Background.h"
+
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace Platform::Detail {
+
+ThreadPool& CurrentPool() { return Runtime::Current().Pool(); }
+std::shared_ptr<MainThreadQueue> CurrentQueue() { return Runtime::Current().QueuePtr(); }
+
+void ReportUnobservedTaskError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Write(std::string("Task failed: ") + e.what());
+    } catch (...) {
+        Log::Write("Task failed with an unknown error");
+    }
+}
+
+}  // namespace Platform::Detail
