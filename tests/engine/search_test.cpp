@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,13 @@ std::string Search(Engine::Board& board, int depth, SearchInfo& info) {
 
 // The report line with its time replaced by T, so it can be compared exactly.
 std::string WithoutTime(const std::string& report) {
-    return std::regex_replace(report, std::regex(" nodes in [0-9]+(\\.[0-9]+)?s "),
-                              " nodes in Ts ");
+    const std::string before = " nodes in ";
+    const std::size_t start = report.find(before);
+    const std::size_t end = report.find("s Pv:");
+    if (start == std::string::npos || end == std::string::npos || end < start) {
+        return report;
+    }
+    return report.substr(0, start + before.size()) + "T" + report.substr(end);
 }
 
 TEST(Search, DepthOneInTheStartPositionPicksTheFirstBestStaticMove) {
