@@ -14,13 +14,15 @@ using namespace Platform::Sdl;
 
 struct Record {
     int buttonClicks = 0;
+    int disabledClicks = 0;
     int scenePresses = 0;
     glm::vec2 lastScenePress{-1.0f};
     float touchHeight = 0.0f;
     bool drewSomething = false;
 };
 
-// Taps the button at frame 5 and the empty screen at frame 15, then quits.
+// Taps the button at frame 5, the empty screen at frame 15 and a disabled button at frame 25,
+// then quits.
 class TapHost final : public FrameHost {
   public:
     explicit TapHost(Record& record) : record(record) {}
@@ -40,18 +42,26 @@ class TapHost final : public FrameHost {
             ScriptPointerDown(500.0f, 300.0f);
         if (frame == 17)
             ScriptPointerUp(500.0f, 300.0f);
+        const glm::vec2 onDisabled(disabled.x + 20.0f, disabled.y + 10.0f);
+        if (frame == 25)
+            ScriptPointerDown(onDisabled.x, onDisabled.y);
+        if (frame == 27)
+            ScriptPointerUp(onDisabled.x, onDisabled.y);
     }
     void BuildRenderList(Platform::RenderList&, int, int) override { record.drewSomething = true; }
     void DrawUi(UiPainter& painter) override {
         record.touchHeight = painter.MinTouchHeight();
-        if (painter.Button(button, "Undo", true))
+        if (painter.Button(button, "Undo", true, {0.2f, 0.4f, 0.8f, 1.0f}))
             ++record.buttonClicks;
+        if (painter.Button(disabled, "Off", false, {0.5f, 0.5f, 0.5f, 1.0f}))
+            ++record.disabledClicks;
     }
-    bool WantsQuit() const override { return frame >= 25; }
+    bool WantsQuit() const override { return frame >= 35; }
 
   private:
     Record& record;
     UiRect button{40.0f, 40.0f, 160.0f, 20.0f};  // asked too small: must grow to touch size
+    UiRect disabled{300.0f, 40.0f, 160.0f, 40.0f};
     int frame = 0;
 };
 
@@ -70,8 +80,10 @@ TEST(SdlFrameLoop, TapsOnControlsStayOutOfTheScene) {
     // 9 mm at 96 dpi is 34 points.
     EXPECT_GE(record.touchHeight, 34.0f);
     EXPECT_EQ(record.buttonClicks, 1);
-    EXPECT_EQ(record.scenePresses, 1);
-    EXPECT_EQ(record.lastScenePress, glm::vec2(500.0f, 300.0f));
+    // The empty screen and the disabled button: both reach the scene, the disabled one clicks not.
+    EXPECT_EQ(record.disabledClicks, 0);
+    EXPECT_EQ(record.scenePresses, 2);
+    EXPECT_EQ(record.lastScenePress, glm::vec2(320.0f, 50.0f));
 }
 
 }  // namespace

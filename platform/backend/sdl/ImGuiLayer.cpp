@@ -40,11 +40,12 @@ ImGuiLayer::ImGuiLayer(const SdlWindow& window) {
     style.GrabMinSize = buttonHeight * 0.6f;  // slider grabs a finger can hit
     style.ScrollbarSize = buttonHeight * 0.5f;
 
-    // Fonts are rasterised at drawable resolution and shown at point size, so text stays sharp
-    // on high-DPI screens.
+    // Fonts are rasterised at twice the drawable resolution and shown at point size, so text
+    // stays sharp on high-DPI screens and when a headline is drawn larger than the body text.
+    constexpr float kRasterFactor = 2.0f;
     ImFontConfig config;
     config.OversampleH = 2;
-    const float rasterSize = fontSize * pixelScale;
+    const float rasterSize = fontSize * pixelScale * kRasterFactor;
     ImFont* font = nullptr;
     if (std::filesystem::exists(KESTRIX_DEJAVU_FONT))
         font = io.Fonts->AddFontFromFileTTF(KESTRIX_DEJAVU_FONT, rasterSize, &config);
@@ -53,7 +54,7 @@ ImGuiLayer::ImGuiLayer(const SdlWindow& window) {
         config.SizePixels = rasterSize;
         io.Fonts->AddFontDefault(&config);
     }
-    io.FontGlobalScale = 1.0f / pixelScale;
+    io.FontGlobalScale = 1.0f / (pixelScale * kRasterFactor);
 
     ImGui_ImplSDL2_InitForOpenGL(window.Handle(), window.Context());
     const char* glsl = window.Flavor() == GlFlavor::Es30 ? "#version 300 es" : "#version 330 core";

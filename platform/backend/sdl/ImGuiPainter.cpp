@@ -60,7 +60,7 @@ void ImGuiPainter::Image(const UiRect& rect, glm::vec4 color) {
                                                   ToColor(color), layer.FontSize() * 0.3f);
 }
 
-bool ImGuiPainter::BeginControl(const UiRect& rect) {
+bool ImGuiPainter::BeginControl(const UiRect& rect, bool interactable) {
     char id[32];
     std::snprintf(id, sizeof id, "##control%d", controlIndex++);
     const float height = std::max(rect.height, layer.ButtonHeight());
@@ -68,44 +68,54 @@ bool ImGuiPainter::BeginControl(const UiRect& rect) {
     ImGui::SetNextWindowSize(ImVec2(rect.width, height));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    const bool open = ImGui::Begin(id, nullptr, kControlWindow);
+    // A control that cannot be used must not take the pointer from the scene either.
+    const ImGuiWindowFlags flags = kControlWindow | (interactable ? 0 : ImGuiWindowFlags_NoInputs);
+    const bool open = ImGui::Begin(id, nullptr, flags);
     ImGui::PopStyleVar(2);
+    if (!interactable)
+        ImGui::BeginDisabled();
     return open;
 }
 
-void ImGuiPainter::EndControl() {
+void ImGuiPainter::EndControl(bool interactable) {
+    if (!interactable)
+        ImGui::EndDisabled();
     ImGui::End();
 }
 
-bool ImGuiPainter::Button(const UiRect& rect, std::string_view label, bool interactable) {
+bool ImGuiPainter::Button(const UiRect& rect, std::string_view label, bool interactable,
+                          glm::vec4 color) {
     bool clicked = false;
-    if (BeginControl(rect)) {
+    if (BeginControl(rect, interactable)) {
         const std::string text(label);
-        if (!interactable)
-            ImGui::BeginDisabled();
+        const glm::vec4 hover = glm::min(color * 1.15f, glm::vec4(1.0f));
+        const glm::vec4 active = color * 0.85f;
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(color.x, color.y, color.z, color.w));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(hover.x, hover.y, hover.z, color.w));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(active.x, active.y, active.z, color.w));
         clicked = ImGui::Button(text.c_str(),
                                 ImVec2(rect.width, std::max(rect.height, layer.ButtonHeight())));
-        if (!interactable)
-            ImGui::EndDisabled();
+        ImGui::PopStyleColor(3);
     }
-    EndControl();
+    EndControl(interactable);
     return clicked && interactable;
 }
 
-bool ImGuiPainter::Slider(const UiRect& rect, float& value, float min, float max) {
+bool ImGuiPainter::Slider(const UiRect& rect, float& value, float min, float max,
+                          bool interactable) {
     bool changed = false;
-    if (BeginControl(rect)) {
+    if (BeginControl(rect, interactable)) {
         ImGui::SetNextItemWidth(rect.width);
         changed = ImGui::SliderFloat("##slider", &value, min, max, "");
     }
-    EndControl();
-    return changed;
+    EndControl(interactable);
+    return changed && interactable;
 }
 
-bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& options,
-                            int& value) {
+bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& options, int& value,
+                            bool interactable) {
     bool changed = false;
-    if (BeginControl(rect)) {
+    if (BeginControl(rect, interactable)) {
         ImGui::SetNextItemWidth(rect.width);
         const char* preview =
             value >= 0 && value < static_cast<int>(options.size()) ? options[value].c_str() : "";
@@ -121,13 +131,14 @@ bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& 
             ImGui::EndCombo();
         }
     }
-    EndControl();
-    return changed;
+    EndControl(interactable);
+    return changed && interactable;
 }
 
-bool ImGuiPainter::InputField(const UiRect& rect, std::string& text, std::string_view placeholder) {
+bool ImGuiPainter::InputField(const UiRect& rect, std::string& text, std::string_view placeholder,
+                              bool interactable) {
     bool changed = false;
-    if (BeginControl(rect)) {
+    if (BeginControl(rect, interactable)) {
         char buffer[kInputCapacity] = {};
         const std::size_t n = std::min(text.size(), kInputCapacity - 1);
         std::copy_n(text.data(), n, buffer);
@@ -138,8 +149,8 @@ bool ImGuiPainter::InputField(const UiRect& rect, std::string& text, std::string
             changed = true;
         }
     }
-    EndControl();
-    return changed;
+    EndControl(interactable);
+    return changed && interactable;
 }
 
 }  // namespace Platform::Sdl

@@ -16,17 +16,21 @@ class ImGuiPainter final : public UiPainter {
     void Text(const UiRect& rect, std::string_view text, float size, glm::vec4 color,
               UiAlign align) override;
     void Image(const UiRect& rect, glm::vec4 color) override;
-    bool Button(const UiRect& rect, std::string_view label, bool interactable) override;
-    bool Slider(const UiRect& rect, float& value, float min, float max) override;
-    bool Dropdown(const UiRect& rect, const std::vector<std::string>& options, int& value) override;
-    bool InputField(const UiRect& rect, std::string& text, std::string_view placeholder) override;
+    bool Button(const UiRect& rect, std::string_view label, bool interactable,
+                glm::vec4 color) override;
+    bool Slider(const UiRect& rect, float& value, float min, float max, bool interactable) override;
+    bool Dropdown(const UiRect& rect, const std::vector<std::string>& options, int& value,
+                  bool interactable) override;
+    bool InputField(const UiRect& rect, std::string& text, std::string_view placeholder,
+                    bool interactable) override;
 
     float MinTouchHeight() const override { return layer.ButtonHeight(); }
     glm::vec2 ScreenSize() const override;
 
   private:
-    bool BeginControl(const UiRect& rect);
-    void EndControl();
+    // Opens the control's own window; every Begin is matched by an EndControl.
+    bool BeginControl(const UiRect& rect, bool interactable);
+    void EndControl(bool interactable);
 
     const ImGuiLayer& layer;
     int controlIndex = 0;

@@ -28,12 +28,15 @@ class UiPainter {
     virtual void Image(const UiRect& rect, glm::vec4 color) = 0;
     // Interactive: true on the frame the control was clicked or changed. Taps on them never reach
     // the scene. Heights below the touch minimum are raised to it.
-    virtual bool Button(const UiRect& rect, std::string_view label, bool interactable) = 0;
-    virtual bool Slider(const UiRect& rect, float& value, float min, float max) = 0;
-    virtual bool Dropdown(const UiRect& rect, const std::vector<std::string>& options,
-                          int& value) = 0;
-    virtual bool InputField(const UiRect& rect, std::string& text,
-                            std::string_view placeholder) = 0;
+    // A control that is not interactable is drawn dimmed and ignores the pointer.
+    virtual bool Button(const UiRect& rect, std::string_view label, bool interactable,
+                        glm::vec4 color) = 0;
+    virtual bool Slider(const UiRect& rect, float& value, float min, float max,
+                        bool interactable) = 0;
+    virtual bool Dropdown(const UiRect& rect, const std::vector<std::string>& options, int& value,
+                          bool interactable) = 0;
+    virtual bool InputField(const UiRect& rect, std::string& text, std::string_view placeholder,
+                            bool interactable) = 0;
 
     virtual float MinTouchHeight() const = 0;  // window points
     virtual glm::vec2 ScreenSize() const = 0;  // window points
