@@ -57,7 +57,7 @@ AnimatorControllerDesc BuildCharacterController(PieceKind kind) {
     c.states.push_back({"Death", "death", {}});
 
     // Dying overrides everything.
-    c.transitions.push_back({"", "Death", {{"death", true}}, false, 0.1f});
+    c.transitions.push_back({"", "Death", {{"death", true}}});
 
     std::vector<std::string> calm = standing;  // states an attack or a walk may start from
     for (int i = 1; i <= 4; ++i)
@@ -86,11 +86,10 @@ AnimatorControllerDesc BuildCharacterController(PieceKind kind) {
             c.transitions.push_back(
                 {s, "IdleVariant" + std::to_string(i), {{"idle_go" + std::to_string(i), true}}});
     for (int i = 1; i <= 4; ++i)
-        c.transitions.push_back(
-            {"IdleVariant" + std::to_string(i), standing.front(), {}, true, 0.25f});
+        c.transitions.push_back({"IdleVariant" + std::to_string(i), standing.front(), {}, true});
     if (rook) {
-        c.transitions.push_back({"RookIdle1", "RookIdle2", {{"idlerook2", true}}, false, 0.4f});
-        c.transitions.push_back({"RookIdle2", "RookIdle1", {{"idlerook1", true}}, false, 0.4f});
+        c.transitions.push_back({"RookIdle1", "RookIdle2", {{"idlerook2", true}}});
+        c.transitions.push_back({"RookIdle2", "RookIdle1", {{"idlerook1", true}}});
     }
     return c;
 }

@@ -31,7 +31,6 @@ struct AnimatorTransitionDesc {
     std::string to;
     std::vector<AnimatorConditionDesc> conditions;  // all must hold
     bool atClipEnd = false;  // also wait until the source state's clip has played once
-    float blendSeconds = 0.15f;
 };
 
 struct AnimatorControllerDesc {

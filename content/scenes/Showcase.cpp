@@ -1,0 +1,139 @@
+#include "content/scenes/Showcase.h"
+
+#include <array>
+#include <string>
+
+#include "content/Assets.h"
+#include "content/audio/Sounds.h"
+#include "content/boards/BoardGeometry.h"
+#include "content/characters/CharacterClips.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderers.h"
+
+namespace Content {
+namespace {
+
+using Platform::GameObject;
+
+// Plays a character's footsteps and blows when its clips reach them.
+class ShowcaseVoice : public Platform::Component {
+  public:
+    Platform::AudioClipPtr firstStep, secondStep, attackSound;
+
+    void Awake() override {
+        source = GetComponent<Platform::AudioSource>();
+        BindAnimationEvent("firststep", &ShowcaseVoice::FirstStep);
+        BindAnimationEvent("secondstep", &ShowcaseVoice::SecondStep);
+        BindAnimationEvent("attack", &ShowcaseVoice::Attack);
+    }
+
+  private:
+    void Play(const Platform::AudioClipPtr& clip) {
+        if (source && clip)
+            source->PlayOneShot(clip);
+    }
+    void FirstStep() { Play(firstStep); }
+    void SecondStep() { Play(secondStep); }
+    void Attack() { Play(attackSound); }
+
+    Platform::AudioSource* source = nullptr;
+};
+
+constexpr std::array<PieceKind, 8> kBackRank{
+    PieceKind::Rook, PieceKind::Knight, PieceKind::Bishop, PieceKind::Queen,
+    PieceKind::King, PieceKind::Bishop, PieceKind::Knight, PieceKind::Rook};
+
+// Models face +z; White faces down the board towards -x, Black towards +x.
+float FacingYaw(Side side) {
+    return side == Side::White ? -90.0f : 90.0f;
+}
+
+void PlacePiece(GameObject& container, int style, PieceKind kind, Side side, int cell) {
+    Assets& assets = Assets::Shared();
+    GameObject& piece =
+        GameObject::Create(std::string(SideName(side)) + " " + PieceKindName(kind), container);
+    auto& renderer = piece.AddComponent<Platform::MeshRenderer>();
+    renderer.mesh = assets.PieceMesh(style, kind);
+    renderer.material = assets.PieceMaterial(side);
+    const glm::vec3 at = SquareCentre(cell);
+    // The style's meshes have their origin this far above the base, like the piece templates.
+    piece.GetTransform().SetPosition({at.x, StyleMeshOrigin(style, kind), at.z});
+    piece.GetTransform().SetEulerAngles({0.0f, FacingYaw(side), 0.0f});
+}
+
+void PlaceCharacter(PieceKind kind, Side side, int cell, const char* clipName) {
+    const CharacterAsset& asset = Assets::Shared().Character(kind, side);
+    GameObject& character = GameObject::Create(asset.name + " (" + clipName + ")");
+    const glm::vec3 at = SquareCentre(cell);
+    character.GetTransform().SetPosition(at);
+    character.GetTransform().SetEulerAngles({0.0f, FacingYaw(side), 0.0f});
+
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddState(clipName, asset.Clip(clipName), true);  // looped, whatever the clip says
+    auto& animator = character.AddComponent<Platform::Animator>();
+    animator.SetSkeleton(asset.skeleton);
+    animator.SetController(std::move(controller));
+    auto& renderer = character.AddComponent<Platform::SkinnedMeshRenderer>();
+    renderer.mesh = asset.mesh;
+    renderer.material = asset.material;
+    renderer.skeleton = asset.skeleton;
+
+    auto& source = character.AddComponent<Platform::AudioSource>();
+    source.SetVolume(0.35f);
+    auto& voice = character.AddComponent<ShowcaseVoice>();
+    const CharacterSoundNames sounds = SoundNamesFor(kind);
+    voice.firstStep = Assets::Shared().Sound(sounds.firstStep);
+    voice.secondStep = Assets::Shared().Sound(sounds.secondStep);
+    voice.attackSound = Assets::Shared().Sound(sounds.attack);
+}
+
+}  // namespace
+
+void BuildShowcase(const ShowcaseOptions& options) {
+    Assets& assets = Assets::Shared();
+
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    auto& lens = camera.AddComponent<Platform::Camera>();
+    lens.fieldOfView = 45.0f;
+    lens.clearColor = {0.10f, 0.12f, 0.16f, 1.0f};
+    camera.GetTransform().SetPosition({37.0f, 33.0f, 0.0f});
+    camera.GetTransform().LookAt({-2.0f, 0.0f, 0.0f});
+
+    GameObject& light = GameObject::Create("Directional Light");
+    light.AddComponent<Platform::Light>();
+    light.GetTransform().SetPosition({20.0f, 40.0f, -10.0f});
+    light.GetTransform().LookAt(glm::vec3(20.0f, 40.0f, -10.0f) + glm::vec3(-0.5f, -1.0f, 0.35f));
+
+    const BoardAsset& board = assets.Board(options.boardNo);
+    GameObject& boardObject = GameObject::Create("Board " + board.name);
+    auto& boardRenderer = boardObject.AddComponent<Platform::MeshRenderer>();
+    boardRenderer.mesh = board.mesh;
+    boardRenderer.material = board.material;
+
+    GameObject& pieces = GameObject::Create("Pieces");
+    for (int file = 0; file < 8; ++file) {
+        PlacePiece(pieces, options.pieceStyle, kBackRank[file], Side::White, file);
+        PlacePiece(pieces, options.pieceStyle, PieceKind::Pawn, Side::White, 8 + file);
+        PlacePiece(pieces, options.pieceStyle, PieceKind::Pawn, Side::Black, 48 + file);
+        PlacePiece(pieces, options.pieceStyle, kBackRank[file], Side::Black, 56 + file);
+    }
+
+    // A white knight walking on d4 faces a black rook swinging at it from d5.
+    PlaceCharacter(PieceKind::Knight, Side::White, 27, "walk");
+    PlaceCharacter(PieceKind::Rook, Side::Black, 35, "attack1");
+
+    GameObject& music = GameObject::Create("Showcase Music");
+    auto& player = music.AddComponent<Platform::AudioSource>();
+    player.clip = assets.MusicTrack(options.musicTrack);
+    player.loop = true;
+    player.playOnAwake = true;  // for copies; this one woke before it had its clip
+    player.SetVolume(0.5f);
+    player.Play();
+}
+
+}  // namespace Content
