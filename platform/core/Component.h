@@ -55,11 +55,18 @@ public:
     // destroyed the task is never resumed again and its frames are freed.
     void StartTask(Task<void> task);
 
-    // Registers a named operation that animation clip events on this object can call.
+    // Registers the named operation that animation clip events on this object call (one per name
+    // and component; binding a name again replaces it). Copies made by Instantiate keep the binding.
     template <class T>
     void BindAnimationEvent(std::string name, void (T::*operation)()) {
-        eventBindings.push_back(
-            {std::move(name), [operation](Component& self) { (static_cast<T&>(self).*operation)(); }});
+        auto call = [operation](Component& self) { (static_cast<T&>(self).*operation)(); };
+        for (EventBinding& b : eventBindings) {
+            if (b.name == name) {
+                b.call = call;
+                return;
+            }
+        }
+        eventBindings.push_back({std::move(name), call});
     }
     // Calls every operation bound to `name`; false when none is bound.
     bool InvokeAnimationEvent(const std::string& name);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/GameObject.h"
+
+using namespace Platform;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string name = "r") : id(std::move(name)) {}
+    std::string id;
+    int fixedSteps = 0;
+    void Awake() override { calls.push_back(id + ".Awake"); }
+    void Start() override { calls.push_back(id + ".Start"); }
+    void Update() override { calls.push_back(id + ".Update"); }
+    void FixedUpdate() override { ++fixedSteps; }
+    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    HeadlessBackend backend;
+};
+
+TEST_F(LifecycleTest, AwakeAtOnceStartBeforeTheFirstFrameThenUpdateEveryFrame) {
+    GameObject& o = GameObject::Create("o");
+    o.AddComponent<Recorder>();
+    EXPECT_EQ(calls, std::vector<std::string>{"r.Awake"});
+    backend.RunFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.Start", "r.Update", "r.Update"}));
+    Destroy(o);
+    backend.RunFrame();
+    EXPECT_EQ(calls.back(), "r.OnDestroy");
+}
+
+TEST_F(LifecycleTest, InactiveObjectsGetNoCallsUntilActivated) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", parent);
+    parent.SetActive(false);
+    auto& r = child.AddComponent<Recorder>();
+    backend.RunFrames(3);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(r.fixedSteps, 0);
+    parent.SetActive(true);
+    EXPECT_EQ(calls, std::vector<std::string>{"r.Awake"});
+    backend.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringAFrameStartsInTheNextOne) {
+    class Spawner : public Component {
+    public:
+        void Update() override {
+            if (!done) GetGameObject().AddComponent<Recorder>("late");
+            done = true;
+        }
+        bool done = false;
+    };
+    GameObject::Create("o").AddComponent<Spawner>();
+    backend.RunFrame();
+    EXPECT_EQ(calls, std::vector<std::string>{"late.Awake"});
+    backend.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.Start", "late.Update"}));
+}
+
+struct StepCase {
+    float frameTime;
+    float timeScale;
+    std::vector<int> stepsPerFrame;
+};
+
+class PhysicsStepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(PhysicsStepTest, StepsFollowGameTime) {
+    const StepCase& c = GetParam();
+    HeadlessBackend backend;
+    backend.SetFrameTime(c.frameTime);
+    backend.GetRuntime().GetClock().SetTimeScale(c.timeScale);
+    auto& r = GameObject::Create("o").AddComponent<Recorder>();
+    std::vector<int> seen;
+    int before = 0;
+    for (std::size_t i = 0; i < c.stepsPerFrame.size(); ++i) {
+        backend.RunFrame();
+        seen.push_back(r.fixedSteps - before);
+        before = r.fixedSteps;
+    }
+    EXPECT_EQ(seen, c.stepsPerFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, PhysicsStepTest,
+                         ::testing::Values(StepCase{0.0f, 1.0f, {0, 0, 0}},            // no game time
+                                           StepCase{0.01f, 1.0f, {0, 1, 0, 1}},        // half a step a frame
+                                           StepCase{0.02f, 1.0f, {1, 1, 1}},           // one step a frame
+                                           StepCase{0.04f, 1.0f, {2, 2}},              // two steps a frame
+                                           StepCase{1.0f / 60.0f, 1.0f, {0, 1, 1}},    // 60 Hz display
+                                           StepCase{0.02f, 2.0f, {2, 2}},              // time scale doubles
+                                           StepCase{0.02f, 0.0f, {0, 0}}));            // paused
+
+TEST_F(LifecycleTest, PhysicsStepsSeeFixedDeltaAndFramesTheScaledDelta) {
+    class Probe : public Component {
+    public:
+        float fixedDelta = 0, frameDelta = 0;
+        void FixedUpdate() override { fixedDelta = Time::DeltaTime(); }
+        void Update() override { frameDelta = Time::DeltaTime(); }
+    };
+    auto& p = GameObject::Create("o").AddComponent<Probe>();
+    backend.SetFrameTime(0.05f);
+    Time::SetTimeScale(2.0f);
+    backend.RunFrame();
+    EXPECT_FLOAT_EQ(p.fixedDelta, 0.02f);
+    EXPECT_FLOAT_EQ(p.frameDelta, 0.1f);
+    EXPECT_NEAR(Time::GameTime(), 0.1, 1e-6);
+}
+
+}  // namespace

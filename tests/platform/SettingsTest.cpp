@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Application.h"
+#include "platform/log/Log.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "platform/settings/SettingsStore.h"
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kestrix-settings-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "settings.txt").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(SettingsTest, ValuesByExactKeyAndDefaultsForMissingOnes) {
+    {
+        SettingsStore s(path);
+        s.SetString("WhiteChoice", "Human");
+        s.SetInt("WhiteDepth1", 4);
+        s.SetString("Boardno", "8/8/8/8/8/8/8/K6k w - - 0 1");
+        s.SetInt("BoardNo", 3);
+        s.SetString("odd", "tab\there\nnew line \\ back");
+        s.SetString("empty", "");
+    }
+    SettingsStore s(path);  // read back from disk
+    EXPECT_EQ(s.GetString("WhiteChoice"), "Human");
+    EXPECT_EQ(s.GetInt("WhiteDepth1"), 4);
+    EXPECT_EQ(s.GetString("Boardno"), "8/8/8/8/8/8/8/K6k w - - 0 1");
+    EXPECT_EQ(s.GetInt("BoardNo"), 3) << "keys differing in case are two keys";
+    EXPECT_EQ(s.GetInt("Boardno"), 0);
+    EXPECT_EQ(s.GetString("odd"), "tab\there\nnew line \\ back");
+    EXPECT_TRUE(s.HasKey("empty"));
+    EXPECT_EQ(s.GetString("missing"), "");
+    EXPECT_EQ(s.GetInt("missing"), 0);
+    s.DeleteAll();
+    EXPECT_EQ(SettingsStore(path).Count(), 0u);
+}
+
+TEST_F(SettingsTest, PlayerPrefsUseTheDataFolder) {
+    Application::SetDataDir(dir.string());
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetString("WhitePlayer", "P1");
+    EXPECT_TRUE(fs::exists(dir / "settings.txt"));
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "P1");
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "");
+    Application::SetDataDir("");
+    PlayerPrefs::Reload();
+}
+
+TEST_F(SettingsTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
+    std::string good;
+    {
+        SettingsStore s(path);
+        s.SetString("WhitePlayer", "P1");
+        s.SetInt("Depth", 3);
+        good = s.Serialize();
+    }
+    const std::string damaged[] = {
+        "garbage",
+        good.substr(0, good.size() / 2),                     // cut short
+        good.substr(0, good.find("P1")) + "P2" + good.substr(good.find("P1") + 2),  // altered
+        "",
+    };
+    for (const std::string& text : damaged) {
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+        std::ofstream(path, std::ios::binary) << text;
+        Log::Capture log;
+        SettingsStore s(path);
+        EXPECT_EQ(s.Count(), 0u);
+        EXPECT_FALSE(fs::exists(path)) << "moved aside";
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        s.SetString("after", "ok");
+        EXPECT_EQ(SettingsStore(path).GetString("after"), "ok");
+    }
+}
+
+TEST_F(SettingsTest, KillDuringWritesLeavesTheOldOrTheNewFile) {
+    {
+        SettingsStore s(path);
+        s.SetString("Counter", "0");
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore s(path);
+        const std::string padding(4096, 'x');  // large enough that a write is not one syscall's work
+        for (long i = 1;; ++i) {
+            s.SetString("Padding", padding + std::to_string(i));
+            s.SetString("Counter", std::to_string(i));
+        }
+    }
+    ::usleep(300 * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Log::Capture log;
+    SettingsStore s(path);
+    EXPECT_TRUE(log.Lines().empty()) << "the file is whole";
+    EXPECT_TRUE(s.HasKey("Counter"));
+    EXPECT_GT(std::stol(s.GetString("Counter")), 0) << "some writes went through";
+}
+
+}  // namespace
