@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 
 namespace Kestrix::Uci {
 
 namespace {
+
+GoParseResult Refused(std::string error) {
+    return {std::nullopt, std::move(error), {}};
+}
 
 template <typename Number>
 bool ParseNumber(const std::string& text, Number& value) {
@@ -14,10 +20,18 @@ bool ParseNumber(const std::string& text, Number& value) {
     return error == std::errc{} && next == end;
 }
 
+bool IsGoKeyword(const std::string& word) {
+    static const char* const keywords[] = {"infinite",  "ponder", "depth", "movetime",
+                                           "wtime",     "btime",  "winc",  "binc",
+                                           "movestogo", "nodes",  "mate",  "searchmoves"};
+    return std::find(std::begin(keywords), std::end(keywords), word) != std::end(keywords);
+}
+
 }  // namespace
 
 GoParseResult ParseGoParameters(const std::vector<std::string>& words) {
     GoParameters parameters;
+    std::vector<std::string> notes;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "infinite") {
@@ -27,17 +41,24 @@ GoParseResult ParseGoParameters(const std::vector<std::string>& words) {
         if (word == "ponder") {
             continue;  // no pondering; searched as a normal request
         }
+        if (word == "searchmoves") {
+            while (i + 1 < words.size() && !IsGoKeyword(words[i + 1])) {
+                ++i;
+            }
+            notes.push_back("go: searchmoves is not supported; all moves are searched");
+            continue;
+        }
         if (i + 1 >= words.size()) {
-            return {std::nullopt, "go: missing value after " + word};
+            return Refused("go: missing value after " + word);
         }
         const std::string& text = words[++i];
         std::int64_t number = 0;
         if (!ParseNumber(text, number)) {
-            return {std::nullopt, "go: bad number '" + text + "' after " + word};
+            return Refused("go: bad number '" + text + "' after " + word);
         }
         if (word == "depth") {
             if (number < 0) {
-                return {std::nullopt, "go: depth must not be negative"};
+                return Refused("go: depth must not be negative");
             }
             parameters.Depth = static_cast<int>(std::min<std::int64_t>(number, 1'000'000));
         } else if (word == "movetime") {
@@ -52,11 +73,13 @@ GoParseResult ParseGoParameters(const std::vector<std::string>& words) {
             parameters.BlackIncrement = std::max<std::int64_t>(number, 0);
         } else if (word == "movestogo") {
             parameters.MovesToGo = static_cast<int>(std::clamp<std::int64_t>(number, 1, 1000));
+        } else if (word == "nodes" || word == "mate") {
+            notes.push_back("go: " + word + " is not supported; ignored");
         } else {
-            return {std::nullopt, "go: unknown parameter " + word};
+            return Refused("go: unknown parameter " + word);
         }
     }
-    return {parameters, {}};
+    return {parameters, {}, notes};
 }
 
 TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove) {

@@ -21,10 +21,12 @@ struct GoParameters {
 
 struct GoParseResult {
     std::optional<GoParameters> Parameters;
-    std::string Error;  // set when Parameters is empty
+    std::string Error;               // set when Parameters is empty
+    std::vector<std::string> Notes;  // limits of the protocol this engine does not apply
 };
 
-// Parses the words after "go". Unknown words and malformed numbers are errors.
+// Parses the words after "go". Unknown words and malformed numbers are errors; the protocol's
+// "nodes", "mate" and "searchmoves" limits are read, noted as not applied, and left out.
 GoParseResult ParseGoParameters(const std::vector<std::string>& words);
 
 // How long a search may run.

@@ -102,6 +102,9 @@ void UciSession::Go(const std::vector<std::string>& words) {
         Send("info string " + parsed.Error + "; ignored");
         return;
     }
+    for (const std::string& note : parsed.Notes) {
+        Send("info string " + note);
+    }
     FinishSearch();  // one search at a time; the earlier one answers first
     {
         const std::lock_guard lock(searchMutex);

@@ -264,10 +264,29 @@ TEST(UciGoParameters, ParsesLimitsAndBudgetsTheClock) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"depth"},
                                                 {"depth", "-1"},
                                                 {"movetime", "1.5"},
-                                                {"nodes", "3"}}) {
+                                                {"wtime"},
+                                                {"sideways", "3"}}) {
         EXPECT_FALSE(ParseGoParameters(bad).Parameters);
         EXPECT_FALSE(ParseGoParameters(bad).Error.empty());
     }
+
+    // Limits of the protocol that are not applied are noted and the rest still holds.
+    const auto partly =
+        ParseGoParameters({"searchmoves", "e2e4", "d2d4", "depth", "3", "nodes", "9"});
+    ASSERT_TRUE(partly.Parameters);
+    EXPECT_EQ(partly.Parameters->Depth, 3);
+    EXPECT_EQ(partly.Notes.size(), 2u);
+}
+
+TEST(UciSession, UnsupportedLimitsAreNotedAndTheSearchStillAnswers) {
+    Transcript transcript;
+    UciSession session(transcript.Sink());
+    session.HandleLine("go nodes 5000 depth 2");
+    session.WaitForSearch();
+    const std::vector<std::string> lines = transcript.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "info string go: nodes is not supported; ignored");
+    EXPECT_EQ(lines.back(), "bestmove " + GameMove({"startpos"}, 2));
 }
 
 }  // namespace
