@@ -62,7 +62,7 @@ struct SearchInfo {
         return moveStack[static_cast<std::size_t>(ply)];
     }
 
-private:
+  private:
     MoveList& MovesBelowPlyZero(int ply) {
         const auto slot = static_cast<std::size_t>(-(ply + 1));
         if (movesBelowPlyZero.size() <= slot) {
