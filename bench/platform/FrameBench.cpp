@@ -25,11 +25,16 @@ std::atomic<std::size_t> allocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 using namespace Platform;
@@ -37,7 +42,7 @@ using namespace Platform;
 namespace {
 
 class Patrol : public Component {
-public:
+  public:
     glm::vec3 a{0.0f}, b{0.0f};
     bool toB = true;
     int steps = 0;
@@ -45,20 +50,24 @@ public:
     void firststep() { ++steps; }
     void Update() override {
         NavMeshAgent* agent = GetComponent<NavMeshAgent>();
-        if (agent->RemainingDistance() <= agent->StoppingDistance() && agent->Velocity() == glm::vec3(0.0f)) {
+        if (agent->RemainingDistance() <= agent->StoppingDistance() &&
+            agent->Velocity() == glm::vec3(0.0f)) {
             toB = !toB;
             agent->SetDestination(toB ? b : a);
         }
     }
     Routine Blink() {
-        for (;;) co_await WaitForSeconds{0.5f};
+        for (;;)
+            co_await WaitForSeconds{0.5f};
     }
 };
 
 std::shared_ptr<Skeleton> MakeRig() {
     auto rig = std::make_shared<Skeleton>();
     rig->bones.push_back({"root", -1, {}});
-    for (int i = 1; i < 12; ++i) rig->bones.push_back({"bone" + std::to_string(i), i - 1, {{0, 0.2f, 0}, {1, 0, 0, 0}, {1, 1, 1}}});
+    for (int i = 1; i < 12; ++i)
+        rig->bones.push_back(
+            {"bone" + std::to_string(i), i - 1, {{0, 0.2f, 0}, {1, 0, 0, 0}, {1, 1, 1}}});
     rig->Finish();
     return rig;
 }
@@ -73,7 +82,8 @@ std::shared_ptr<AnimatorController> MakeController(int bones) {
             Keyframe key;
             key.time = static_cast<float>(k) * 0.25f;
             key.transform.position = {0, 0.2f, 0};
-            key.transform.rotation = glm::angleAxis(0.1f * static_cast<float>(k % 2), glm::vec3(1, 0, 0));
+            key.transform.rotation =
+                glm::angleAxis(0.1f * static_cast<float>(k % 2), glm::vec3(1, 0, 0));
             track.keys.push_back(key);
         }
         walk->tracks.push_back(track);
@@ -134,10 +144,15 @@ void BM_HeadlessFrame64(benchmark::State& state) {
         ++frames;
     }
     const std::size_t allocated = allocations.load() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocated) / static_cast<double>(frames);
     state.counters["components"] = static_cast<double>(backend.GetRuntime().ComponentCount());
 }
-BENCHMARK(BM_HeadlessFrame64)->Arg(0)->Arg(1)->ArgNames({"render_list"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame64)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"render_list"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace Platform {
 enum class ShowResult { Failed, Skipped, Finished };
 
 class AdListener {
-public:
+  public:
     AdListener() : alive(std::make_shared<AdListener*>(this)) {}
     AdListener(const AdListener&) : AdListener() {}
     AdListener& operator=(const AdListener&) { return *this; }
@@ -24,12 +24,12 @@ public:
 
     std::weak_ptr<AdListener*> WeakSelf() const { return alive; }
 
-private:
+  private:
     std::shared_ptr<AdListener*> alive;
 };
 
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
     void AddListener(AdListener& listener) { listeners.push_back(listener.WeakSelf()); }
     virtual void Initialize(const std::string& gameId, bool testMode) = 0;
@@ -40,17 +40,18 @@ public:
     static AdService* Instance();
     static void SetInstance(std::shared_ptr<AdService> service);
 
-protected:
+  protected:
     // Calls `call` on every listener still alive, dropping the dead ones.
     template <class F>
     void ForEachListener(F&& call) {
         std::erase_if(listeners, [](const std::weak_ptr<AdListener*>& w) { return w.expired(); });
         const auto snapshot = listeners;
         for (const auto& weak : snapshot)
-            if (auto strong = weak.lock()) call(**strong);
+            if (auto strong = weak.lock())
+                call(**strong);
     }
 
-private:
+  private:
     std::vector<std::weak_ptr<AdListener*>> listeners;
 };
 
@@ -58,7 +59,7 @@ private:
 // Show reports "started" and then the scripted result in the runtime's next continuation pass, as
 // a real service reports from its own thread onto the main thread.
 class ScriptedAdService : public AdService {
-public:
+  public:
     void SetReady(bool value) { ready = value; }
     void SetNextResult(ShowResult value) { nextResult = value; }
     void SetInitializeError(std::string message) { initializeError = std::move(message); }
@@ -72,7 +73,7 @@ public:
     const std::string& GameId() const { return gameId; }
     int ShowCount() const { return shows; }
 
-private:
+  private:
     bool ready = true;
     ShowResult nextResult = ShowResult::Finished;
     std::string initializeError;

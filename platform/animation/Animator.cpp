@@ -18,11 +18,16 @@ Animator::Animator(const Animator& other)
     SetSkeleton(skeleton);
 }
 
-void Animator::Attach(Runtime& runtime) { runtime.Animation().Add(this); }
-void Animator::Detach(Runtime& runtime) { runtime.Animation().Remove(this); }
+void Animator::Attach(Runtime& runtime) {
+    runtime.Animation().Add(this);
+}
+void Animator::Detach(Runtime& runtime) {
+    runtime.Animation().Remove(this);
+}
 
 void Animator::Awake() {
-    if (skeleton && pose.local.size() != skeleton->bones.size()) pose.Reset(*skeleton);
+    if (skeleton && pose.local.size() != skeleton->bones.size())
+        pose.Reset(*skeleton);
 }
 
 void Animator::SetController(AnimatorControllerPtr value) {
@@ -31,20 +36,24 @@ void Animator::SetController(AnimatorControllerPtr value) {
     stateTime = 0.0f;
     values.clear();
     behaviours.clear();
-    if (!controller) return;
-    for (const AnimatorParameter& p : controller->parameters) values.push_back(p.defaultValue ? 1 : 0);
+    if (!controller)
+        return;
+    for (const AnimatorParameter& p : controller->parameters)
+        values.push_back(p.defaultValue ? 1 : 0);
     MakeBehaviours();
 }
 
 void Animator::MakeBehaviours() {
     behaviours.resize(controller->states.size());
     for (std::size_t s = 0; s < controller->states.size(); ++s)
-        for (const auto& make : controller->states[s].behaviours) behaviours[s].push_back(make());
+        for (const auto& make : controller->states[s].behaviours)
+            behaviours[s].push_back(make());
 }
 
 void Animator::SetSkeleton(SkeletonPtr rig) {
     skeleton = std::move(rig);
-    if (skeleton) pose.Reset(*skeleton);
+    if (skeleton)
+        pose.Reset(*skeleton);
 }
 
 int Animator::ParameterIndex(const std::string& name) const {
@@ -53,7 +62,8 @@ int Animator::ParameterIndex(const std::string& name) const {
 
 void Animator::SetBool(const std::string& name, bool value) {
     const int i = ParameterIndex(name);
-    if (i >= 0) values[static_cast<std::size_t>(i)] = value ? 1 : 0;
+    if (i >= 0)
+        values[static_cast<std::size_t>(i)] = value ? 1 : 0;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -61,11 +71,16 @@ bool Animator::GetBool(const std::string& name) const {
     return i >= 0 && values[static_cast<std::size_t>(i)] != 0;
 }
 
-void Animator::SetTrigger(const std::string& name) { SetBool(name, true); }
-void Animator::ResetTrigger(const std::string& name) { SetBool(name, false); }
+void Animator::SetTrigger(const std::string& name) {
+    SetBool(name, true);
+}
+void Animator::ResetTrigger(const std::string& name) {
+    SetBool(name, false);
+}
 
 const std::string& Animator::CurrentStateName() const {
-    if (!controller || state < 0) return kNoState;
+    if (!controller || state < 0)
+        return kNoState;
     return controller->states[static_cast<std::size_t>(state)].name;
 }
 
@@ -84,35 +99,43 @@ AnimatorStateInfo Animator::CurrentStateInfo() const {
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const TransitionCondition& c : t.conditions) {
         const int i = controller->FindParameter(c.parameter);
-        if (i < 0) return false;
-        if ((values[static_cast<std::size_t>(i)] != 0) != c.value) return false;
+        if (i < 0)
+            return false;
+        if ((values[static_cast<std::size_t>(i)] != 0) != c.value)
+            return false;
     }
-    if (t.hasExitTime && CurrentStateInfo().normalizedTime < t.exitTime) return false;
+    if (t.hasExitTime && CurrentStateInfo().normalizedTime < t.exitTime)
+        return false;
     return true;
 }
 
 void Animator::Enter(int index) {
     state = index;
     stateTime = 0.0f;
-    if (skeleton) pose.Reset(*skeleton);
+    if (skeleton)
+        pose.Reset(*skeleton);
     const AnimatorStateInfo info = CurrentStateInfo();
-    for (auto& b : behaviours[static_cast<std::size_t>(index)]) b->OnStateEnter(*this, info);
+    for (auto& b : behaviours[static_cast<std::size_t>(index)])
+        b->OnStateEnter(*this, info);
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
-    if (clip.events.empty() || to <= from) return;
+    if (clip.events.empty() || to <= from)
+        return;
     const bool loop = controller->states[static_cast<std::size_t>(state)].loop;
     const float length = clip.length;
     GameObject& object = GetGameObject();
     auto fire = [&](const AnimationEvent& e) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);
-            if (c.IsAlive()) c.InvokeAnimationEvent(e.functionName);
+            if (c.IsAlive())
+                c.InvokeAnimationEvent(e.functionName);
         }
     };
     if (!loop || length <= 0.0f) {
         for (const AnimationEvent& e : clip.events)
-            if (e.time > from && e.time <= to && e.time <= std::max(length, 0.0f) + 1e-6f) fire(e);
+            if (e.time > from && e.time <= to && e.time <= std::max(length, 0.0f) + 1e-6f)
+                fire(e);
         return;
     }
     // A looping clip fires its events once per pass through them.
@@ -122,52 +145,67 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
         const float base = static_cast<float>(cycle) * length;
         for (const AnimationEvent& e : clip.events) {
             const float t = base + e.time;
-            if (t > from && t <= to) fire(e);
+            if (t > from && t <= to)
+                fire(e);
         }
     }
 }
 
 void Animator::Advance(float dt) {
-    if (!controller || controller->states.empty()) return;
-    if (state < 0) Enter(controller->defaultState);
+    if (!controller || controller->states.empty())
+        return;
+    if (state < 0)
+        Enter(controller->defaultState);
 
     const AnimatorState* current = &controller->states[static_cast<std::size_t>(state)];
     // Events at time 0 belong to the first advance of a state.
     const float from = stateTime == 0.0f ? -1e-6f : stateTime;
     stateTime += dt * speed * current->speed;
-    if (current->clip) FireEvents(*current->clip, from, stateTime);
-    if (!IsAlive() || state < 0) return;  // an event removed this animator
+    if (current->clip)
+        FireEvents(*current->clip, from, stateTime);
+    if (!IsAlive() || state < 0)
+        return;  // an event removed this animator
 
     for (int pass = 0; pass < 2; ++pass) {
         // Transitions from any state take precedence over those of the current state.
         bool taken = false;
         for (const AnimatorTransition& t : controller->transitions) {
-            const bool fromHere = pass == 0 ? t.from == AnimatorTransition::kAnyState : t.from == state;
-            if (!fromHere) continue;
-            if (t.from == AnimatorTransition::kAnyState && t.to == state && !t.canTransitionToSelf) continue;
-            if (!ConditionsHold(t)) continue;
+            const bool fromHere =
+                pass == 0 ? t.from == AnimatorTransition::kAnyState : t.from == state;
+            if (!fromHere)
+                continue;
+            if (t.from == AnimatorTransition::kAnyState && t.to == state && !t.canTransitionToSelf)
+                continue;
+            if (!ConditionsHold(t))
+                continue;
             for (const TransitionCondition& c : t.conditions) {
                 const int i = controller->FindParameter(c.parameter);
-                if (controller->parameters[static_cast<std::size_t>(i)].type == ParameterType::Trigger)
-                    values[static_cast<std::size_t>(i)] = 0;  // a trigger is used up by its transition
+                if (controller->parameters[static_cast<std::size_t>(i)].type ==
+                    ParameterType::Trigger)
+                    values[static_cast<std::size_t>(i)] =
+                        0;  // a trigger is used up by its transition
             }
             const AnimatorStateInfo leaving = CurrentStateInfo();
-            for (auto& b : behaviours[static_cast<std::size_t>(state)]) b->OnStateExit(*this, leaving);
+            for (auto& b : behaviours[static_cast<std::size_t>(state)])
+                b->OnStateExit(*this, leaving);
             Enter(t.to);
             taken = true;
             break;
         }
-        if (taken) break;
+        if (taken)
+            break;
     }
 
     current = &controller->states[static_cast<std::size_t>(state)];
     const AnimatorStateInfo info = CurrentStateInfo();
-    for (auto& b : behaviours[static_cast<std::size_t>(state)]) b->OnStateUpdate(*this, info);
+    for (auto& b : behaviours[static_cast<std::size_t>(state)])
+        b->OnStateUpdate(*this, info);
 
     if (skeleton && current->clip) {
         const float length = current->clip->length;
         float t = stateTime;
-        if (length > 0.0f) t = current->loop ? std::fmod(stateTime, length) : std::min(stateTime, length);
+        if (length > 0.0f)
+            t = current->loop ? std::fmod(stateTime, length) : std::min(stateTime, length);
         current->clip->Sample(t, pose);
         pose.Finish(*skeleton);
     }

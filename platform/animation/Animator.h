@@ -14,7 +14,7 @@
 namespace Platform {
 
 class Animator : public Component {
-public:
+  public:
     Animator() = default;
     Animator(const Animator& other);  // fresh state and behaviours for the copy
 
@@ -40,12 +40,12 @@ public:
     // Advances by dt seconds of game time (called by the animation system once per frame).
     void Advance(float dt);
 
-protected:
+  protected:
     void Awake() override;
     void Attach(Runtime& runtime) override;
     void Detach(Runtime& runtime) override;
 
-private:
+  private:
     void Enter(int index);
     void FireEvents(const AnimationClip& clip, float from, float to);
     bool ConditionsHold(const AnimatorTransition& t) const;

@@ -18,8 +18,10 @@ int AnimatorController::AddState(std::string name, AnimationClipPtr clip, bool l
     return static_cast<int>(states.size()) - 1;
 }
 
-AnimatorTransition& AnimatorController::AddTransition(int from, int to, std::vector<TransitionCondition> conditions) {
-    if (to < 0 || to >= static_cast<int>(states.size())) throw std::out_of_range("transition to an unknown state");
+AnimatorTransition& AnimatorController::AddTransition(int from, int to,
+                                                      std::vector<TransitionCondition> conditions) {
+    if (to < 0 || to >= static_cast<int>(states.size()))
+        throw std::out_of_range("transition to an unknown state");
     AnimatorTransition t;
     t.from = from;
     t.to = to;
@@ -30,13 +32,15 @@ AnimatorTransition& AnimatorController::AddTransition(int from, int to, std::vec
 
 int AnimatorController::FindState(const std::string& name) const {
     for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == name) return static_cast<int>(i);
+        if (states[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 int AnimatorController::FindParameter(const std::string& name) const {
     for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == name) return static_cast<int>(i);
+        if (parameters[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 

@@ -46,7 +46,7 @@ struct AnimatorState {
 };
 
 class AnimatorController {
-public:
+  public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
@@ -54,12 +54,14 @@ public:
 
     int AddParameter(std::string name, ParameterType type, bool defaultValue = false);
     int AddState(std::string name, AnimationClipPtr clip, bool loop = true);
-    AnimatorTransition& AddTransition(int from, int to, std::vector<TransitionCondition> conditions = {});
+    AnimatorTransition& AddTransition(int from, int to,
+                                      std::vector<TransitionCondition> conditions = {});
     template <class B>
     void AddBehaviour(int state, std::function<void(B&)> configure = {}) {
         states.at(static_cast<std::size_t>(state)).behaviours.push_back([configure] {
             auto b = std::make_unique<B>();
-            if (configure) configure(*b);
+            if (configure)
+                configure(*b);
             return std::unique_ptr<StateMachineBehaviour>(std::move(b));
         });
     }

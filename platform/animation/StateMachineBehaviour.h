@@ -13,7 +13,7 @@ struct AnimatorStateInfo {
 };
 
 class StateMachineBehaviour {
-public:
+  public:
     virtual ~StateMachineBehaviour() = default;
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*info*/) {}
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*info*/) {}

@@ -11,10 +11,13 @@
 namespace Platform {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource& other)
-        : Component(other), clip(other.clip), loop(other.loop), playOnAwake(other.playOnAwake),
+        : Component(other),
+          clip(other.clip),
+          loop(other.loop),
+          playOnAwake(other.playOnAwake),
           volume(other.volume) {}
 
     AudioClipPtr clip;
@@ -23,16 +26,16 @@ public:
 
     float Volume() const { return volume; }
     void SetVolume(float value);
-    void Play();                                                   // from the start, cutting its clip
+    void Play();  // from the start, cutting its clip
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);  // over whatever plays
-    void Stop();                                                   // its own clip and the one-shots
+    void Stop();  // its own clip and the one-shots
     bool IsPlaying() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ForgetFinished();
 
     float volume = 1.0f;

@@ -10,7 +10,7 @@
 namespace Platform {
 
 class HeadlessAudioMixer : public AudioMixer {
-public:
+  public:
     struct Played {
         std::string clipName;
         float volume;
@@ -30,7 +30,7 @@ public:
     float VoiceVolume(VoiceId voice) const;
     std::size_t PlayingCount() const;
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         double startTime;

@@ -14,7 +14,8 @@ std::mutex dirMutex;
 std::string dataDirOverride;
 
 std::string DefaultDataDir() {
-    if (const char* env = std::getenv("KESTRIX_DATA_DIR"); env != nullptr && *env != '\0') return env;
+    if (const char* env = std::getenv("KESTRIX_DATA_DIR"); env != nullptr && *env != '\0')
+        return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
         return (std::filesystem::path(xdg) / "kestrix").string();
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
@@ -23,9 +24,15 @@ std::string DefaultDataDir() {
 }
 }  // namespace
 
-void Application::Quit() { quitRequested = true; }
-bool Application::QuitRequested() { return quitRequested; }
-void Application::ResetQuit() { quitRequested = false; }
+void Application::Quit() {
+    quitRequested = true;
+}
+bool Application::QuitRequested() {
+    return quitRequested;
+}
+void Application::ResetQuit() {
+    quitRequested = false;
+}
 
 void Application::ParseCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {

@@ -18,20 +18,27 @@ Routine RepeatEvery(std::function<void()> action, float firstDelay, float period
 
 Runtime& RuntimeOf(const Component& c, const char* what) {
     Runtime* r = c.GetGameObject().IsTemplate() ? nullptr : Runtime::CurrentOrNull();
-    if (r == nullptr) throw std::logic_error(std::string(what) + " needs a component in a scene");
+    if (r == nullptr)
+        throw std::logic_error(std::string(what) + " needs a component in a scene");
     return *r;
 }
 }  // namespace
 
 Component::Component(const Component& other)
-    : Object(other), enabled(other.enabled), cloner(other.cloner), eventBindings(other.eventBindings) {}
+    : Object(other),
+      enabled(other.enabled),
+      cloner(other.cloner),
+      eventBindings(other.eventBindings) {}
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
 void Component::SetEnabled(bool value) {
-    if (enabled == value) return;
+    if (enabled == value)
+        return;
     enabled = value;
     OnEnabledChanged();
 }
@@ -45,11 +52,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (Runtime* r = Runtime::CurrentOrNull()) r->Routines().Stop(handle);
+    if (Runtime* r = Runtime::CurrentOrNull())
+        r->Routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (Runtime* r = Runtime::CurrentOrNull()) r->Routines().StopAll(*this);
+    if (Runtime* r = Runtime::CurrentOrNull())
+        r->Routines().StopAll(*this);
     repeatingCalls.clear();
 }
 
@@ -58,12 +67,14 @@ void Component::InvokeRepeating(std::function<void()> action, float firstDelay, 
 }
 
 void Component::CancelInvoke() {
-    for (const RoutineHandle h : repeatingCalls) StopRoutine(h);
+    for (const RoutineHandle h : repeatingCalls)
+        StopRoutine(h);
     repeatingCalls.clear();
 }
 
 void Component::StartTask(Task<void> task) {
-    if (!task.Valid() || task.IsCompleted()) return;  // finished at once: nothing to keep
+    if (!task.Valid() || task.IsCompleted())
+        return;  // finished at once: nothing to keep
     task.SetOwner(Handle());
     ownedTasks.push_back(std::move(task));
 }
@@ -71,7 +82,8 @@ void Component::StartTask(Task<void> task) {
 bool Component::InvokeAnimationEvent(const std::string& name) {
     bool any = false;
     for (std::size_t i = 0; i < eventBindings.size(); ++i) {
-        if (eventBindings[i].name != name) continue;
+        if (eventBindings[i].name != name)
+            continue;
         // Copy first: the operation may bind further events and move the list.
         const auto call = eventBindings[i].call;
         call(*this);

@@ -18,7 +18,7 @@ class Runtime;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy (made by Instantiate) keeps the settings and the event bindings, not the attachment.
     Component(const Component& other);
@@ -56,7 +56,8 @@ public:
     void StartTask(Task<void> task);
 
     // Registers the named operation that animation clip events on this object call (one per name
-    // and component; binding a name again replaces it). Copies made by Instantiate keep the binding.
+    // and component; binding a name again replaces it). Copies made by Instantiate keep the
+    // binding.
     template <class T>
     void BindAnimationEvent(std::string name, void (T::*operation)()) {
         auto call = [operation](Component& self) { (static_cast<T&>(self).*operation)(); };
@@ -71,13 +72,13 @@ public:
     // Calls every operation bound to `name`; false when none is bound.
     bool InvokeAnimationEvent(const std::string& name);
 
-protected:
+  protected:
     // Engine components register themselves with the runtime's systems through these.
     virtual void Attach(Runtime& /*runtime*/) {}
     virtual void Detach(Runtime& /*runtime*/) {}
     virtual void OnEnabledChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
 

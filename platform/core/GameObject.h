@@ -18,7 +18,7 @@ class Runtime;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // A new object at the root of the active scene of the current runtime.
     static GameObject& Create(std::string name);
     // A new object under `parent`, in the parent's scene or template.
@@ -60,7 +60,7 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out) const;
     template <class T>
-    T* GetComponentInParent() const;    // this object first, then ancestors
+    T* GetComponentInParent() const;  // this object first, then ancestors
     // Removes the component at once: it gets OnDestroy and no more calls; references read none.
     void RemoveComponent(Component& component);
     std::size_t ComponentCount() const { return components.size(); }
@@ -73,7 +73,7 @@ public:
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
-private:
+  private:
     friend class Runtime;
     friend class Transform;
     friend class Scene;
@@ -84,7 +84,8 @@ private:
 
     GameObject(std::string name, Runtime* runtime, Scene* scene);
     GameObject(const GameObject& other);  // identity and name only; CloneTree does the rest
-    static std::unique_ptr<GameObject> CloneTree(const GameObject& original, Runtime* runtime, Scene* scene);
+    static std::unique_ptr<GameObject> CloneTree(const GameObject& original, Runtime* runtime,
+                                                 Scene* scene);
     void AttachComponent(std::unique_ptr<Component> component);
     void ActivateTree();  // Awake for components that have not had it, on becoming active
     void ForEachInTree(const std::function<void(GameObject&)>& visit);
@@ -105,10 +106,11 @@ private:
 // A deep copy of `original` with its children and components, placed at the root of the active
 // scene (or under `parent`). References inside the copied hierarchy point into the copy.
 GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation);
+GameObject& Instantiate(const GameObject& original, const glm::vec3& position,
+                        const glm::quat& rotation);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& originalComponent, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& originalComponent,
+                                                        Transform* parent = nullptr) {
     GameObject& copy = Instantiate(originalComponent.GetGameObject(), parent);
     return *copy.GetComponent<T>();
 }
@@ -144,8 +146,10 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components) {
-        if (c->removed) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (c->removed)
+            continue;
+        if (auto* typed = dynamic_cast<T*>(c.get()))
+            return typed;
     }
     return nullptr;
 }
@@ -153,29 +157,35 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components) {
-        if (c->removed) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+        if (c->removed)
+            continue;
+        if (auto* typed = dynamic_cast<T*>(c.get()))
+            out.push_back(typed);
     }
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren() const {
-    if (T* own = GetComponent<T>()) return own;
+    if (T* own = GetComponent<T>())
+        return own;
     for (const auto& child : children)
-        if (T* found = child->GetComponentInChildren<T>()) return found;
+        if (T* found = child->GetComponentInChildren<T>())
+            return found;
     return nullptr;
 }
 
 template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out) const {
     GetComponents(out);
-    for (const auto& child : children) child->GetComponentsInChildren(out);
+    for (const auto& child : children)
+        child->GetComponentsInChildren(out);
 }
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent)
-        if (T* found = o->GetComponent<T>()) return found;
+        if (T* found = o->GetComponent<T>())
+            return found;
     return nullptr;
 }
 

@@ -21,7 +21,8 @@ int LayerMask::NameToLayer(std::string_view name) {
     LayerTable& t = Table();
     const std::lock_guard lock(t.mutex);
     for (int i = 0; i < 32; ++i)
-        if (t.names[i] == name) return i;
+        if (t.names[i] == name)
+            return i;
     for (int i = 1; i < 32; ++i) {
         if (t.names[i].empty()) {
             t.names[i] = std::string(name);
@@ -32,7 +33,8 @@ int LayerMask::NameToLayer(std::string_view name) {
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= 32) return {};
+    if (layer < 0 || layer >= 32)
+        return {};
     LayerTable& t = Table();
     const std::lock_guard lock(t.mutex);
     return t.names[layer];

@@ -26,7 +26,8 @@ CloneMap*& ActiveCloneMap();
 
 inline HandlePtr RemapHandle(const HandlePtr& handle) {
     CloneMap* map = ActiveCloneMap();
-    if (map == nullptr || !handle) return handle;
+    if (map == nullptr || !handle)
+        return handle;
     const auto it = map->handles.find(handle.get());
     return it == map->handles.end() ? handle : it->second;
 }
@@ -34,7 +35,7 @@ inline HandlePtr RemapHandle(const HandlePtr& handle) {
 }  // namespace Detail
 
 class Object {
-public:
+  public:
     Object() : handle(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
     // A copy is a new object: it takes the identity Instantiate prepared for it, or a fresh one.
     Object(const Object& other);
@@ -45,26 +46,26 @@ public:
     // False once the object was destroyed (or a component removed); references then read as none.
     bool IsAlive() const { return handle->target != nullptr; }
 
-protected:
+  protected:
     void Invalidate() { handle->target = nullptr; }
 
-private:
+  private:
     HandlePtr handle;
 };
 
 // A weak reference to a scene object or a component. Reads as none once its target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: reads like a pointer
+    Ref(std::nullptr_t) {}                                           // NOLINT: reads like a pointer
     Ref(T* target) : handle(target ? target->Handle() : nullptr) {}  // NOLINT
-    Ref(T& target) : handle(target.Handle()) {}                       // NOLINT
+    Ref(T& target) : handle(target.Handle()) {}                      // NOLINT
     Ref(const Ref& other) : handle(Detail::RemapHandle(other.handle)) {}
     Ref(Ref&& other) noexcept = default;
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : handle(Detail::RemapHandle(other.RawHandle())) {}  // NOLINT
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other)
+        : handle(Detail::RemapHandle(other.RawHandle())) {}  // NOLINT
 
     Ref& operator=(const Ref& other) {
         handle = Detail::RemapHandle(other.handle);
@@ -77,7 +78,8 @@ public:
     }
 
     T* Get() const {
-        if (!handle || handle->target == nullptr) return nullptr;
+        if (!handle || handle->target == nullptr)
+            return nullptr;
         return static_cast<T*>(handle->target);
     }
     T* operator->() const { return Get(); }
@@ -93,7 +95,7 @@ public:
 
     const HandlePtr& RawHandle() const { return handle; }
 
-private:
+  private:
     HandlePtr handle;
 };
 

@@ -6,9 +6,9 @@
 namespace Platform {
 
 struct Random {
-    static int Range(int minInclusive, int maxExclusive);            // min when max <= min
+    static int Range(int minInclusive, int maxExclusive);  // min when max <= min
     static float Range(float minInclusive, float maxInclusive);
-    static float Value();                                            // [0, 1]
+    static float Value();  // [0, 1]
     static void InitState(std::uint32_t seed);
 };
 

@@ -19,11 +19,23 @@ int Clock::BeginFrame(float realDelta) {
     return steps > 0 ? static_cast<int>(steps) : 0;
 }
 
-float Time::DeltaTime() { return Runtime::Current().GetClock().DeltaTime(); }
-double Time::GameTime() { return Runtime::Current().GetClock().GameTime(); }
-float Time::TimeScale() { return Runtime::Current().GetClock().TimeScale(); }
-void Time::SetTimeScale(float scale) { Runtime::Current().GetClock().SetTimeScale(scale); }
-float Time::UnscaledDeltaTime() { return Runtime::Current().GetClock().UnscaledDeltaTime(); }
-std::int64_t Time::FrameCount() { return Runtime::Current().GetClock().FrameCount(); }
+float Time::DeltaTime() {
+    return Runtime::Current().GetClock().DeltaTime();
+}
+double Time::GameTime() {
+    return Runtime::Current().GetClock().GameTime();
+}
+float Time::TimeScale() {
+    return Runtime::Current().GetClock().TimeScale();
+}
+void Time::SetTimeScale(float scale) {
+    Runtime::Current().GetClock().SetTimeScale(scale);
+}
+float Time::UnscaledDeltaTime() {
+    return Runtime::Current().GetClock().UnscaledDeltaTime();
+}
+std::int64_t Time::FrameCount() {
+    return Runtime::Current().GetClock().FrameCount();
+}
 
 }  // namespace Platform

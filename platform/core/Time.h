@@ -6,11 +6,13 @@
 namespace Platform {
 
 class Clock {
-public:
+  public:
     static constexpr double kFixedDeltaTime = 0.02;
 
     double GameTime() const { return gameTime; }
-    float DeltaTime() const { return inFixedStep ? static_cast<float>(kFixedDeltaTime) : deltaTime; }
+    float DeltaTime() const {
+        return inFixedStep ? static_cast<float>(kFixedDeltaTime) : deltaTime;
+    }
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }
     double RealTime() const { return realTime; }
     float TimeScale() const { return timeScale; }
@@ -28,7 +30,7 @@ public:
         ++fixedSteps;
     }
 
-private:
+  private:
     double gameTime = 0.0;
     double realTime = 0.0;
     float deltaTime = 0.0f;
@@ -40,9 +42,9 @@ private:
 };
 
 struct Time {
-    static float DeltaTime();        // the frame's game time; inside a physics step the fixed step
+    static float DeltaTime();  // the frame's game time; inside a physics step the fixed step
     static float FixedDeltaTime() { return static_cast<float>(Clock::kFixedDeltaTime); }
-    static double GameTime();        // game seconds since start
+    static double GameTime();  // game seconds since start
     static float TimeScale();
     static void SetTimeScale(float scale);
     static float UnscaledDeltaTime();

@@ -13,7 +13,7 @@ namespace Platform {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
 
     GameObject& GetGameObject() const { return *owner; }
@@ -24,15 +24,15 @@ public:
     void SetLocalRotation(const glm::quat& q) { localRotation = glm::normalize(q); }
     glm::vec3 LocalScale() const { return localScale; }
     void SetLocalScale(const glm::vec3& s) { localScale = s; }
-    glm::vec3 LocalEulerAngles() const;              // degrees
+    glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
-    glm::vec3 Position() const;                      // world
+    glm::vec3 Position() const;  // world
     void SetPosition(const glm::vec3& world);
-    glm::quat Rotation() const;                      // world
+    glm::quat Rotation() const;  // world
     void SetRotation(const glm::quat& world);
-    glm::vec3 EulerAngles() const;                   // world, degrees
-    void SetEulerAngles(const glm::vec3& degrees);   // world, degrees
+    glm::vec3 EulerAngles() const;                  // world, degrees
+    void SetEulerAngles(const glm::vec3& degrees);  // world, degrees
     glm::vec3 LossyScale() const;
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -57,7 +57,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t SiblingIndex() const;
 
-private:
+  private:
     GameObject* owner;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -66,7 +66,8 @@ private:
 
 // The rotation whose forward (+Z) axis is `forward` and whose up is as near `up` as possible.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
-glm::quat EulerRotation(const glm::vec3& degrees);  // applied Z, then X, then Y, as the scenes expect
-glm::vec3 ToEulerAngles(const glm::quat& q);        // degrees in [0, 360)
+glm::quat EulerRotation(
+    const glm::vec3& degrees);                // applied Z, then X, then Y, as the scenes expect
+glm::vec3 ToEulerAngles(const glm::quat& q);  // degrees in [0, 360)
 
 }  // namespace Platform

@@ -33,10 +33,14 @@ void InputState::BeginFrame() {
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && Runtime::Current().GetInput().Current().pressedThisFrame;
 }
-bool Input::GetMouseButton(int button) { return button == 0 && Runtime::Current().GetInput().Current().held; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Runtime::Current().GetInput().Current().held;
+}
 bool Input::GetMouseButtonUp(int button) {
     return button == 0 && Runtime::Current().GetInput().Current().releasedThisFrame;
 }
-glm::vec2 Input::MousePosition() { return Runtime::Current().GetInput().Current().position; }
+glm::vec2 Input::MousePosition() {
+    return Runtime::Current().GetInput().Current().position;
+}
 
 }  // namespace Platform

@@ -14,17 +14,17 @@ struct PointerState {
 };
 
 class InputState {
-public:
+  public:
     // Set by the backend before the frame; a queued injection takes over for one frame.
     void Feed(const PointerState& state) { fed = state; }
-    void InjectPress(glm::vec2 position);      // a tap: down this frame, up the next
+    void InjectPress(glm::vec2 position);  // a tap: down this frame, up the next
     void InjectPosition(glm::vec2 position) { fed.position = position; }
 
-    void BeginFrame();                          // called by the runtime
+    void BeginFrame();  // called by the runtime
     const PointerState& Current() const { return current; }
     void ConsumePress() { current.pressedThisFrame = false; }  // a UI control took it
 
-private:
+  private:
     PointerState fed;
     PointerState current;
     bool injected = false;

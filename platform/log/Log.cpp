@@ -27,15 +27,19 @@ void Log::Write(std::string_view line) {
         s.file << line << '\n';
         s.file.flush();
     }
-    if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    for (Capture* c : s.captures) c->lines.emplace_back(line);
+    if (s.echo)
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    for (Capture* c : s.captures)
+        c->lines.emplace_back(line);
 }
 
 void Log::OpenFile(const std::string& path) {
     LogState& s = State();
     const std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    if (s.file.is_open())
+        s.file.close();
+    if (!path.empty())
+        s.file.open(path, std::ios::app);
 }
 
 void Log::SetEchoToStderr(bool on) {
@@ -61,7 +65,9 @@ std::vector<std::string> Log::Capture::Lines() const {
     return lines;
 }
 
-bool Log::Capture::Contains(std::string_view line) const { return Count(line) > 0; }
+bool Log::Capture::Contains(std::string_view line) const {
+    return Count(line) > 0;
+}
 
 std::size_t Log::Capture::Count(std::string_view line) const {
     const std::lock_guard lock(State().mutex);

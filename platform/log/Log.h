@@ -8,7 +8,7 @@
 namespace Platform {
 
 class Log {
-public:
+  public:
     static void Write(std::string_view line);
     // Opens (appends to) the log file; an empty path closes it.
     static void OpenFile(const std::string& path);
@@ -16,7 +16,7 @@ public:
 
     // Collects every line written while it lives (for tests).
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -26,7 +26,7 @@ public:
         std::size_t Count(std::string_view line) const;
         void Clear();
 
-    private:
+      private:
         friend class Log;
         std::vector<std::string> lines;
     };

@@ -10,12 +10,18 @@
 namespace Platform {
 
 namespace {
-glm::vec2 Ground(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 Ground(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 constexpr float kArrived = 1e-4f;
 }  // namespace
 
-void NavMeshAgent::Attach(Runtime& runtime) { runtime.Navigation().Add(this); }
-void NavMeshAgent::Detach(Runtime& runtime) { runtime.Navigation().Remove(this); }
+void NavMeshAgent::Attach(Runtime& runtime) {
+    runtime.Navigation().Add(this);
+}
+void NavMeshAgent::Detach(Runtime& runtime) {
+    runtime.Navigation().Remove(this);
+}
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     destination = target;
@@ -30,16 +36,19 @@ void NavMeshAgent::ResetPath() {
 
 void NavMeshAgent::SetIsStopped(bool value) {
     stopped = value;
-    if (stopped) velocity = glm::vec3(0.0f);
+    if (stopped)
+        velocity = glm::vec3(0.0f);
 }
 
 void NavMeshAgent::OnEnabledChanged() {
     // A switched-off agent forgets its path, as an agent taken off the mesh does.
-    if (!Enabled()) ResetPath();
+    if (!Enabled())
+        ResetPath();
 }
 
 float NavMeshAgent::RemainingDistance() const {
-    if (!hasPath) return 0.0f;
+    if (!hasPath)
+        return 0.0f;
     return glm::length(Ground(destination) - Ground(GetTransform().Position()));
 }
 
@@ -54,20 +63,23 @@ void NavMeshAgent::Step(float dt) {
     const float remaining = glm::length(toTarget);
     if (remaining <= stoppingDistance + kArrived || stopped || speed <= 0.0f) {
         velocity = glm::vec3(0.0f);
-        if (remaining <= kArrived) hasPath = false;  // standing on the destination itself
+        if (remaining <= kArrived)
+            hasPath = false;  // standing on the destination itself
         return;
     }
     const glm::vec2 dir = toTarget / remaining;
     const float travel = std::min(speed * dt, remaining - stoppingDistance);
     t.SetPosition(position + glm::vec3(dir.x, 0.0f, dir.y) * travel);
-    velocity = remaining - travel <= stoppingDistance + kArrived ? glm::vec3(0.0f)
-                                                                  : glm::vec3(dir.x, 0.0f, dir.y) * speed;
+    velocity = remaining - travel <= stoppingDistance + kArrived
+                   ? glm::vec3(0.0f)
+                   : glm::vec3(dir.x, 0.0f, dir.y) * speed;
     if (updateRotation) {
         // Turn about the vertical axis towards the walking direction, at most angularSpeed.
         const glm::quat target = glm::angleAxis(std::atan2(dir.x, dir.y), glm::vec3(0, 1, 0));
         const glm::quat current = t.Rotation();
         glm::quat delta = glm::normalize(glm::inverse(current) * target);
-        if (delta.w < 0.0f) delta = -delta;
+        if (delta.w < 0.0f)
+            delta = -delta;
         const float angle = glm::degrees(2.0f * std::acos(std::clamp(delta.w, -1.0f, 1.0f)));
         const float maxTurn = angularSpeed * dt;
         if (angle <= maxTurn || angle < 1e-3f)

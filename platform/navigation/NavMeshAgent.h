@@ -10,7 +10,7 @@
 namespace Platform {
 
 class NavMeshAgent : public Component {
-public:
+  public:
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value < 0.0f ? 0.0f : value; }
     float AngularSpeed() const { return angularSpeed; }  // degrees per second
@@ -35,12 +35,12 @@ public:
     // One physics step of walking (called by the navigation system).
     void Step(float dt);
 
-protected:
+  protected:
     void Attach(Runtime& runtime) override;
     void Detach(Runtime& runtime) override;
     void OnEnabledChanged() override;
 
-private:
+  private:
     float speed = 3.5f;
     float angularSpeed = 360.0f;
     float stoppingDistance = 0.0f;

@@ -6,15 +6,16 @@ namespace Platform {
 
 // Moves every active agent once per physics step.
 class NavigationSystem {
-public:
+  public:
     void Add(NavMeshAgent* a) { agents.Add(a); }
     void Remove(NavMeshAgent* a) { agents.Remove(a); }
     void Step(float dt) {
         for (std::size_t i = 0; i < agents.Size(); ++i)
-            if (agents[i]->IsActiveAndEnabled()) agents[i]->Step(dt);
+            if (agents[i]->IsActiveAndEnabled())
+                agents[i]->Step(dt);
     }
 
-private:
+  private:
     Registry<NavMeshAgent> agents;
 };
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kEpsilon = 1e-7f;
 
-glm::vec3 Column(const glm::mat4& m, int i) { return glm::vec3(m[i]); }
+glm::vec3 Column(const glm::mat4& m, int i) {
+    return glm::vec3(m[i]);
+}
 
 void CapsuleBounds(WorldShape& s) {
     s.aabbMin = glm::min(s.a, s.b) - glm::vec3(s.radius);
@@ -34,9 +36,11 @@ bool RaySphere(const Ray& ray, const glm::vec3& c, float r, float& t) {
     const glm::vec3 m = ray.origin - c;
     const float b = glm::dot(m, ray.direction);
     const float cc = glm::dot(m, m) - r * r;
-    if (cc > 0.0f && b > 0.0f) return false;
+    if (cc > 0.0f && b > 0.0f)
+        return false;
     const float disc = b * b - cc;
-    if (disc < 0.0f) return false;
+    if (disc < 0.0f)
+        return false;
     t = -b - std::sqrt(disc);
     return t >= 0.0f;  // a ray starting inside hits nothing, as with any collider
 }
@@ -46,19 +50,23 @@ bool RayCylinder(const Ray& ray, const glm::vec3& a, const glm::vec3& b, float r
     const glm::vec3 m = ray.origin - a;
     const glm::vec3& n = ray.direction;
     const float dd = glm::dot(d, d);
-    if (dd < kEpsilon) return false;
+    if (dd < kEpsilon)
+        return false;
     const float md = glm::dot(m, d);
     const float nd = glm::dot(n, d);
     const float mn = glm::dot(m, n);
     const float A = dd - nd * nd;
-    if (std::abs(A) < kEpsilon) return false;  // parallel: the caps decide
+    if (std::abs(A) < kEpsilon)
+        return false;  // parallel: the caps decide
     const float k = glm::dot(m, m) - r * r;
     const float c = dd * k - md * md;
     const float B = dd * mn - nd * md;
     const float disc = B * B - A * c;
-    if (disc < 0.0f) return false;
+    if (disc < 0.0f)
+        return false;
     t = (-B - std::sqrt(disc)) / A;
-    if (t < 0.0f) return false;
+    if (t < 0.0f)
+        return false;
     const float y = md + t * nd;
     return y >= 0.0f && y <= dd;
 }
@@ -71,11 +79,13 @@ float PointBoxDistance2(const WorldShape& box, const glm::vec3& p) {
 }
 
 // Closest points of two segments (p1,q1) and (p2,q2); returns the squared distance.
-float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2, const glm::vec3& q2) {
+float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,
+                              const glm::vec3& q2) {
     const glm::vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0.0f, t = 0.0f;
-    if (a <= kEpsilon && e <= kEpsilon) return glm::dot(r, r);
+    if (a <= kEpsilon && e <= kEpsilon)
+        return glm::dot(r, r);
     if (a <= kEpsilon) {
         t = std::clamp(f / e, 0.0f, 1.0f);
     } else {
@@ -112,7 +122,8 @@ bool CapsuleBox(const WorldShape& capsule, const WorldShape& box) {
         else
             lo = m1;
     }
-    return PointBoxDistance2(box, capsule.a + d * ((lo + hi) * 0.5f)) <= capsule.radius * capsule.radius;
+    return PointBoxDistance2(box, capsule.a + d * ((lo + hi) * 0.5f)) <=
+           capsule.radius * capsule.radius;
 }
 
 bool BoxBox(const WorldShape& A, const WorldShape& B) {
@@ -121,7 +132,8 @@ bool BoxBox(const WorldShape& A, const WorldShape& B) {
     const glm::vec3 ub[3] = {Column(B.toWorld, 0), Column(B.toWorld, 1), Column(B.toWorld, 2)};
     const glm::vec3 t = Column(B.toWorld, 3) - Column(A.toWorld, 3);
     auto separated = [&](const glm::vec3& axis) {
-        if (glm::dot(axis, axis) < 1e-10f) return false;
+        if (glm::dot(axis, axis) < 1e-10f)
+            return false;
         float ra = 0.0f, rb = 0.0f;
         for (int i = 0; i < 3; ++i) {
             ra += A.halfExtents[i] * std::abs(glm::dot(ua[i], axis));
@@ -130,19 +142,26 @@ bool BoxBox(const WorldShape& A, const WorldShape& B) {
         return std::abs(glm::dot(t, axis)) > ra + rb;
     };
     for (int i = 0; i < 3; ++i)
-        if (separated(ua[i]) || separated(ub[i])) return false;
+        if (separated(ua[i]) || separated(ub[i]))
+            return false;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            if (separated(glm::cross(ua[i], ub[j]))) return false;
+            if (separated(glm::cross(ua[i], ub[j])))
+                return false;
     return true;
 }
 
 }  // namespace
 
-void Collider::Attach(Runtime& runtime) { runtime.Physics().Add(this); }
-void Collider::Detach(Runtime& runtime) { runtime.Physics().Remove(this); }
+void Collider::Attach(Runtime& runtime) {
+    runtime.Physics().Add(this);
+}
+void Collider::Detach(Runtime& runtime) {
+    runtime.Physics().Remove(this);
+}
 
-bool Collider::IntersectRay(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const {
+bool Collider::IntersectRay(const Ray& ray, float maxDistance, float& distance,
+                            glm::vec3& normal) const {
     return RayShape(ComputeWorldShape(), ray, maxDistance, distance, normal);
 }
 
@@ -183,14 +202,16 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
     const float axisScale = glm::length(along);
     float radiusScale = 0.0f;
     for (int i = 0; i < 3; ++i)
-        if (i != axis) radiusScale = std::max(radiusScale, glm::length(Column(m, i)));
+        if (i != axis)
+            radiusScale = std::max(radiusScale, glm::length(Column(m, i)));
     const float r = radius * radiusScale;
     const float halfSegment = std::max(0.0f, height * axisScale * 0.5f - r);
     const glm::vec3 unit = axisScale > kEpsilon ? along / axisScale : glm::vec3(0, 1, 0);
     return MakeCapsule(glm::vec3(m * glm::vec4(center, 1.0f)), unit, halfSegment, r);
 }
 
-bool RayShape(const WorldShape& s, const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) {
+bool RayShape(const WorldShape& s, const Ray& ray, float maxDistance, float& distance,
+              glm::vec3& normal) {
     if (s.kind == WorldShape::Kind::Box) {
         // Slab test in the box frame (a rigid frame, so distances are the same as in the world).
         const glm::vec3 o = glm::vec3(s.toLocal * glm::vec4(ray.origin, 1.0f));
@@ -200,7 +221,8 @@ bool RayShape(const WorldShape& s, const Ray& ray, float maxDistance, float& dis
         float hitSign = 0.0f;
         for (int i = 0; i < 3; ++i) {
             if (std::abs(d[i]) < kEpsilon) {
-                if (o[i] < -s.halfExtents[i] || o[i] > s.halfExtents[i]) return false;
+                if (o[i] < -s.halfExtents[i] || o[i] > s.halfExtents[i])
+                    return false;
                 continue;
             }
             float t1 = (-s.halfExtents[i] - o[i]) / d[i];
@@ -216,9 +238,11 @@ bool RayShape(const WorldShape& s, const Ray& ray, float maxDistance, float& dis
                 hitSign = sign;
             }
             tMax = std::min(tMax, t2);
-            if (tMin > tMax) return false;
+            if (tMin > tMax)
+                return false;
         }
-        if (hitAxis < 0) return false;  // the ray starts inside the box
+        if (hitAxis < 0)
+            return false;  // the ray starts inside the box
         distance = tMin;
         glm::vec3 localNormal(0.0f);
         localNormal[hitAxis] = hitSign;
@@ -240,7 +264,8 @@ bool RayShape(const WorldShape& s, const Ray& ray, float maxDistance, float& dis
         best = t;
         hit = true;
     }
-    if (!hit) return false;
+    if (!hit)
+        return false;
     distance = best;
     const glm::vec3 p = ray.GetPoint(best);
     const glm::vec3 d = s.b - s.a;
@@ -252,14 +277,18 @@ bool RayShape(const WorldShape& s, const Ray& ray, float maxDistance, float& dis
 }
 
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
-    if (glm::any(glm::lessThan(a.aabbMax, b.aabbMin)) || glm::any(glm::lessThan(b.aabbMax, a.aabbMin))) return false;
+    if (glm::any(glm::lessThan(a.aabbMax, b.aabbMin)) ||
+        glm::any(glm::lessThan(b.aabbMax, a.aabbMin)))
+        return false;
     using K = WorldShape::Kind;
     if (a.kind == K::Capsule && b.kind == K::Capsule) {
         const float r = a.radius + b.radius;
         return SegmentSegmentDistance2(a.a, a.b, b.a, b.b) <= r * r;
     }
-    if (a.kind == K::Capsule) return CapsuleBox(a, b);
-    if (b.kind == K::Capsule) return CapsuleBox(b, a);
+    if (a.kind == K::Capsule)
+        return CapsuleBox(a, b);
+    if (b.kind == K::Capsule)
+        return CapsuleBox(b, a);
     return BoxBox(a, b);
 }
 

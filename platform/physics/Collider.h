@@ -12,7 +12,7 @@ namespace Platform {
 // A collider in world space, computed once per physics step.
 struct WorldShape {
     enum class Kind { Box, Capsule } kind = Kind::Box;  // spheres are capsules of zero length
-    glm::mat4 toWorld{1.0f};   // box: local unit frame (rotation, scale) at the centre
+    glm::mat4 toWorld{1.0f};  // box: local unit frame (rotation, scale) at the centre
     glm::mat4 toLocal{1.0f};
     glm::vec3 halfExtents{0.5f};  // box, in the box frame
     glm::vec3 a{0.0f}, b{0.0f};   // capsule segment, world
@@ -21,7 +21,7 @@ struct WorldShape {
 };
 
 class Collider : public Component {
-public:
+  public:
     glm::vec3 center{0.0f};
     bool isTrigger = false;
 
@@ -30,25 +30,25 @@ public:
     // Distance along the ray to this collider, if it is hit within maxDistance.
     bool IntersectRay(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const;
 
-protected:
+  protected:
     void Attach(Runtime& runtime) override;
     void Detach(Runtime& runtime) override;
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec3 size{1.0f};
     WorldShape ComputeWorldShape() const override;
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     WorldShape ComputeWorldShape() const override;
 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included
@@ -57,7 +57,8 @@ public:
 };
 
 // Intersection tests on world shapes (used by physics and by tests).
-bool RayShape(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance, glm::vec3& normal);
+bool RayShape(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance,
+              glm::vec3& normal);
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
 
 }  // namespace Platform

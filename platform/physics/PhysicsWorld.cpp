@@ -20,20 +20,26 @@ void PhysicsWorld::Remove(Collider* c) {
     std::erase_if(contacts, [c](const Contact& k) { return k.a == c || k.b == c; });
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance,
+                                                std::uint32_t layerMask,
                                                 TriggerQuery triggers) const {
     std::optional<RaycastHit> best;
     float bestDistance = maxDistance;
     for (Collider* c : colliders.Items()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (c->isTrigger && triggers == TriggerQuery::Ignore) continue;
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (c->isTrigger && triggers == TriggerQuery::Ignore)
+            continue;
         GameObject& object = c->GetGameObject();
-        if ((layerMask & (1u << object.Layer())) == 0) continue;
+        if ((layerMask & (1u << object.Layer())) == 0)
+            continue;
         float distance = 0.0f;
         glm::vec3 normal(0.0f);
-        if (!c->IntersectRay(ray, bestDistance, distance, normal) || distance > bestDistance) continue;
+        if (!c->IntersectRay(ray, bestDistance, distance, normal) || distance > bestDistance)
+            continue;
         bestDistance = distance;
-        best = RaycastHit{ray.GetPoint(distance), normal, distance, c, &object, &object.GetTransform()};
+        best = RaycastHit{ray.GetPoint(distance), normal, distance, c, &object,
+                          &object.GetTransform()};
     }
     return best;
 }
@@ -42,7 +48,8 @@ void PhysicsWorld::Step() {
     live.clear();
     shapes.clear();
     for (Collider* c : colliders.Items()) {
-        if (!c->IsActiveAndEnabled()) continue;
+        if (!c->IsActiveAndEnabled())
+            continue;
         live.push_back(c);
         shapes.push_back(c->ComputeWorldShape());
     }
@@ -50,10 +57,14 @@ void PhysicsWorld::Step() {
     const std::size_t n = live.size();
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 1; j < n; ++j) {
-            if (!live[i]->isTrigger && !live[j]->isTrigger) continue;
-            if (&live[i]->GetGameObject() == &live[j]->GetGameObject()) continue;
-            if (!ShapesOverlap(shapes[i], shapes[j])) continue;
-            next.push_back(live[i] < live[j] ? Contact{live[i], live[j]} : Contact{live[j], live[i]});
+            if (!live[i]->isTrigger && !live[j]->isTrigger)
+                continue;
+            if (&live[i]->GetGameObject() == &live[j]->GetGameObject())
+                continue;
+            if (!ShapesOverlap(shapes[i], shapes[j]))
+                continue;
+            next.push_back(live[i] < live[j] ? Contact{live[i], live[j]}
+                                             : Contact{live[j], live[i]});
         }
     }
     std::sort(next.begin(), next.end());
@@ -61,11 +72,15 @@ void PhysicsWorld::Step() {
     // Exits: contacts that ended while both colliders still take part (a collider switched off or
     // destroyed simply leaves its contacts, without a call).
     events.clear();
-    std::set_difference(contacts.begin(), contacts.end(), next.begin(), next.end(), std::back_inserter(events));
-    auto isLive = [&](const Collider* c) { return std::find(live.begin(), live.end(), c) != live.end(); };
+    std::set_difference(contacts.begin(), contacts.end(), next.begin(), next.end(),
+                        std::back_inserter(events));
+    auto isLive = [&](const Collider* c) {
+        return std::find(live.begin(), live.end(), c) != live.end();
+    };
     std::erase_if(events, [&](const Contact& k) { return !isLive(k.a) || !isLive(k.b); });
     const std::size_t exits = events.size();
-    std::set_difference(next.begin(), next.end(), contacts.begin(), contacts.end(), std::back_inserter(events));
+    std::set_difference(next.begin(), next.end(), contacts.begin(), contacts.end(),
+                        std::back_inserter(events));
     contacts.swap(next);
 
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -78,10 +93,12 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
     GameObject& object = self.GetGameObject();
-    if (!self.IsAlive() || !other.IsAlive() || !object.ActiveInHierarchy()) return;
+    if (!self.IsAlive() || !other.IsAlive() || !object.ActiveInHierarchy())
+        return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
-        if (!c.IsAlive()) continue;
+        if (!c.IsAlive())
+            continue;
         if (enter)
             c.OnTriggerEnter(other);
         else
@@ -89,15 +106,16 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
     }
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                                           TriggerQuery triggers) {
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance,
+                                           std::uint32_t layerMask, TriggerQuery triggers) {
     return Runtime::Current().Physics().Raycast(ray, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
                       TriggerQuery triggers) {
     const auto result = Raycast(ray, maxDistance, layerMask, triggers);
-    if (result) hit = *result;
+    if (result)
+        hit = *result;
     return result.has_value();
 }
 

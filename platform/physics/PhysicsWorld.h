@@ -24,7 +24,7 @@ struct RaycastHit {
 enum class TriggerQuery { Ignore, Collide };
 
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     void Add(Collider* c) { colliders.Add(c); }
     void Remove(Collider* c);
@@ -34,7 +34,7 @@ public:
     void Step();
     std::size_t ContactCount() const { return contacts.size(); }
 
-private:
+  private:
     struct Contact {
         Collider* a;  // the lower address of the two
         Collider* b;
@@ -58,7 +58,8 @@ struct Physics {
                                              std::uint32_t layerMask = LayerMask::kAll,
                                              TriggerQuery triggers = TriggerQuery::Ignore);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f,
-                        std::uint32_t layerMask = LayerMask::kAll, TriggerQuery triggers = TriggerQuery::Ignore);
+                        std::uint32_t layerMask = LayerMask::kAll,
+                        TriggerQuery triggers = TriggerQuery::Ignore);
 };
 
 }  // namespace Platform

@@ -10,14 +10,16 @@ namespace Platform {
 
 Camera* Camera::Main() {
     for (Camera* c : Runtime::Current().Rendering().cameras.Items())
-        if (c->IsActiveAndEnabled() && c->GetGameObject().CompareTag("MainCamera")) return c;
+        if (c->IsActiveAndEnabled() && c->GetGameObject().CompareTag("MainCamera"))
+            return c;
     return nullptr;
 }
 
 glm::mat4 Camera::ViewMatrix() const {
     // Camera space of the renderer looks down -Z with +X right: flip the forward axis.
     const Transform& t = GetTransform();
-    const glm::mat4 rigid = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    const glm::mat4 rigid =
+        glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(rigid);
 }
 

@@ -12,7 +12,7 @@
 namespace Platform {
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -29,7 +29,7 @@ public:
     // The screen point (pixels, bottom-left origin) of a world position, and its depth.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world, int screenWidth, int screenHeight) const;
 
-protected:
+  protected:
     void Attach(Runtime& runtime) override;
     void Detach(Runtime& runtime) override;
 };

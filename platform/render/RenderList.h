@@ -17,7 +17,7 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     // Skinned meshes: one matrix per bone (pose skinning matrices), null for rigid meshes.
     const std::vector<glm::mat4>* skinning = nullptr;
-    float outlineWidth = 0.0f;           // 0 = no outline
+    float outlineWidth = 0.0f;  // 0 = no outline
     glm::vec4 outlineColor{1.0f, 0.85f, 0.2f, 1.0f};
     bool castShadows = true;
 };

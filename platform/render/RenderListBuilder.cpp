@@ -12,14 +12,16 @@ namespace {
 const Outline* FindOutline(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
         const Outline* o = t->GetGameObject().GetComponent<Outline>();
-        if (o != nullptr && o->Enabled()) return o;
+        if (o != nullptr && o->Enabled())
+            return o;
     }
     return nullptr;
 }
 
 void AddItem(RenderList& out, const Mesh* mesh, const Material* material, const GameObject& object,
              const std::vector<glm::mat4>* skinning, bool castShadows) {
-    if (mesh == nullptr || material == nullptr) return;
+    if (mesh == nullptr || material == nullptr)
+        return;
     DrawItem item;
     item.mesh = mesh;
     item.material = material;
@@ -39,13 +41,15 @@ void Runtime::BuildRenderList(RenderList& out, int width, int height) {
     SetScreenSize(width, height);
     if (const Camera* camera = Camera::Main()) {
         out.camera.view = camera->ViewMatrix();
-        out.camera.projection = camera->ProjectionMatrix(static_cast<float>(screenWidth) / static_cast<float>(screenHeight));
+        out.camera.projection = camera->ProjectionMatrix(static_cast<float>(screenWidth) /
+                                                         static_cast<float>(screenHeight));
         out.camera.position = camera->GetTransform().Position();
         out.camera.clearColor = camera->clearColor;
         out.camera.frontFaceClockwise = true;
     }
     for (const Light* light : rendering->lights.Items()) {
-        if (!light->IsActiveAndEnabled()) continue;
+        if (!light->IsActiveAndEnabled())
+            continue;
         out.light.direction = light->GetTransform().Forward();
         out.light.color = light->color;
         out.light.intensity = light->intensity;
@@ -54,12 +58,15 @@ void Runtime::BuildRenderList(RenderList& out, int width, int height) {
         break;
     }
     for (const MeshRenderer* r : rendering->meshRenderers.Items()) {
-        if (!r->IsActiveAndEnabled()) continue;
+        if (!r->IsActiveAndEnabled())
+            continue;
         AddItem(out, r->mesh.get(), r->material.get(), r->GetGameObject(), nullptr, r->castShadows);
     }
     for (SkinnedMeshRenderer* r : rendering->skinnedRenderers.Items()) {
-        if (!r->IsActiveAndEnabled()) continue;
-        AddItem(out, r->mesh.get(), r->material.get(), r->GetGameObject(), r->Skinning(), r->castShadows);
+        if (!r->IsActiveAndEnabled())
+            continue;
+        AddItem(out, r->mesh.get(), r->material.get(), r->GetGameObject(), r->Skinning(),
+                r->castShadows);
     }
 }
 

@@ -7,7 +7,7 @@ namespace Platform {
 
 // The renderers, cameras and lights of the runtime, in the order they were created.
 class RenderRegistry {
-public:
+  public:
     Registry<MeshRenderer> meshRenderers;
     Registry<SkinnedMeshRenderer> skinnedRenderers;
     Registry<Camera> cameras;

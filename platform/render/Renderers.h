@@ -14,21 +14,24 @@ namespace Platform {
 class Animator;
 
 class MeshRenderer : public Component {
-public:
+  public:
     MeshPtr mesh;
     MaterialPtr material;
     bool castShadows = true;
 
-protected:
+  protected:
     void Attach(Runtime& runtime) override;
     void Detach(Runtime& runtime) override;
 };
 
 class SkinnedMeshRenderer : public Component {
-public:
+  public:
     SkinnedMeshRenderer() = default;
     SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-        : Component(other), mesh(other.mesh), material(other.material), skeleton(other.skeleton),
+        : Component(other),
+          mesh(other.mesh),
+          material(other.material),
+          skeleton(other.skeleton),
           castShadows(other.castShadows) {}
 
     MeshPtr mesh;  // with bone weights
@@ -39,31 +42,31 @@ public:
     // The skinning matrices to draw with: the animator's pose, or the bind pose without one.
     const std::vector<glm::mat4>* Skinning();
 
-protected:
+  protected:
     void Attach(Runtime& runtime) override;
     void Detach(Runtime& runtime) override;
 
-private:
+  private:
     Ref<Animator> animator;
     bool searched = false;
     Pose bindPose;
 };
 
 class Outline : public Component {
-public:
+  public:
     float width = 0.0f;  // 0 = no outline
     glm::vec4 color{1.0f, 0.85f, 0.2f, 1.0f};
 };
 
 class Light : public Component {
-public:
+  public:
     // Shines along the object's forward axis.
     glm::vec3 color{1.0f, 0.97f, 0.9f};
     float intensity = 1.0f;
     glm::vec3 ambient{0.28f, 0.30f, 0.35f};
     bool shadows = true;
 
-protected:
+  protected:
     void Attach(Runtime& runtime) override;
     void Detach(Runtime& runtime) override;
 };

@@ -21,7 +21,8 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
         handle = other.handle;
         other.handle = nullptr;
     }

@@ -13,11 +13,13 @@
 namespace Platform {
 
 class Routine {
-public:
+  public:
     struct promise_type {
-        double wakeTime = 0.0;         // game time at which the routine may go on
-        std::int64_t wakeFrame = 0;    // and the frame from which it may go on
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        double wakeTime = 0.0;       // game time at which the routine may go on
+        std::int64_t wakeFrame = 0;  // and the frame from which it may go on
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -32,7 +34,8 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
     }
     // Hands the coroutine over to the scheduler.
     Handle Release() {
@@ -41,7 +44,7 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle;
 };
 

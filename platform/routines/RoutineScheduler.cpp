@@ -13,12 +13,14 @@ constexpr double kTimeEpsilon = 1e-6;
 
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& e : entries)
-        if (e.coroutine) e.coroutine.destroy();
+        if (e.coroutine)
+            e.coroutine.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle coroutine = routine.Release();
-    if (!coroutine) return {};
+    if (!coroutine)
+        return {};
     const std::uint64_t id = nextId++;
     entries.push_back(Entry{coroutine, owner.Handle(), id, false});
     // Run at once up to the first wait, as a started routine does.
@@ -27,19 +29,22 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     --running;
     if (coroutine.done()) {
         for (Entry& e : entries)
-            if (e.id == id) e.stopped = true;
+            if (e.id == id)
+                e.stopped = true;
     }
     return RoutineHandle{id};
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (Entry& e : entries)
-        if (e.id == handle.id) e.stopped = true;
+        if (e.id == handle.id)
+            e.stopped = true;
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (Entry& e : entries)
-        if (e.owner == owner.Handle()) e.stopped = true;
+        if (e.owner == owner.Handle())
+            e.stopped = true;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -56,7 +61,8 @@ void RoutineScheduler::ResumeDue(double gameTime, std::int64_t frame) {
     // Routines started during this pass wait for the next one: only the entries present now run.
     const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries[i].stopped) continue;
+        if (entries[i].stopped)
+            continue;
         const auto* owner = static_cast<const Component*>(entries[i].owner->target);
         if (owner == nullptr || !owner->GetGameObject().ActiveInHierarchy()) {
             // A routine dies with its component, and with its object's deactivation.
@@ -65,19 +71,24 @@ void RoutineScheduler::ResumeDue(double gameTime, std::int64_t frame) {
         }
         const Routine::Handle coroutine = entries[i].coroutine;
         const auto& promise = coroutine.promise();
-        if (promise.wakeFrame > frame || promise.wakeTime > gameTime + kTimeEpsilon) continue;
+        if (promise.wakeFrame > frame || promise.wakeTime > gameTime + kTimeEpsilon)
+            continue;
         ++running;
         coroutine.resume();
         --running;
-        if (coroutine.done()) entries[i].stopped = true;
+        if (coroutine.done())
+            entries[i].stopped = true;
     }
 }
 
 void RoutineScheduler::Collect() {
-    if (running > 0) return;
+    if (running > 0)
+        return;
     std::erase_if(entries, [](Entry& e) {
-        if (!e.stopped) return false;
-        if (e.coroutine) e.coroutine.destroy();
+        if (!e.stopped)
+            return false;
+        if (e.coroutine)
+            e.coroutine.destroy();
         return true;
     });
 }

@@ -11,7 +11,7 @@ namespace Platform {
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() { entries.reserve(64); }
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -28,7 +28,7 @@ public:
     std::size_t Count() const;
     bool IsRunning(RoutineHandle handle) const;
 
-private:
+  private:
     struct Entry {
         Routine::Handle coroutine;
         HandlePtr owner;

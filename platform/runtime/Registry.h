@@ -8,7 +8,7 @@ namespace Platform {
 
 template <class T>
 class Registry {
-public:
+  public:
     Registry() { items.reserve(64); }
     void Add(T* item) { items.push_back(item); }
     void Remove(T* item) { std::erase(items, item); }
@@ -16,7 +16,7 @@ public:
     std::size_t Size() const { return items.size(); }
     T* operator[](std::size_t i) const { return items[i]; }
 
-private:
+  private:
     std::vector<T*> items;
 };
 

@@ -38,7 +38,8 @@ Runtime::Runtime(const Options& options_)
       persistentScene(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
       screenWidth(options_.screenWidth),
       screenHeight(options_.screenHeight) {
-    if (current != nullptr) throw std::logic_error("only one runtime at a time");
+    if (current != nullptr)
+        throw std::logic_error("only one runtime at a time");
     current = this;
     components.reserve(256);
     destroys.reserve(64);
@@ -49,27 +50,33 @@ Runtime::Runtime(const Options& options_)
 Runtime::~Runtime() {
     Shutdown();
     // Task frames may refer to anything a component holds: end them while everything exists.
-    for (Component* c : components) c->ownedTasks.clear();
+    for (Component* c : components)
+        c->ownedTasks.clear();
     activeScene.reset();
     persistentScene.reset();
     current = nullptr;
 }
 
 Runtime& Runtime::Current() {
-    if (current == nullptr) throw std::logic_error("no runtime: create a Platform::Runtime first");
+    if (current == nullptr)
+        throw std::logic_error("no runtime: create a Platform::Runtime first");
     return *current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return current; }
+Runtime* Runtime::CurrentOrNull() {
+    return current;
+}
 
 void Runtime::Shutdown() {
-    if (shutDown) return;
+    if (shutDown)
+        return;
     shutDown = true;
     pool->Shutdown();
 }
 
 void Runtime::SetAudioMixer(std::unique_ptr<AudioMixer> replacement) {
-    if (replacement) mixer = std::move(replacement);
+    if (replacement)
+        mixer = std::move(replacement);
 }
 
 void Runtime::SetScreenSize(int width, int height) {
@@ -83,18 +90,22 @@ void Runtime::Register(Component& component) {
 }
 
 void Runtime::Kill(Component& component) {
-    if (component.removed) return;
+    if (component.removed)
+        return;
     const bool hadAwake = component.awoken;
     component.removed = true;
-    if (hadAwake) component.OnDestroy();
+    if (hadAwake)
+        component.OnDestroy();
     routines.StopAll(component);
     component.Invalidate();
 }
 
 void Runtime::KillTree(GameObject& object) {
     object.destroyPending = true;
-    for (std::size_t i = 0; i < object.components.size(); ++i) Kill(*object.components[i]);
-    for (std::size_t i = 0; i < object.children.size(); ++i) KillTree(*object.children[i]);
+    for (std::size_t i = 0; i < object.components.size(); ++i)
+        Kill(*object.components[i]);
+    for (std::size_t i = 0; i < object.children.size(); ++i)
+        KillTree(*object.children[i]);
     object.Invalidate();
 }
 
@@ -108,7 +119,8 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     input.BeginFrame();
     ui->RoutePointer(input);
     StartPending();
-    for (int i = 0; i < steps; ++i) FixedStep();
+    for (int i = 0; i < steps; ++i)
+        FixedStep();
     UpdateAll();
     routines.ResumeDue(clock.GameTime(), clock.FrameCount());
     queue->Drain();
@@ -118,7 +130,8 @@ void Runtime::RunFrame(float realDeltaSeconds) {
 void Runtime::StartPending() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (c.started || !c.awoken || !c.IsActiveAndEnabled()) continue;
+        if (c.started || !c.awoken || !c.IsActiveAndEnabled())
+            continue;
         c.started = true;
         c.Start();
     }
@@ -129,7 +142,8 @@ void Runtime::FixedStep() {
     const std::size_t count = components.size();  // components added during the step wait a frame
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *components[i];
-        if (c.started && c.IsActiveAndEnabled()) c.FixedUpdate();
+        if (c.started && c.IsActiveAndEnabled())
+            c.FixedUpdate();
     }
     navigation->Step(static_cast<float>(Clock::kFixedDeltaTime));
     physics->Step();
@@ -140,7 +154,8 @@ void Runtime::UpdateAll() {
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *components[i];
-        if (c.started && c.IsActiveAndEnabled()) c.Update();
+        if (c.started && c.IsActiveAndEnabled())
+            c.Update();
     }
     animation->Update(clock.DeltaTime());
 }
@@ -150,11 +165,13 @@ bool Runtime::KillDueDestroys() {
     const double now = clock.GameTime() + kDestroyEpsilon;
     // Index loop: OnDestroy may destroy more.
     for (std::size_t i = 0; i < destroys.size(); ++i) {
-        if (destroys[i].dueTime > now) continue;
+        if (destroys[i].dueTime > now)
+            continue;
         const PendingDestroy entry = destroys[i];
         destroys[i].target.reset();
         Object* target = entry.target->target;
-        if (target == nullptr) continue;
+        if (target == nullptr)
+            continue;
         any = true;
         if (entry.isObject) {
             auto& object = static_cast<GameObject&>(*target);
@@ -181,7 +198,8 @@ void Runtime::FreeKilled() {
     std::erase_if(components, [](const Component* c) { return c->removed; });
 
     for (const PendingFree& f : componentFrees) {
-        if (f.object->target == nullptr) continue;  // went with its object
+        if (f.object->target == nullptr)
+            continue;  // went with its object
         auto& owner = static_cast<GameObject&>(*f.object->target);
         std::erase_if(owner.components, [&](const auto& c) { return c.get() == f.component; });
     }
@@ -207,7 +225,8 @@ void Runtime::LateFree() {
     std::sort(objectFrees.begin(), objectFrees.end(), [](const GameObject* a, const GameObject* b) {
         auto depth = [](const GameObject* o) {
             int d = 0;
-            for (; o->parent != nullptr; o = o->parent) ++d;
+            for (; o->parent != nullptr; o = o->parent)
+                ++d;
             return d;
         };
         return depth(a) > depth(b);
@@ -221,11 +240,16 @@ void Runtime::ReplaceActiveScene(std::unique_ptr<Scene> next) {
         objectFrees.push_back(activeScene->roots[i].get());
     }
     LateFree();
-    std::erase_if(destroys, [](const PendingDestroy& d) { return !d.target || d.target->target == nullptr; });
+    std::erase_if(destroys,
+                  [](const PendingDestroy& d) { return !d.target || d.target->target == nullptr; });
     activeScene = std::move(next);
 }
 
-int Screen::Width() { return Runtime::Current().ScreenWidth(); }
-int Screen::Height() { return Runtime::Current().ScreenHeight(); }
+int Screen::Width() {
+    return Runtime::Current().ScreenWidth();
+}
+int Screen::Height() {
+    return Runtime::Current().ScreenHeight();
+}
 
 }  // namespace Platform

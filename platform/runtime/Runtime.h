@@ -35,7 +35,7 @@ class UiSystem;
 class SceneDirectory;
 
 class Runtime {
-public:
+  public:
     struct Options {
         std::size_t workerThreads = 2;
         int screenWidth = 1280;
@@ -84,7 +84,7 @@ public:
 
     std::size_t ComponentCount() const { return components.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneDirectory;
@@ -104,7 +104,7 @@ private:
     };
 
     void Register(Component& component);
-    void Kill(Component& component);         // OnDestroy, no more calls, references read none
+    void Kill(Component& component);  // OnDestroy, no more calls, references read none
     void KillTree(GameObject& object);
     void ScheduleDestroy(Object& target, bool isObject, float delaySeconds);
     void StartPending();

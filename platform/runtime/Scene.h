@@ -11,7 +11,7 @@ class GameObject;
 class Transform;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -22,7 +22,7 @@ public:
     std::size_t RootCount() const { return roots.size(); }
     GameObject& GetRoot(std::size_t index) const { return *roots.at(index); }
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     friend class Transform;

@@ -12,7 +12,7 @@ class Runtime;
 
 // The runtime's scene registrations and the load waiting for the end of the frame.
 class SceneDirectory {
-public:
+  public:
     struct Entry {
         std::string name;
         int buildIndex;
@@ -28,7 +28,7 @@ public:
     // End of frame: advance a background load, or perform the pending load.
     void LateWork(Runtime& runtime);
 
-private:
+  private:
     std::vector<Entry> entries;
     const Entry* pending = nullptr;
     std::shared_ptr<AsyncOperation> operation;

@@ -12,11 +12,11 @@ namespace Platform {
 class Scene;
 
 class AsyncOperation {
-public:
+  public:
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
 
-private:
+  private:
     friend class SceneDirectory;
     float progress = 0.0f;
     bool done = false;

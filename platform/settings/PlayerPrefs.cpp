@@ -14,7 +14,9 @@ std::mutex mutex;
 std::unique_ptr<SettingsStore> store;
 
 SettingsStore& Locked() {
-    if (!store) store = std::make_unique<SettingsStore>((std::filesystem::path(Application::DataDir()) / "settings.txt").string());
+    if (!store)
+        store = std::make_unique<SettingsStore>(
+            (std::filesystem::path(Application::DataDir()) / "settings.txt").string());
     return *store;
 }
 }  // namespace

@@ -24,11 +24,20 @@ std::string Escape(const std::string& s) {
     std::string out;
     for (const char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -41,13 +50,23 @@ bool Unescape(std::string_view s, std::string& out) {
             out += s[i];
             continue;
         }
-        if (++i == s.size()) return false;
+        if (++i == s.size())
+            return false;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            default: return false;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -68,7 +87,8 @@ void WriteAll(int fd, const std::string& data, const std::string& path) {
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
         }
         done += static_cast<std::size_t>(n);
@@ -77,7 +97,9 @@ void WriteAll(int fd, const std::string& data, const std::string& path) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) { Load(); }
+SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) {
+    Load();
+}
 
 std::string SettingsStore::Serialize() const {
     std::string body;
@@ -85,7 +107,8 @@ std::string SettingsStore::Serialize() const {
         if (const auto* text = std::get_if<std::string>(&value))
             body += "s\t" + Escape(key) + "\t" + Escape(*text) + "\n";
         else
-            body += "i\t" + Escape(key) + "\t" + std::to_string(std::get<std::int32_t>(value)) + "\n";
+            body +=
+                "i\t" + Escape(key) + "\t" + std::to_string(std::get<std::int32_t>(value)) + "\n";
     }
     return std::string(kHeader) + "\n" + body + "end " + std::to_string(values.size()) + " " +
            std::to_string(Checksum(body)) + "\n";
@@ -93,39 +116,49 @@ std::string SettingsStore::Serialize() const {
 
 bool SettingsStore::Parse(const std::string& text, Values& out) {
     out.clear();
-    if (text.compare(0, kHeader.size() + 1, std::string(kHeader) + "\n") != 0) return false;
+    if (text.compare(0, kHeader.size() + 1, std::string(kHeader) + "\n") != 0)
+        return false;
     const std::size_t bodyStart = kHeader.size() + 1;
     const std::size_t endPos = text.rfind("end ");
-    if (endPos == std::string::npos || endPos < bodyStart || (endPos != bodyStart && text[endPos - 1] != '\n'))
+    if (endPos == std::string::npos || endPos < bodyStart ||
+        (endPos != bodyStart && text[endPos - 1] != '\n'))
         return false;
     const std::string_view body(text.data() + bodyStart, endPos - bodyStart);
     // Trailer: "end COUNT CHECKSUM\n", and nothing after it.
     std::istringstream trailer(text.substr(endPos + 4));
     std::size_t count = 0;
     std::uint32_t sum = 0;
-    if (!(trailer >> count >> sum)) return false;
-    if (text.back() != '\n' || text.find('\n', endPos) != text.size() - 1) return false;
-    if (sum != Checksum(body)) return false;
+    if (!(trailer >> count >> sum))
+        return false;
+    if (text.back() != '\n' || text.find('\n', endPos) != text.size() - 1)
+        return false;
+    if (sum != Checksum(body))
+        return false;
 
     std::size_t pos = 0;
     std::string key, value;
     while (pos < body.size()) {
         const std::size_t eol = body.find('\n', pos);
-        if (eol == std::string_view::npos) return false;
+        if (eol == std::string_view::npos)
+            return false;
         const std::string_view line = body.substr(pos, eol - pos);
         pos = eol + 1;
         const std::size_t t1 = line.find('\t');
         const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
-        if (t1 != 1 || t2 == std::string_view::npos) return false;
-        if (!Unescape(line.substr(t1 + 1, t2 - t1 - 1), key)) return false;
+        if (t1 != 1 || t2 == std::string_view::npos)
+            return false;
+        if (!Unescape(line.substr(t1 + 1, t2 - t1 - 1), key))
+            return false;
         const std::string_view raw = line.substr(t2 + 1);
         if (line[0] == 's') {
-            if (!Unescape(raw, value)) return false;
+            if (!Unescape(raw, value))
+                return false;
             out[key] = value;
         } else if (line[0] == 'i') {
             std::int32_t number = 0;
             const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), number);
-            if (ec != std::errc() || end != raw.data() + raw.size()) return false;
+            if (ec != std::errc() || end != raw.data() + raw.size())
+                return false;
             out[key] = number;
         } else {
             return false;
@@ -136,11 +169,13 @@ bool SettingsStore::Parse(const std::string& text, Values& out) {
 
 void SettingsStore::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (!std::filesystem::exists(path, ec))
+        return;
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    if (in && Parse(buffer.str(), values)) return;
+    if (in && Parse(buffer.str(), values))
+        return;
     values.clear();
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
     const std::string aside = path + ".corrupt-" + std::to_string(stamp);
@@ -150,14 +185,17 @@ void SettingsStore::Load() {
 
 void SettingsStore::Save() const {
     const std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+    if (target.has_parent_path())
+        std::filesystem::create_directories(target.parent_path());
     const std::string temporary = path + ".tmp";
     const std::string data = Serialize();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(errno));
+    if (fd < 0)
+        throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(errno));
     try {
         WriteAll(fd, data, temporary);
-        if (::fsync(fd) != 0) throw std::runtime_error("cannot sync " + temporary);
+        if (::fsync(fd) != 0)
+            throw std::runtime_error("cannot sync " + temporary);
     } catch (...) {
         ::close(fd);
         throw;
@@ -186,20 +224,25 @@ void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
     const auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+    if (it == values.end())
+        return fallback;
+    if (const auto* text = std::get_if<std::string>(&it->second))
+        return *text;
     return fallback;  // an integer stored under this key reads as a missing text
 }
 
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback) const {
     const auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    if (const auto* number = std::get_if<std::int32_t>(&it->second)) return *number;
+    if (it == values.end())
+        return fallback;
+    if (const auto* number = std::get_if<std::int32_t>(&it->second))
+        return *number;
     return fallback;
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    if (values.erase(key) != 0) Save();
+    if (values.erase(key) != 0)
+        Save();
 }
 
 void SettingsStore::DeleteAll() {

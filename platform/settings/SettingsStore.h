@@ -11,7 +11,7 @@
 namespace Platform {
 
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::string path);
 
     void SetString(const std::string& key, const std::string& value);
@@ -29,7 +29,7 @@ public:
     using Values = std::map<std::string, std::variant<std::string, std::int32_t>>;
     static bool Parse(const std::string& text, Values& out);
 
-private:
+  private:
     void Load();
     void Save() const;
 

@@ -7,8 +7,12 @@
 
 namespace Platform::Detail {
 
-ThreadPool& CurrentPool() { return Runtime::Current().Pool(); }
-std::shared_ptr<MainThreadQueue> CurrentQueue() { return Runtime::Current().QueuePtr(); }
+ThreadPool& CurrentPool() {
+    return Runtime::Current().Pool();
+}
+std::shared_ptr<MainThreadQueue> CurrentQueue() {
+    return Runtime::Current().QueuePtr();
+}
 
 void ReportUnobservedTaskError(const std::exception_ptr& error) {
     try {

@@ -38,22 +38,27 @@ struct BackgroundAwaiter {
     BackgroundAwaiter(BackgroundAwaiter&&) noexcept = default;
     ~BackgroundAwaiter() {
         // The awaiting frame is being destroyed: a late completion must not resume it.
-        if (state) state->abandoned = true;
+        if (state)
+            state->abandoned = true;
     }
 
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> awaiting) {
         const std::lock_guard lock(state->mutex);
-        if (state->done) return false;  // finished already: go on at once
+        if (state->done)
+            return false;  // finished already: go on at once
         state->coroutine = awaiting;
-        if constexpr (std::is_base_of_v<TaskPromiseBase, P>) state->awaiting = &awaiting.promise();
+        if constexpr (std::is_base_of_v<TaskPromiseBase, P>)
+            state->awaiting = &awaiting.promise();
         state->awaited = true;
         return true;
     }
     T await_resume() {
-        if (state->error) std::rethrow_exception(state->error);
-        if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+        if (state->error)
+            std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*state->value);
     }
 };
 
@@ -76,9 +81,11 @@ std::shared_ptr<BackgroundState<T>> Submit(F fn) {
         {
             const std::lock_guard lock(state->mutex);
             state->done = true;
-            if (state->awaited) queue = state->queue.lock();
+            if (state->awaited)
+                queue = state->queue.lock();
         }
-        if (queue) queue->Post(state);
+        if (queue)
+            queue->Post(state);
     });
     return state;
 }

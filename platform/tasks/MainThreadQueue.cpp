@@ -33,14 +33,17 @@ void MainThreadQueue::Drain() {
         runningCalls.swap(calls);
     }
     for (auto& token : runningTokens) {
-        if (token->abandoned || !token->coroutine) continue;
-        if (token->awaiting != nullptr && !token->awaiting->OwnerAlive()) continue;
+        if (token->abandoned || !token->coroutine)
+            continue;
+        if (token->awaiting != nullptr && !token->awaiting->OwnerAlive())
+            continue;
         const auto coroutine = token->coroutine;
         token->coroutine = nullptr;
         coroutine.resume();
     }
     runningTokens.clear();
-    for (auto& call : runningCalls) call();
+    for (auto& call : runningCalls)
+        call();
     runningCalls.clear();
 }
 

@@ -17,13 +17,14 @@ struct TaskPromiseBase;
 // the meantime (abandoned) or the component owning the task chain is gone.
 struct ResumeToken {
     std::coroutine_handle<> coroutine;
-    Detail::TaskPromiseBase* awaiting = nullptr;  // the task promise of `coroutine`, if it is a task
-    bool abandoned = false;                       // main thread only
+    Detail::TaskPromiseBase* awaiting =
+        nullptr;             // the task promise of `coroutine`, if it is a task
+    bool abandoned = false;  // main thread only
     virtual ~ResumeToken() = default;
 };
 
 class MainThreadQueue {
-public:
+  public:
     MainThreadQueue();
     void Post(std::shared_ptr<ResumeToken> token);
     void Post(std::function<void()> call);
@@ -31,7 +32,7 @@ public:
     void Drain();
     std::size_t Pending() const;
 
-private:
+  private:
     mutable std::mutex mutex;
     std::vector<std::shared_ptr<ResumeToken>> tokens, runningTokens;
     std::vector<std::function<void()>> calls, runningCalls;

@@ -18,7 +18,8 @@ int Semaphore::CurrentCount() const {
 
 bool Semaphore::TryWait() {
     const std::lock_guard lock(mutex);
-    if (count == 0) return false;
+    if (count == 0)
+        return false;
     --count;
     return true;
 }
@@ -29,7 +30,8 @@ int Semaphore::Release() {
     {
         const std::lock_guard lock(mutex);
         before = count;
-        if (count + 1 > maxCount) throw SemaphoreFullError();
+        if (count + 1 > maxCount)
+            throw SemaphoreFullError();
         if (!waiters.empty()) {
             woken = std::move(waiters.front());
             waiters.pop_front();
@@ -39,7 +41,8 @@ int Semaphore::Release() {
         }
     }
     if (woken) {
-        if (auto queue = woken->queue.lock()) queue->Post(woken);
+        if (auto queue = woken->queue.lock())
+            queue->Post(woken);
     }
     return before;
 }
@@ -63,11 +66,13 @@ bool Semaphore::Enqueue(WaitAwaiter& awaiter, std::coroutine_handle<> coroutine,
 void Semaphore::Forget(const std::shared_ptr<Waiter>& waiter) {
     const std::lock_guard lock(mutex);
     const auto it = std::find(waiters.begin(), waiters.end(), waiter);
-    if (it != waiters.end()) waiters.erase(it);
+    if (it != waiters.end())
+        waiters.erase(it);
 }
 
 Semaphore::WaitAwaiter::~WaitAwaiter() {
-    if (!waiter) return;
+    if (!waiter)
+        return;
     // The waiting frame goes away: leave the queue, and never resume it if already let go.
     waiter->abandoned = true;
     semaphore->Forget(waiter);

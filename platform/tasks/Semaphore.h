@@ -16,8 +16,11 @@
 namespace Platform {
 
 class SemaphoreFullError : public std::runtime_error {
-public:
-    SemaphoreFullError() : std::runtime_error("Adding the specified count to the semaphore would cause it to exceed its maximum count.") {}
+  public:
+    SemaphoreFullError()
+        : std::runtime_error(
+              "Adding the specified count to the semaphore would cause it to exceed its maximum "
+              "count.") {}
 };
 
 class Semaphore {
@@ -26,7 +29,7 @@ class Semaphore {
         bool granted = false;  // under the semaphore's mutex
     };
 
-public:
+  public:
     Semaphore(int initialCount, int maxCount);
     Semaphore(const Semaphore&) = delete;
     Semaphore& operator=(const Semaphore&) = delete;
@@ -39,7 +42,7 @@ public:
     bool TryWait();
 
     class WaitAwaiter {
-    public:
+      public:
         explicit WaitAwaiter(Semaphore& s) : semaphore(&s) {}
         WaitAwaiter(WaitAwaiter&& other) noexcept
             : semaphore(other.semaphore), waiter(std::move(other.waiter)) {}
@@ -48,12 +51,13 @@ public:
         template <class P>
         bool await_suspend(std::coroutine_handle<P> awaiting) {
             Detail::TaskPromiseBase* promise = nullptr;
-            if constexpr (std::is_base_of_v<Detail::TaskPromiseBase, P>) promise = &awaiting.promise();
+            if constexpr (std::is_base_of_v<Detail::TaskPromiseBase, P>)
+                promise = &awaiting.promise();
             return semaphore->Enqueue(*this, awaiting, promise);
         }
         void await_resume() const noexcept {}
 
-    private:
+      private:
         friend class Semaphore;
         Semaphore* semaphore;
         std::shared_ptr<Waiter> waiter;
@@ -61,8 +65,9 @@ public:
     // Awaitable; the semaphore must outlive the wait.
     WaitAwaiter WaitAsync() { return WaitAwaiter(*this); }
 
-private:
-    bool Enqueue(WaitAwaiter& awaiter, std::coroutine_handle<> coroutine, Detail::TaskPromiseBase* promise);
+  private:
+    bool Enqueue(WaitAwaiter& awaiter, std::coroutine_handle<> coroutine,
+                 Detail::TaskPromiseBase* promise);
     void Forget(const std::shared_ptr<Waiter>& waiter);
 
     mutable std::mutex mutex;

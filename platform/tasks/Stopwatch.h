@@ -6,7 +6,7 @@
 namespace Platform {
 
 class Stopwatch {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     static Stopwatch StartNew() {
@@ -35,13 +35,15 @@ public:
         Start();
     }
     bool IsRunning() const { return running; }
-    Clock::duration Elapsed() const { return running ? accumulated + (Clock::now() - startedAt) : accumulated; }
+    Clock::duration Elapsed() const {
+        return running ? accumulated + (Clock::now() - startedAt) : accumulated;
+    }
     std::int64_t ElapsedMilliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Elapsed()).count();
     }
     double ElapsedSeconds() const { return std::chrono::duration<double>(Elapsed()).count(); }
 
-private:
+  private:
     Clock::time_point startedAt{};
     Clock::duration accumulated = Clock::duration::zero();
     bool running = false;

@@ -25,7 +25,8 @@ struct TaskPromiseBase {
     // False once the component owning this chain is gone: the chain must not be resumed.
     bool OwnerAlive() const {
         for (const TaskPromiseBase* p = this; p != nullptr; p = p->parent)
-            if (p->owner && p->owner->target == nullptr) return false;
+            if (p->owner && p->owner->target == nullptr)
+                return false;
         return true;
     }
     void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -61,9 +62,11 @@ struct TaskPromise<void> : TaskPromiseBase {
 
 template <class T = void>
 class [[nodiscard]] Task {
-public:
+  public:
     struct promise_type : Detail::TaskPromise<T> {
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Task get_return_object() {
+            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_never initial_suspend() noexcept { return {}; }
         Detail::FinalAwaiter final_suspend() noexcept { return {}; }
     };
@@ -89,7 +92,8 @@ public:
 
     // Ties the task to an owner: once the owner is destroyed the task is never resumed.
     void SetOwner(HandlePtr owner) {
-        if (handle) handle.promise().owner = std::move(owner);
+        if (handle)
+            handle.promise().owner = std::move(owner);
     }
 
     auto operator co_await() const& noexcept { return Awaiter{handle}; }
@@ -97,32 +101,39 @@ public:
     // The result of a completed task (rethrows its exception). For tests and polling callers.
     decltype(auto) Result() const {
         handle.promise().errorObserved = true;
-        if (handle.promise().error) std::rethrow_exception(handle.promise().error);
-        if constexpr (!std::is_void_v<T>) return *handle.promise().value;
+        if (handle.promise().error)
+            std::rethrow_exception(handle.promise().error);
+        if constexpr (!std::is_void_v<T>)
+            return *handle.promise().value;
     }
 
-private:
+  private:
     struct Awaiter {
         Handle task;
         bool await_ready() const noexcept { return !task || task.done(); }
         template <class P>
         void await_suspend(std::coroutine_handle<P> awaiting) const noexcept {
             task.promise().continuation = awaiting;
-            if constexpr (std::is_base_of_v<Detail::TaskPromiseBase, P>) task.promise().parent = &awaiting.promise();
+            if constexpr (std::is_base_of_v<Detail::TaskPromiseBase, P>)
+                task.promise().parent = &awaiting.promise();
         }
         T await_resume() const {
             auto& promise = task.promise();
             promise.errorObserved = true;
             promise.parent = nullptr;
-            if (promise.error) std::rethrow_exception(promise.error);
-            if constexpr (!std::is_void_v<T>) return std::move(*promise.value);
+            if (promise.error)
+                std::rethrow_exception(promise.error);
+            if constexpr (!std::is_void_v<T>)
+                return std::move(*promise.value);
         }
     };
 
     void Destroy() {
-        if (!handle) return;
+        if (!handle)
+            return;
         auto& promise = handle.promise();
-        if (handle.done() && promise.error && !promise.errorObserved) Detail::ReportUnobservedTaskError(promise.error);
+        if (handle.done() && promise.error && !promise.errorObserved)
+            Detail::ReportUnobservedTaskError(promise.error);
         handle.destroy();
         handle = nullptr;
     }

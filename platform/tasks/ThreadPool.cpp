@@ -27,12 +27,15 @@ ThreadPool::ThreadPool(std::size_t threads) : shared(std::make_shared<Shared>())
         shared->threads.emplace_back([s = shared] { WorkerLoop(s); });
 }
 
-ThreadPool::~ThreadPool() { Shutdown(); }
+ThreadPool::~ThreadPool() {
+    Shutdown();
+}
 
 void ThreadPool::Submit(std::function<void()> job) {
     {
         const std::lock_guard lock(shared->mutex);
-        if (shared->stopping) return;
+        if (shared->stopping)
+            return;
         shared->queue.push_back(std::move(job));
     }
     shared->wake.notify_one();
@@ -47,7 +50,8 @@ void ThreadPool::Shutdown(std::chrono::milliseconds grace) {
     std::vector<std::thread> threads;
     {
         std::unique_lock lock(shared->mutex);
-        if (shared->stopping && shared->threads.empty()) return;
+        if (shared->stopping && shared->threads.empty())
+            return;
         shared->stopping = true;
         shared->queue.clear();
         shared->wake.notify_all();
@@ -69,7 +73,8 @@ void WorkerLoop(const std::shared_ptr<ThreadPool::Shared>& shared) {
     std::unique_lock lock(shared->mutex);
     for (;;) {
         shared->wake.wait(lock, [&] { return shared->stopping || !shared->queue.empty(); });
-        if (shared->queue.empty()) return;  // stopping
+        if (shared->queue.empty())
+            return;  // stopping
         std::function<void()> job = std::move(shared->queue.front());
         shared->queue.pop_front();
         ++shared->running;
@@ -78,7 +83,8 @@ void WorkerLoop(const std::shared_ptr<ThreadPool::Shared>& shared) {
         job = nullptr;
         lock.lock();
         --shared->running;
-        if (shared->running == 0) shared->idle.notify_all();
+        if (shared->running == 0)
+            shared->idle.notify_all();
     }
 }
 }  // namespace

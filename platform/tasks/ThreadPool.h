@@ -11,7 +11,7 @@
 namespace Platform {
 
 class ThreadPool {
-public:
+  public:
     explicit ThreadPool(std::size_t threads = 2);
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;
@@ -24,7 +24,7 @@ public:
 
     struct Shared;  // kept alive by the workers too, so a detached worker never outlives its state
 
-private:
+  private:
     std::shared_ptr<Shared> shared;
 };
 

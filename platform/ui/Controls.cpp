@@ -16,7 +16,8 @@ float UiScale::For(int screenWidth, int screenHeight) {
 }
 
 ScreenRect UiControl::ScreenRectFor(int screenWidth, int screenHeight) const {
-    ScreenRect parentRect{{0.0f, 0.0f}, {static_cast<float>(screenWidth), static_cast<float>(screenHeight)}};
+    ScreenRect parentRect{{0.0f, 0.0f},
+                          {static_cast<float>(screenWidth), static_cast<float>(screenHeight)}};
     for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
         if (const auto* parentControl = t->GetGameObject().GetComponent<UiControl>()) {
             parentRect = parentControl->ScreenRectFor(screenWidth, screenHeight);
@@ -27,7 +28,8 @@ ScreenRect UiControl::ScreenRectFor(int screenWidth, int screenHeight) const {
 }
 
 void Button::Click() {
-    if (!interactable || !IsVisible()) return;
+    if (!interactable || !IsVisible())
+        return;
     onClick.Invoke();
 }
 
@@ -36,7 +38,9 @@ void Dropdown::ClearOptions() {
     value = 0;
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& more) { options.insert(options.end(), more.begin(), more.end()); }
+void Dropdown::AddOptions(const std::vector<std::string>& more) {
+    options.insert(options.end(), more.begin(), more.end());
+}
 
 void Dropdown::SetValueWithoutNotify(int index) {
     value = options.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options.size()) - 1);
@@ -45,28 +49,33 @@ void Dropdown::SetValueWithoutNotify(int index) {
 void Dropdown::SetValue(int index) {
     const int before = value;
     SetValueWithoutNotify(index);
-    if (value != before) onValueChanged.Invoke(value);
+    if (value != before)
+        onValueChanged.Invoke(value);
 }
 
 std::string Dropdown::CaptionText() const {
-    if (value < 0 || value >= static_cast<int>(options.size())) return {};
+    if (value < 0 || value >= static_cast<int>(options.size()))
+        return {};
     return options[static_cast<std::size_t>(value)];
 }
 
 void Dropdown::Press(const glm::vec2&) {
-    if (!interactable || options.empty()) return;
+    if (!interactable || options.empty())
+        return;
     SetValue((value + 1) % static_cast<int>(options.size()));
 }
 
 void InputField::SetText(std::string v) {
-    if (v == text) return;
+    if (v == text)
+        return;
     text = std::move(v);
     onValueChanged.Invoke(text);
 }
 
 void Slider::SetValue(float v) {
     const float clamped = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-    if (clamped == value) return;
+    if (clamped == value)
+        return;
     value = clamped;
     onValueChanged.Invoke(value);
 }
@@ -78,11 +87,13 @@ std::string Slider::DisplayText() const {
 }
 
 void Slider::Press(const glm::vec2& point) {
-    if (!interactable) return;
+    if (!interactable)
+        return;
     const Runtime& runtime = Runtime::Current();
     const ScreenRect r = ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight());
     const float span = r.Size().x;
-    if (span <= 0.0f) return;
+    if (span <= 0.0f)
+        return;
     SetValue(minValue + (maxValue - minValue) * std::clamp((point.x - r.min.x) / span, 0.0f, 1.0f));
 }
 

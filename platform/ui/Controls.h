@@ -19,24 +19,27 @@ namespace Platform {
 // Listeners of a control event, called in the order they were added.
 template <class... Args>
 class UiEvent {
-public:
-    void AddListener(std::function<void(Args...)> listener) { listeners.push_back(std::move(listener)); }
+  public:
+    void AddListener(std::function<void(Args...)> listener) {
+        listeners.push_back(std::move(listener));
+    }
     void RemoveAllListeners() { listeners.clear(); }
     std::size_t ListenerCount() const { return listeners.size(); }
     void Invoke(Args... args) const {
         // A copy: a listener may add listeners or load a scene that destroys this control.
         const auto snapshot = listeners;
-        for (const auto& l : snapshot) l(args...);
+        for (const auto& l : snapshot)
+            l(args...);
     }
 
-private:
+  private:
     std::vector<std::function<void(Args...)>> listeners;
 };
 
 enum class ControlKind { Panel, Text, Image, Button, Dropdown, InputField, Slider };
 
 class UiControl : public Component {
-public:
+  public:
     RectLayout rect;
 
     virtual ControlKind Kind() const = 0;
@@ -53,13 +56,13 @@ public:
 };
 
 class Panel : public UiControl {
-public:
+  public:
     glm::vec4 color{0.0f, 0.0f, 0.0f, 0.6f};
     ControlKind Kind() const override { return ControlKind::Panel; }
 };
 
 class Text : public UiControl {
-public:
+  public:
     enum class Align { Left, Center, Right };
     std::string text;
     float fontSize = 32.0f;  // reference pixels
@@ -70,14 +73,14 @@ public:
 };
 
 class Image : public UiControl {
-public:
+  public:
     glm::vec4 color{1.0f};
     TexturePtr sprite;  // optional picture; without one the rect is filled with `color`
     ControlKind Kind() const override { return ControlKind::Image; }
 };
 
 class Button : public UiControl {
-public:
+  public:
     std::string label;
     bool interactable = true;
     glm::vec4 color{0.2f, 0.4f, 0.8f, 1.0f};
@@ -93,7 +96,7 @@ public:
 };
 
 class Dropdown : public UiControl {
-public:
+  public:
     bool interactable = true;
     UiEvent<int> onValueChanged;
 
@@ -112,13 +115,13 @@ public:
     // Headless press: the next option, wrapping around.
     void Press(const glm::vec2&) override;
 
-private:
+  private:
     std::vector<std::string> options;
     int value = 0;
 };
 
 class InputField : public UiControl {
-public:
+  public:
     bool interactable = true;
     std::string placeholder;
     UiEvent<const std::string&> onValueChanged;
@@ -134,13 +137,13 @@ public:
     std::string DisplayText() const override { return text.empty() ? placeholder : text; }
     void Press(const glm::vec2&) override { focused = true; }
 
-private:
+  private:
     std::string text;
     bool focused = false;
 };
 
 class Slider : public UiControl {
-public:
+  public:
     bool interactable = true;
     float minValue = 0.0f;
     float maxValue = 1.0f;
@@ -155,7 +158,7 @@ public:
     // Headless press: the value under the pointer along the slider.
     void Press(const glm::vec2& point) override;
 
-private:
+  private:
     float value = 0.0f;
 };
 

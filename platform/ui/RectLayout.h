@@ -13,17 +13,20 @@ struct ScreenRect {
     glm::vec2 max{0.0f};
     glm::vec2 Size() const { return max - min; }
     glm::vec2 Center() const { return (min + max) * 0.5f; }
-    bool Contains(const glm::vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(const glm::vec2& p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 struct RectLayout {
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
-    glm::vec2 anchoredPosition{0.0f};  // reference pixels from the anchor point to the pivot
+    glm::vec2 anchoredPosition{0.0f};    // reference pixels from the anchor point to the pivot
     glm::vec2 sizeDelta{100.0f, 30.0f};  // reference pixels added to the anchors' span
 
-    static RectLayout Centered(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f)) {
+    static RectLayout Centered(glm::vec2 anchor, glm::vec2 size,
+                               glm::vec2 offset = glm::vec2(0.0f)) {
         RectLayout r;
         r.anchorMin = r.anchorMax = anchor;
         r.sizeDelta = size;

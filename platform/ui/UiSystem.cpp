@@ -10,25 +10,35 @@ namespace Platform {
 namespace {
 const char* KindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Panel: return "Panel";
-        case ControlKind::Text: return "Text";
-        case ControlKind::Image: return "Image";
-        case ControlKind::Button: return "Button";
-        case ControlKind::Dropdown: return "Dropdown";
-        case ControlKind::InputField: return "InputField";
-        case ControlKind::Slider: return "Slider";
+        case ControlKind::Panel:
+            return "Panel";
+        case ControlKind::Text:
+            return "Text";
+        case ControlKind::Image:
+            return "Image";
+        case ControlKind::Button:
+            return "Button";
+        case ControlKind::Dropdown:
+            return "Dropdown";
+        case ControlKind::InputField:
+            return "InputField";
+        case ControlKind::Slider:
+            return "Slider";
     }
     return "Control";
 }
 
 void Collect(const GameObject& object, std::vector<UiControl*>& out) {
-    if (!object.ActiveSelf()) return;
+    if (!object.ActiveSelf())
+        return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* control = dynamic_cast<UiControl*>(&object.ComponentAt(i));
-        if (control != nullptr && control->IsVisible()) out.push_back(control);
+        if (control != nullptr && control->IsVisible())
+            out.push_back(control);
     }
     const Transform& t = object.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i) Collect(t.GetChild(i).GetGameObject(), out);
+    for (std::size_t i = 0; i < t.ChildCount(); ++i)
+        Collect(t.GetChild(i).GetGameObject(), out);
 }
 }  // namespace
 
@@ -36,7 +46,8 @@ void UiSystem::CollectVisible(std::vector<UiControl*>& out) const {
     out.clear();
     Runtime& runtime = Runtime::Current();
     for (Scene* scene : {&runtime.ActiveScene(), &runtime.PersistentScene()})
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) Collect(scene->GetRoot(i), out);
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            Collect(scene->GetRoot(i), out);
 }
 
 UiControl* UiSystem::InteractiveControlAt(const glm::vec2& point) {
@@ -44,16 +55,19 @@ UiControl* UiSystem::InteractiveControlAt(const glm::vec2& point) {
     const Runtime& runtime = Runtime::Current();
     for (auto it = scratch.rbegin(); it != scratch.rend(); ++it) {
         UiControl* c = *it;
-        if (c->IsInteractive() && c->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight()).Contains(point))
+        if (c->IsInteractive() &&
+            c->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight()).Contains(point))
             return c;
     }
     return nullptr;
 }
 
 void UiSystem::RoutePointer(InputState& input) {
-    if (!routePresses || !input.Current().pressedThisFrame) return;
+    if (!routePresses || !input.Current().pressedThisFrame)
+        return;
     UiControl* control = InteractiveControlAt(input.Current().position);
-    if (control == nullptr) return;
+    if (control == nullptr)
+        return;
     input.ConsumePress();
     control->Press(input.Current().position);
 }
@@ -66,8 +80,9 @@ std::string UiSystem::Dump() {
         const ScreenRect r = c->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight());
         char line[160];
         std::snprintf(line, sizeof line, "%s \"%s\" [%.0f,%.0f %.0fx%.0f] ", KindName(c->Kind()),
-                      c->GetGameObject().Name().c_str(), static_cast<double>(r.min.x), static_cast<double>(r.min.y),
-                      static_cast<double>(r.Size().x), static_cast<double>(r.Size().y));
+                      c->GetGameObject().Name().c_str(), static_cast<double>(r.min.x),
+                      static_cast<double>(r.min.y), static_cast<double>(r.Size().x),
+                      static_cast<double>(r.Size().y));
         out += line;
         out += c->DisplayText();
         out += '\n';

@@ -14,13 +14,15 @@ namespace Platform {
 class InputState;
 
 class UiSystem {
-public:
+  public:
     UiSystem() { scratch.reserve(64); }
     // Every visible control, in the order they are drawn (later ones on top).
     void CollectVisible(std::vector<UiControl*>& out) const;
     // The topmost visible interactive control under `point`, if any.
     UiControl* InteractiveControlAt(const glm::vec2& point);
-    bool IsOverInteractiveControl(const glm::vec2& point) { return InteractiveControlAt(point) != nullptr; }
+    bool IsOverInteractiveControl(const glm::vec2& point) {
+        return InteractiveControlAt(point) != nullptr;
+    }
     // Headless routing: a press on a control presses it and is kept from the scene. A backend that
     // draws the controls itself turns this off and calls the controls directly.
     void RoutePointer(InputState& input);
@@ -28,7 +30,7 @@ public:
     // One line per visible control: kind, rect and text (for tests and a screen dump).
     std::string Dump();
 
-private:
+  private:
     std::vector<UiControl*> scratch;
     bool routePresses = true;
 };

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> calls;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string name = "r") : id(std::move(name)) {}
     std::string id;
     int fixedSteps = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     HeadlessBackend backend;
 };
@@ -57,9 +57,10 @@ TEST_F(LifecycleTest, InactiveObjectsGetNoCallsUntilActivated) {
 
 TEST_F(LifecycleTest, ComponentCreatedDuringAFrameStartsInTheNextOne) {
     class Spawner : public Component {
-    public:
+      public:
         void Update() override {
-            if (!done) GetGameObject().AddComponent<Recorder>("late");
+            if (!done)
+                GetGameObject().AddComponent<Recorder>("late");
             done = true;
         }
         bool done = false;
@@ -95,18 +96,19 @@ TEST_P(PhysicsStepTest, StepsFollowGameTime) {
     EXPECT_EQ(seen, c.stepsPerFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, PhysicsStepTest,
-                         ::testing::Values(StepCase{0.0f, 1.0f, {0, 0, 0}},            // no game time
-                                           StepCase{0.01f, 1.0f, {0, 1, 0, 1}},        // half a step a frame
-                                           StepCase{0.02f, 1.0f, {1, 1, 1}},           // one step a frame
-                                           StepCase{0.04f, 1.0f, {2, 2}},              // two steps a frame
-                                           StepCase{1.0f / 60.0f, 1.0f, {0, 1, 1}},    // 60 Hz display
-                                           StepCase{0.02f, 2.0f, {2, 2}},              // time scale doubles
-                                           StepCase{0.02f, 0.0f, {0, 0}}));            // paused
+INSTANTIATE_TEST_SUITE_P(
+    FrameTimes, PhysicsStepTest,
+    ::testing::Values(StepCase{0.0f, 1.0f, {0, 0, 0}},          // no game time
+                      StepCase{0.01f, 1.0f, {0, 1, 0, 1}},      // half a step a frame
+                      StepCase{0.02f, 1.0f, {1, 1, 1}},         // one step a frame
+                      StepCase{0.04f, 1.0f, {2, 2}},            // two steps a frame
+                      StepCase{1.0f / 60.0f, 1.0f, {0, 1, 1}},  // 60 Hz display
+                      StepCase{0.02f, 2.0f, {2, 2}},            // time scale doubles
+                      StepCase{0.02f, 0.0f, {0, 0}}));          // paused
 
 TEST_F(LifecycleTest, PhysicsStepsSeeFixedDeltaAndFramesTheScaledDelta) {
     class Probe : public Component {
-    public:
+      public:
         float fixedDelta = 0, frameDelta = 0;
         void FixedUpdate() override { fixedDelta = Time::DeltaTime(); }
         void Update() override { frameDelta = Time::DeltaTime(); }

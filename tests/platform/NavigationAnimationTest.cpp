@@ -17,7 +17,7 @@ bool Arrived(const NavMeshAgent& a) {
 }
 
 class NavigationTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend backend;
     GameObject& walker = GameObject::Create("White Knight1");
     NavMeshAgent& agent = walker.AddComponent<NavMeshAgent>();
@@ -61,7 +61,7 @@ TEST_F(NavigationTest, SwitchedOffAgentDoesNotMove) {
 // --- Animator -------------------------------------------------------------------------------
 
 class Blow : public Component {
-public:
+  public:
     int blows = 0, steps = 0;
     void Awake() override {
         BindAnimationEvent("attacon", &Blow::attacon);
@@ -106,7 +106,7 @@ std::shared_ptr<AnimatorController> Controller() {
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Counting::updates = Counting::exits = 0;
         animator.SetController(Controller());
@@ -175,7 +175,9 @@ TEST_F(AnimatorTest, ClipPosesTheRigForTheSkinnedRenderer) {
     rig->Finish();
     auto clip = std::make_shared<AnimationClip>();
     clip->length = 1.0f;
-    clip->tracks.push_back({1, {{0.0f, {{0, 1, 0}, {1, 0, 0, 0}, {1, 1, 1}}}, {1.0f, {{0, 3, 0}, {1, 0, 0, 0}, {1, 1, 1}}}}});
+    clip->tracks.push_back({1,
+                            {{0.0f, {{0, 1, 0}, {1, 0, 0, 0}, {1, 1, 1}}},
+                             {1.0f, {{0, 3, 0}, {1, 0, 0, 0}, {1, 1, 1}}}}});
     auto c = std::make_shared<AnimatorController>();
     c->AddState("raise", clip, false);
     animator.SetController(c);
@@ -204,7 +206,8 @@ TEST(AudioSourceTest, PlayRestartsOneShotsOverlapAndIsPlayingFollowsGameTime) {
     source.Play();  // restarts: plays a full second from now
     source.PlayOneShot(step);
     source.PlayOneShot(step);
-    EXPECT_EQ(backend.Mixer().PlayingCount(), 3u) << "the restarted voice and two overlapping steps";
+    EXPECT_EQ(backend.Mixer().PlayingCount(), 3u)
+        << "the restarted voice and two overlapping steps";
     backend.RunFor(0.9);
     EXPECT_TRUE(source.IsPlaying());
     backend.RunFor(0.2);

@@ -11,14 +11,14 @@ using namespace Platform;
 namespace {
 
 class Holder : public Component {
-public:
+  public:
     int value = 0;
-    Ref<GameObject> target;   // points into the same hierarchy or outside it
+    Ref<GameObject> target;  // points into the same hierarchy or outside it
     Ref<Holder> sibling;
 };
 
 class ObjectsTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend backend;
 };
 
@@ -77,9 +77,9 @@ TEST_F(ObjectsTest, DeepCopyIsIndependentOfItsTemplateAndPointsIntoItself) {
     Holder& bodyHolder = body.AddComponent<Holder>();
     Holder& rootHolder = templ->AddComponent<Holder>();
     rootHolder.value = 7;
-    rootHolder.target = body;        // inside the template: must follow to the copy
+    rootHolder.target = body;  // inside the template: must follow to the copy
     rootHolder.sibling = bodyHolder;
-    bodyHolder.target = outside;     // outside: must stay
+    bodyHolder.target = outside;  // outside: must stay
 
     GameObject& copy = Instantiate(*templ);
     copy.GetTransform().SetPosition({10, 0, 0});

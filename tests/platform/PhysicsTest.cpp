@@ -10,7 +10,7 @@ using namespace Platform;
 namespace {
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend backend;
 
     template <class C>
@@ -38,7 +38,7 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestHitOnTheMaskedLayers) {
     const Case cases[] = {
         {LayerMask::kAll, "piece", 8.0f},  // capsule top at y = 1 + 2 / 2
         {LayerMask::GetMask("Pieces"), "piece", 8.0f},
-        {LayerMask::GetMask("Default"), "board", 10.0f},    // passes through the piece
+        {LayerMask::GetMask("Default"), "board", 10.0f},  // passes through the piece
     };
     for (const Case& c : cases) {
         const auto hit = Physics::Raycast(down, 100.0f, c.mask);
@@ -78,11 +78,12 @@ TEST_F(PhysicsTest, RotatedAndScaledBoxes) {
     box.GetTransform().SetLocalScale({2, 2, 2});
     const auto hit = Physics::Raycast(Ray({-10, 0, 0}, {1, 0, 0}), 100.0f);
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->distance, 10.0f - std::sqrt(2.0f), 1e-3f);  // a corner of the 2x2 box points at us
+    EXPECT_NEAR(hit->distance, 10.0f - std::sqrt(2.0f),
+                1e-3f);  // a corner of the 2x2 box points at us
 }
 
 class Counter : public Component {
-public:
+  public:
     int enters = 0, exits = 0;
     std::string lastOther;
     void OnTriggerEnter(Collider& other) override {
@@ -103,7 +104,7 @@ TEST_F(PhysicsTest, TriggerEnterFiresOncePerContactAndExitWhenItEnds) {
     backend.RunFrames(5);
     EXPECT_EQ(attacker.enters, 0);
     victim.GetTransform().SetPosition({1.2f, 0, 0});  // overlapping now
-    backend.RunFrames(10);                             // several physics steps of the same contact
+    backend.RunFrames(10);                            // several physics steps of the same contact
     EXPECT_EQ(attacker.enters, 1);
     EXPECT_EQ(attacker.lastOther, "victim");
     EXPECT_EQ(victim.enters, 1) << "both objects hear of the contact";
@@ -140,15 +141,17 @@ TEST_F(PhysicsTest, ShapeOverlapTable) {
         {"capsule cap over box top", {0, 0, 0}, {0, 1.9f, 0}, true},
         {"capsule above box", {0, 0, 0}, {0, 2.1f, 0}, false},
     };
-    auto& box = Place<BoxCollider>("box", {0, 0, 0});       // unit half extents 0.5 after size 1
+    auto& box = Place<BoxCollider>("box", {0, 0, 0});  // unit half extents 0.5 after size 1
     auto& capsule = Place<CapsuleCollider>("capsule", {0, 0, 0});
     capsule.radius = 1.0f;
     capsule.height = 3.0f;  // segment half length 0.5: caps reach y = +-1.5
     for (const Case& c : cases) {
         box.GetTransform().SetPosition(c.boxPosition);
         capsule.GetTransform().SetPosition(c.capsulePosition);
-        // Box [-0.5, 0.5]; capsule radius 1: touches sideways within x < 1.5, from above within y < 2.
-        EXPECT_EQ(ShapesOverlap(box.ComputeWorldShape(), capsule.ComputeWorldShape()), c.overlap) << c.what;
+        // Box [-0.5, 0.5]; capsule radius 1: touches sideways within x < 1.5, from above within y
+        // < 2.
+        EXPECT_EQ(ShapesOverlap(box.ComputeWorldShape(), capsule.ComputeWorldShape()), c.overlap)
+            << c.what;
     }
 }
 

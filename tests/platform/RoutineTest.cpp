@@ -9,7 +9,7 @@ using namespace Platform;
 namespace {
 
 class Timer : public Component {
-public:
+  public:
     int fired = 0;
     double firedAt = -1;
     RoutineHandle handle;
@@ -31,7 +31,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend backend;
     Timer& timer = GameObject::Create("t").AddComponent<Timer>();
 };
@@ -108,10 +108,13 @@ TEST_F(RoutineTest, InvokeRepeatingKeepsItsPeriod) {
 TEST_F(RoutineTest, RandomIsSeedableAndInRange) {
     Random::InitState(42);
     std::vector<int> first;
-    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 5));
+    for (int i = 0; i < 50; ++i)
+        first.push_back(Random::Range(0, 5));
     Random::InitState(42);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 5), first[static_cast<std::size_t>(i)]);
-    for (const int v : first) EXPECT_TRUE(v >= 0 && v < 5);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Random::Range(0, 5), first[static_cast<std::size_t>(i)]);
+    for (const int v : first)
+        EXPECT_TRUE(v >= 0 && v < 5);
     EXPECT_EQ(Random::Range(3, 3), 3);
     for (int i = 0; i < 200; ++i) {
         const float f = Random::Range(10.0f, 11.0f);

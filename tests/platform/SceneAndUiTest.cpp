@@ -12,7 +12,7 @@ using namespace Platform;
 namespace {
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneManager::Register("MainMenu", 0, [] { GameObject::Create("menu"); });
         SceneManager::Register("PvsP", 1, [] {
@@ -36,7 +36,8 @@ TEST_F(SceneTest, LoadKeepsTheSurvivorsAndDropsTheRest) {
     Ref<GameObject> menu(GameObject::Find("menu"));
 
     SceneManager::LoadScene("PvsP");
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MainMenu") << "takes effect at the end of the frame";
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MainMenu")
+        << "takes effect at the end of the frame";
     backend.RunFrame();
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "PvsP");
     EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 1);
@@ -63,13 +64,13 @@ TEST_F(SceneTest, BackgroundLoadReportsProgressThenIsDone) {
 }
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend backend;
 };
 
 TEST_F(UiTest, PressOnAButtonClicksItAndNeverReachesTheScene) {
     class PointerWatcher : public Component {
-    public:
+      public:
         int presses = 0;
         void FixedUpdate() override { presses += Input::GetMouseButtonDown(0) ? 1 : 0; }
     };
@@ -143,7 +144,7 @@ TEST_F(UiTest, DropdownInputFieldAndSlider) {
 }
 
 class Manager : public Component, public AdListener {
-public:
+  public:
     std::vector<ShowResult> results;
     int started = 0;
     void OnAdStarted(const std::string&) override { ++started; }
@@ -170,7 +171,8 @@ TEST(AdServiceTest, ScriptedResultsReachLiveListenersOnly) {
         ads.SetReady(c.ready);
         ads.SetNextResult(c.scripted);
         ads.Show("rewardedVideo");
-        EXPECT_EQ(first.results.size(), &c - cases) << "delivered in the next frame, not inside Show";
+        EXPECT_EQ(first.results.size(), &c - cases)
+            << "delivered in the next frame, not inside Show";
         backend.RunFrame();
         ASSERT_EQ(first.results.size(), static_cast<std::size_t>(&c - cases) + 1);
         EXPECT_EQ(first.results.back(), c.expected);

@@ -18,10 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("kestrix-settings-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("kestrix-settings-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "settings.txt").string();
@@ -78,12 +79,13 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
     }
     const std::string damaged[] = {
         "garbage",
-        good.substr(0, good.size() / 2),                     // cut short
+        good.substr(0, good.size() / 2),                                            // cut short
         good.substr(0, good.find("P1")) + "P2" + good.substr(good.find("P1") + 2),  // altered
         "",
     };
     for (const std::string& text : damaged) {
-        for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir))
+            fs::remove(entry.path());
         std::ofstream(path, std::ios::binary) << text;
         Log::Capture log;
         SettingsStore s(path);
@@ -105,7 +107,8 @@ TEST_F(SettingsTest, KillDuringWritesLeavesTheOldOrTheNewFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         SettingsStore s(path);
-        const std::string padding(4096, 'x');  // large enough that a write is not one syscall's work
+        const std::string padding(4096,
+                                  'x');  // large enough that a write is not one syscall's work
         for (long i = 1;; ++i) {
             s.SetString("Padding", padding + std::to_string(i));
             s.SetString("Counter", std::to_string(i));

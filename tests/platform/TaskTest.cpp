@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -17,7 +17,7 @@ using namespace Platform;
 namespace {
 
 class TaskTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend backend;
     const std::thread::id mainThread = std::this_thread::get_id();
 
@@ -25,18 +25,21 @@ protected:
     // take microseconds. The bound only keeps a broken test from running forever.
     bool RunUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 20000; ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             backend.RunFrame();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return done();
     }
-    bool RunUntilDone(const Task<>& t) { return RunUntil([&] { return t.IsCompleted(); }); }
+    bool RunUntilDone(const Task<>& t) {
+        return RunUntil([&] { return t.IsCompleted(); });
+    }
 };
 
 // The shape of a match loop: ask a worker, continue on the main thread.
 class Loop : public Component {
-public:
+  public:
     std::vector<std::thread::id> workerThreads, continuationThreads;
     int passes = 0;
     Semaphore semaphore{0, 1};
@@ -69,8 +72,10 @@ TEST_F(TaskTest, ContinuationsRunOnTheMainThreadInALaterFrame) {
     EXPECT_FALSE(run.IsCompleted()) << "awaiting background work never completes inside the call";
     ASSERT_TRUE(RunUntilDone(run));
     EXPECT_EQ(loop.passes, 3);
-    for (const auto id : loop.continuationThreads) EXPECT_EQ(id, mainThread);
-    for (const auto id : loop.workerThreads) EXPECT_NE(id, mainThread);
+    for (const auto id : loop.continuationThreads)
+        EXPECT_EQ(id, mainThread);
+    for (const auto id : loop.workerThreads)
+        EXPECT_NE(id, mainThread);
 }
 
 TEST_F(TaskTest, ExceptionsTravelToTheAwaiter) {
@@ -157,7 +162,8 @@ TEST_F(TaskTest, TaskOfADestroyedOwnerNeverResumes) {
     auto& owner = GameObject::Create("GameController").AddComponent<Loop>();
     owner.StartTask([](std::atomic<bool>& gate, int& count) -> Task<> {
         co_await RunInBackground([&gate] {
-            while (!gate) std::this_thread::yield();
+            while (!gate)
+                std::this_thread::yield();
         });
         ++count;
     }(go, resumed));
@@ -176,7 +182,8 @@ TEST_F(TaskTest, TaskOfADestroyedOwnerNeverResumes) {
 TEST_F(TaskTest, ShutdownWithWorkStillRunningDoesNotHang) {
     std::atomic<bool> stop{false};
     Task<> t = RunInBackground([&stop] {
-        while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     backend.RunFrame();
     const Stopwatch watch = Stopwatch::StartNew();

@@ -11,7 +11,7 @@
 namespace Platform {
 
 class HeadlessBackend {
-public:
+  public:
     struct Options {
         float frameTime = 1.0f / 60.0f;
         int screenWidth = 1280;
@@ -39,7 +39,7 @@ public:
     // Injects a tap at a screen point for the next frame.
     void Tap(glm::vec2 screenPoint) { runtime.GetInput().InjectPress(screenPoint); }
 
-private:
+  private:
     Options options;
     Runtime runtime;
     RenderList renderList;
