@@ -34,7 +34,8 @@ float ParseScale(const std::string& text) {
 
 const char* GameUsage() {
     return "usage: kestrix [--scene NAME] [--headless] [--gles] [--size WxH] [--stats]\n"
-           "               [--screenshot FILE.png] [--frames N] [--time-scale S]\n";
+           "               [--screenshot FILE.png] [--frames N] [--time-scale S] [--data-dir "
+           "DIR]\n";
 }
 
 GameOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -71,6 +72,10 @@ GameOptions ParseGameOptions(const std::vector<std::string>& args) {
             options.height = ParseCount(size.substr(x + 1), arg, 64, 16384);
         } else if (arg == "--time-scale") {
             options.timeScale = ParseScale(value());
+        } else if (arg == "--data-dir") {
+            options.dataDir = value();
+            if (options.dataDir.empty())
+                throw std::invalid_argument("--data-dir needs a folder");
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

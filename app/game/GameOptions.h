@@ -16,6 +16,7 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     float timeScale = 1.0f;
+    std::string dataDir;  // empty: the default data folder
     bool help = false;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlAudioMixer.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -114,8 +115,17 @@ TEST(SdlAudioMixer, OneShotsOverlapAndVoicesAreStoppedOneByOne) {
 
 TEST(SdlAudioMixer, WithoutADeviceItRunsSilentAndKeepsTime) {
     const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    const Platform::Log::Capture log;
     SdlAudioMixer mixer;
     EXPECT_FALSE(mixer.HasDevice());
+    // One line, however many sounds then go unheard.
+    mixer.Play(Tone(0.05f, 440.0f), 1.0f, false);
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("running silent") != std::string::npos;
+                            }),
+              1);
     const Platform::VoiceId shortOne = mixer.Play(Tone(0.05f, 440.0f), 1.0f, false);
     const Platform::VoiceId loop = mixer.Play(Tone(0.05f, 440.0f), 1.0f, true);
     ASSERT_NE(shortOne, 0);

@@ -14,7 +14,8 @@ using Args = std::vector<std::string>;
 TEST(GameOptions, ReadsEveryFlag) {
     const Game::GameOptions o = Game::ParseGameOptions(
         {"--scene", "Showcase", "--gles", "--stats", "--screenshot", "shot.png", "--frames", "120",
-         "--size", "800x480", "--time-scale", "4", "--headless"});
+         "--size", "800x480", "--time-scale", "4", "--headless", "--data-dir", "/tmp/k"});
+    EXPECT_EQ(o.dataDir, "/tmp/k");
     EXPECT_EQ(o.scene, "Showcase");
     EXPECT_TRUE(o.gles);
     EXPECT_TRUE(o.stats);
@@ -42,7 +43,7 @@ TEST(GameOptions, RefusesBadValues) {
         {"--size", "10x10"},   {"--size", "800x480x"},
         {"--time-scale", "0"}, {"--time-scale", "fast"},
         {"--scene", ""},       {"--screenshot"},
-        {"--unknown"},
+        {"--data-dir"},        {"--unknown"},
     };
     for (const Args& args : bad)
         EXPECT_THROW(Game::ParseGameOptions(args), std::invalid_argument)

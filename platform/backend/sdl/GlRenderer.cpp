@@ -490,8 +490,9 @@ struct GlRenderer::Impl {
         glCullFace(GL_BACK);
         // A camera that mirrors the world (a left-handed view, as the scenes use) turns
         // counter-clockwise front faces clockwise on screen.
-        const bool mirrored = glm::determinant(glm::mat3(list.camera.projection) *
-                                               glm::mat3(list.camera.view)) > 0.0f;
+        const bool mirrored =
+            list.camera.frontFaceClockwise || glm::determinant(glm::mat3(list.camera.projection) *
+                                                               glm::mat3(list.camera.view)) > 0.0f;
         glFrontFace(mirrored ? GL_CW : GL_CCW);
 
         glUseProgram(lit.id);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/sdl/GlRenderer.h"
@@ -57,16 +58,27 @@ struct FrameStats {
 class Loop {
   public:
     Loop(const RunnerOptions& options, const HostFactory& makeHost, Clock::time_point start)
-        : options(options),
-          window(options.window),
-          renderer(window.Flavor()),
-          ui(window),
-          painter(ui),
-          host(makeHost(mixer)),
-          start(start) {
+        : options(options), start(start) {
+        // Each step of start-up is timed: the sum is the wait before the first picture.
+        const auto t0 = Clock::now();
+        window.emplace(options.window);
+        const auto t1 = Clock::now();
+        renderer.emplace(window->Flavor());
+        ui.emplace(*window);
+        painter.emplace(*ui);
+        const auto t2 = Clock::now();
+        mixer.emplace();
+        const auto t3 = Clock::now();
+        host = makeHost(*mixer);
+        const auto t4 = Clock::now();
         std::fprintf(stderr, "window: %s, %d-sample multisampling, UI font %s %.0f pt\n",
-                     FlavorName(window.Flavor()), renderer.Samples(),
-                     ui.UsesDejaVu() ? "DejaVu Sans" : "ImGui default", ui.FontSize());
+                     FlavorName(window->Flavor()), renderer->Samples(),
+                     ui->UsesDejaVu() ? "DejaVu Sans" : "ImGui default", ui->FontSize());
+        std::fprintf(stderr,
+                     "start-up: before the window %.0f ms, window and context %.0f ms, renderer "
+                     "and UI %.0f ms, sound %.0f ms, scene %.0f ms\n",
+                     Milliseconds(t0 - start), Milliseconds(t1 - t0), Milliseconds(t2 - t1),
+                     Milliseconds(t3 - t2), Milliseconds(t4 - t3));
     }
 
     int Run() {
@@ -88,43 +100,45 @@ class Loop {
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
             }
-            ui.BeginFrame();
-            painter.BeginFrame();
+            ui->BeginFrame();
+            painter->BeginFrame();
             host->Frame(Pointer(), dt);
             int dw = 0, dh = 0;
-            window.DrawableSize(dw, dh);
+            window->DrawableSize(dw, dh);
             list.Clear();
             host->BuildRenderList(list, dw, dh);
-            renderer.Render(list, dw, dh, window.PixelScale());
-            host->DrawUi(painter);
-            ui.EndFrame();
+            renderer->Render(list, dw, dh, window->PixelScale());
+            host->DrawUi(*painter);
+            ui->EndFrame();
             ++frame;
             const auto cpuEnd = Clock::now();
-            if (firstFrame) {
+            // The scene is loaded during the first frames; what counts is its first picture.
+            if (firstFrame && !list.items.empty()) {
                 firstFrame = false;
-                std::fprintf(stderr, "first frame drawn %.0f ms after start\n",
-                             Milliseconds(cpuEnd - start));
+                std::fprintf(stderr,
+                             "first frame of the scene drawn %.0f ms after start (frame %d)\n",
+                             Milliseconds(cpuEnd - start), frame);
             }
             if (!options.screenshotPath.empty() && frame >= std::max(options.frames, 1)) {
                 if (options.stats) {
                     stats.Add(Milliseconds(cpuEnd - frameStart), Milliseconds(cpuEnd - frameStart),
-                              renderer.Stats(), ui.LastDrawCalls());
-                    stats.PrintIfDue(renderer.Stats(), true);
+                              renderer->Stats(), ui->LastDrawCalls());
+                    stats.PrintIfDue(renderer->Stats(), true);
                 }
                 return Screenshot(dw, dh);
             }
-            window.Swap();
+            window->Swap();
             if (options.stats) {
                 stats.Add(Milliseconds(cpuEnd - frameStart),
-                          Milliseconds(Clock::now() - frameStart), renderer.Stats(),
-                          ui.LastDrawCalls());
-                stats.PrintIfDue(renderer.Stats(), false);
+                          Milliseconds(Clock::now() - frameStart), renderer->Stats(),
+                          ui->LastDrawCalls());
+                stats.PrintIfDue(renderer->Stats(), false);
             }
             if (options.screenshotPath.empty() && options.frames > 0 && frame >= options.frames)
                 break;
         }
         if (options.stats)
-            stats.PrintIfDue(renderer.Stats(), true);
+            stats.PrintIfDue(renderer->Stats(), true);
         return 0;
     }
 
@@ -135,18 +149,18 @@ class Loop {
         pressedThisFrame = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            ui.ProcessEvent(event);
+            ui->ProcessEvent(event);
             switch (event.type) {
                 case SDL_QUIT:
                     quit = true;
                     break;
                 case SDL_APP_WILLENTERBACKGROUND:
                     hidden = true;
-                    mixer.SetPaused(true);
+                    mixer->SetPaused(true);
                     break;
                 case SDL_APP_DIDENTERFOREGROUND:
                     hidden = false;
-                    mixer.SetPaused(false);
+                    mixer->SetPaused(false);
                     break;
                 case SDL_WINDOWEVENT:
                     WindowEvent(event.window.event);
@@ -200,10 +214,10 @@ class Loop {
         PointerFrame p;
         p.position = pointer;
         int w = 0, h = 0;
-        window.PointSize(w, h);
+        window->PointSize(w, h);
         p.screenSize = {static_cast<float>(w), static_cast<float>(h)};
         // A press over a UI control belongs to the control alone.
-        const bool overUi = ui.PointerOverUi();
+        const bool overUi = ui->PointerOverUi();
         p.pressed = pressedThisFrame && !overUi;
         p.down = held && !overUi;
         return p;
@@ -211,7 +225,7 @@ class Loop {
 
     int Screenshot(int width, int height) {
         std::vector<std::uint8_t> rgba;
-        if (!renderer.ReadWindowPixels(width, height, rgba) ||
+        if (!renderer->ReadWindowPixels(width, height, rgba) ||
             !WritePng(options.screenshotPath, width, height, rgba)) {
             std::fprintf(stderr, "screenshot: could not write %s\n",
                          options.screenshotPath.c_str());
@@ -223,11 +237,13 @@ class Loop {
     }
 
     const RunnerOptions& options;
-    SdlWindow window;
-    GlRenderer renderer;
-    ImGuiLayer ui;
-    ImGuiPainter painter;
-    SdlAudioMixer mixer;
+    // Made in order in the constructor, destroyed in reverse: the scene before the sound and the
+    // GL objects before their context.
+    std::optional<SdlWindow> window;
+    std::optional<GlRenderer> renderer;
+    std::optional<ImGuiLayer> ui;
+    std::optional<ImGuiPainter> painter;
+    std::optional<SdlAudioMixer> mixer;
     std::unique_ptr<FrameHost> host;
     Clock::time_point start;
     RenderList list;
