@@ -83,6 +83,25 @@ KESTRIX_HOT void Board::MovePiece(int from, int to) {
 // half-made move behind, is refused here before the board changes. Generated moves on a sound
 // position always pass.
 KESTRIX_HOT void Board::CheckMakeable(const Move& move) const {
+    // The common case in one branch: a plain move between playing squares on a sound board.
+    const int from = move.FromSq();
+    const int to = move.ToSq();
+    const int toIndex = IndexAt(to);
+    const int captured = move.CapturedPieceIndex();
+    const bool plain =
+        static_cast<unsigned>(OnTurn) <= 1u &&
+        Geometry::IsPlayingSquare(Kings[static_cast<std::size_t>(OnTurn & 1)]) &&
+        static_cast<unsigned>(EnPassant) < static_cast<unsigned>(Constants::BoardSquareCount) &&
+        toIndex >= 0 && IndexAt(from) > 0 && captured <= 12 && move.PromotedPieceIndex() <= 12 &&
+        (captured != 0) == (toIndex != 0) &&
+        (move.Value() & (Move::isEnPassantMask | Move::isCastleMask)) == 0;
+    if (plain) [[likely]] {
+        return;
+    }
+    CheckMakeableInDetail(move);
+}
+
+void Board::CheckMakeableInDetail(const Move& move) const {
     if (OnTurn != White && OnTurn != Black) {
         Failures::OutOfRange("DoMove needs White or Black on turn");
     }
@@ -160,8 +179,8 @@ bool Board::DoMove(const Move& move) {
                           move.IsEnPassant();
 
     // Everything the record keeps is the state before the move, so it is written in one go.
-    History.push_back(ChessEngine::UndoMove{move, CastlePerm, EnPassant, FiftyMove, StateKey,
-                                            sideToMoveKingAttacked});
+    History.push_back(ChessEngine::UndoMove{move, CastlePerm, EnPassant, FiftyMove,
+                                            sideToMoveKingAttacked, StateKey});
 
     if (move.IsEnPassant()) {
         RemovePiece(mover == White ? to - 10 : to + 10);

@@ -13,10 +13,11 @@ struct UndoMove {
     int CastlePerm = 0;
     int EnPassant = 0;
     int FiftyMove = 0;
-    std::uint64_t StateKey = 0;
     // The board's own note whether the mover's king stood attacked before the move (-1: not
-    // worked out), restored on take-back so the position need not be tested again.
+    // worked out), restored on take-back so the position need not be tested again. Placed here
+    // so that a record takes 32 bytes.
     std::int8_t MoverKingAttacked = -1;
+    std::uint64_t StateKey = 0;
 };
 
 }  // namespace Assets::Project::ChessEngine
