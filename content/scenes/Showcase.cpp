@@ -65,12 +65,13 @@ void PlacePiece(GameObject& container, int style, PieceKind kind, Side side, int
     piece.GetTransform().SetEulerAngles({0.0f, FacingYaw(side), 0.0f});
 }
 
-void PlaceCharacter(PieceKind kind, Side side, int cell, const char* clipName) {
+// Characters turn towards the camera (on White's side), so both are seen from the front.
+void PlaceCharacter(PieceKind kind, Side side, int cell, float yaw, const char* clipName) {
     const CharacterAsset& asset = Assets::Shared().Character(kind, side);
     GameObject& character = GameObject::Create(asset.name + " (" + clipName + ")");
     const glm::vec3 at = SquareCentre(cell);
     character.GetTransform().SetPosition(at);
-    character.GetTransform().SetEulerAngles({0.0f, FacingYaw(side), 0.0f});
+    character.GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
 
     auto controller = std::make_shared<Platform::AnimatorController>();
     controller->AddState(clipName, asset.Clip(clipName), true);  // looped, whatever the clip says
@@ -101,8 +102,8 @@ void BuildShowcase(const ShowcaseOptions& options) {
     auto& lens = camera.AddComponent<Platform::Camera>();
     lens.fieldOfView = 45.0f;
     lens.clearColor = {0.10f, 0.12f, 0.16f, 1.0f};
-    camera.GetTransform().SetPosition({37.0f, 33.0f, 0.0f});
-    camera.GetTransform().LookAt({-2.0f, 0.0f, 0.0f});
+    camera.GetTransform().SetPosition({36.0f, 31.0f, 0.0f});
+    camera.GetTransform().LookAt({1.5f, 0.0f, 0.0f});
 
     GameObject& light = GameObject::Create("Directional Light");
     light.AddComponent<Platform::Light>();
@@ -123,9 +124,10 @@ void BuildShowcase(const ShowcaseOptions& options) {
         PlacePiece(pieces, options.pieceStyle, kBackRank[file], Side::Black, 56 + file);
     }
 
-    // A white knight walking on d4 faces a black rook swinging at it from d5.
-    PlaceCharacter(PieceKind::Knight, Side::White, 27, "walk");
-    PlaceCharacter(PieceKind::Rook, Side::Black, 35, "attack1");
+    // A white knight walking on c4 and a black rook swinging from f5, both turned a little
+    // towards the middle of the board.
+    PlaceCharacter(PieceKind::Knight, Side::White, 26, 70.0f, "walk");
+    PlaceCharacter(PieceKind::Rook, Side::Black, 37, 110.0f, "attack1");
 
     GameObject& music = GameObject::Create("Showcase Music");
     auto& player = music.AddComponent<Platform::AudioSource>();
