@@ -171,8 +171,8 @@ TEST_F(TaskTest, TaskOfADestroyedOwnerNeverResumes) {
     Semaphore& semaphore = owner.semaphore;
     semaphore.Release();  // handed to the waiting loop, due next frame
     Destroy(owner.GetGameObject());
-    go = true;
     backend.RunFrame();  // destroyed at the end of this frame
+    go = true;           // the background work ends after its owner
     ASSERT_TRUE(RunUntil([&] { return backend.GetRuntime().Pool().Busy() == 0; }));
     backend.RunFrames(3);
     EXPECT_EQ(resumed, 0);
