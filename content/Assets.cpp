@@ -151,18 +151,16 @@ Platform::AudioClipPtr Assets::Sound(const std::string& name) {
 Platform::AudioClipPtr Assets::MusicTrack(int index) {
     if (index < 0 || index >= kMusicTrackCount)
         throw std::out_of_range("music track " + std::to_string(index));
-    // Rendered outside the lock, so a track warming on a worker does not stall the main thread.
-    {
+    const auto i = static_cast<std::size_t>(index);
+    // Rendered outside the registry's lock, so warming a track on a worker never stalls the
+    // main thread's requests for other assets.
+    std::call_once(musicRendered[i], [&] {
+        auto rendered = std::make_shared<const Platform::AudioClip>(RenderMusicTrack(index));
         std::lock_guard lock(mutex);
-        if (music[static_cast<std::size_t>(index)])
-            return music[static_cast<std::size_t>(index)];
-    }
-    auto rendered = std::make_shared<const Platform::AudioClip>(RenderMusicTrack(index));
+        music[i] = std::move(rendered);
+    });
     std::lock_guard lock(mutex);
-    auto& slot = music[static_cast<std::size_t>(index)];
-    if (!slot)
-        slot = std::move(rendered);
-    return slot;
+    return music[i];
 }
 
 }  // namespace Content

@@ -63,7 +63,7 @@ class Assets {
 
     Platform::AudioClipPtr Sound(const std::string& name);
     // track 0..4; rendering a track takes a while the first time, so callers may warm it on a
-    // background thread
+    // background thread (a second caller meanwhile waits for that rendering, not a second one)
     Platform::AudioClipPtr MusicTrack(int index);
 
   private:
@@ -79,6 +79,7 @@ class Assets {
     std::unique_ptr<ProjectileAsset> projectile;
     std::map<std::string, Platform::AudioClipPtr> sounds;
     std::array<Platform::AudioClipPtr, kMusicTrackCount> music{};
+    std::array<std::once_flag, kMusicTrackCount> musicRendered;
 };
 
 }  // namespace Content

@@ -33,17 +33,8 @@ Platform::Mesh BoardMesh() {
     return mesh;
 }
 
-struct Finish {
-    float shininess;
-    glm::vec3 tint;
-};
-constexpr std::array<Finish, kBoardCount> kFinishes{{
-    {0.35f, {1.0f, 1.0f, 1.0f}},  // waxed wood
-    {0.75f, {1.0f, 1.0f, 1.0f}},  // polished marble
-    {0.15f, {1.0f, 1.0f, 1.0f}},  // matte slate
-    {0.95f, {1.0f, 1.0f, 1.0f}},  // glass
-    {0.05f, {1.0f, 1.0f, 1.0f}},  // grass
-}};
+// How glossy each board's surface is: waxed wood, polished marble, matte slate, glass, grass.
+constexpr std::array<float, kBoardCount> kShininess{0.35f, 0.75f, 0.15f, 0.95f, 0.05f};
 
 }  // namespace
 
@@ -52,9 +43,8 @@ BoardAsset BuildBoard(int boardNo) {
     auto texture = std::make_shared<Platform::Texture2D>(MakeBoardTexture(boardNo));
     Platform::Mesh mesh = BoardMesh();
     mesh.name = "Board " + name;
-    const Finish& finish = kFinishes[static_cast<std::size_t>(boardNo - 1)];
     auto material = std::make_shared<Platform::Material>(
-        "Board " + name, glm::vec4(finish.tint, 1.0f), finish.shininess);
+        "Board " + name, glm::vec4(1.0f), kShininess[static_cast<std::size_t>(boardNo - 1)]);
     material->texture = std::move(texture);
     return {name, std::make_shared<const Platform::Mesh>(std::move(mesh)), std::move(material)};
 }

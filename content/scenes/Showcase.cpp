@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
+#include "platform/tasks/Background.h"
 
 namespace Content {
 namespace {
@@ -41,6 +42,26 @@ class ShowcaseVoice : public Platform::Component {
     void Attack() { Play(attackSound); }
 
     Platform::AudioSource* source = nullptr;
+};
+
+// Renders its music track on a worker and starts it once ready, so the scene's first frame
+// does not wait for a minute and a half of audio to be synthesized.
+class ShowcaseMusic : public Platform::Component {
+  public:
+    int track = 0;
+
+    void Start() override { StartTask(LoadAndPlay()); }
+
+  private:
+    Platform::Task<void> LoadAndPlay() {
+        const int index = track;
+        Platform::AudioClipPtr clip = co_await Platform::RunInBackground(
+            [index] { return Assets::Shared().MusicTrack(index); });
+        if (auto* source = GetComponent<Platform::AudioSource>()) {
+            source->clip = std::move(clip);
+            source->Play();
+        }
+    }
 };
 
 constexpr std::array<PieceKind, 8> kBackRank{
@@ -131,11 +152,9 @@ void BuildShowcase(const ShowcaseOptions& options) {
 
     GameObject& music = GameObject::Create("Showcase Music");
     auto& player = music.AddComponent<Platform::AudioSource>();
-    player.clip = assets.MusicTrack(options.musicTrack);
     player.loop = true;
-    player.playOnAwake = true;  // for copies; this one woke before it had its clip
     player.SetVolume(0.5f);
-    player.Play();
+    music.AddComponent<ShowcaseMusic>().track = options.musicTrack;
 }
 
 }  // namespace Content

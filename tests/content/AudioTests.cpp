@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
 #include "content/Assets.h"
 #include "content/audio/MusicTracks.h"
@@ -88,6 +89,16 @@ TEST(Music, FiveDistinctTracksOfOneToTwoMinutes) {
     }
     EXPECT_EQ(Content::Assets::Shared().MusicTrack(2), Content::Assets::Shared().MusicTrack(2));
     EXPECT_THROW(Content::Assets::Shared().MusicTrack(5), std::out_of_range);
+}
+
+TEST(Music, ConcurrentRequestsShareOneRendering) {
+    auto first =
+        std::async(std::launch::async, [] { return Content::Assets::Shared().MusicTrack(3); });
+    auto second =
+        std::async(std::launch::async, [] { return Content::Assets::Shared().MusicTrack(3); });
+    const Platform::AudioClipPtr a = first.get(), b = second.get();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "content/Assets.h"
 #include "content/audio/MusicTracks.h"
@@ -50,7 +52,14 @@ TEST(Showcase, LoadsByNameWithBoardPiecesCharactersAndMusic) {
     EXPECT_EQ(Platform::GameObject::Find("Pieces")->GetTransform().ChildCount(), 32u);
 
     const auto& mixer = backend.Mixer();
-    EXPECT_TRUE(Played(mixer, Content::ComposeTrack(0).name));
+    // The music renders on a worker; frames go on (each pausing a moment) until it starts.
+    const std::string track = Content::ComposeTrack(0).name;
+    EXPECT_TRUE(backend.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return Played(mixer, track);
+        },
+        20000));
     EXPECT_TRUE(Played(mixer, "knight_step1")) << "the walking knight's footfalls sound";
     EXPECT_TRUE(Played(mixer, "knight_step2"));
     EXPECT_TRUE(Played(mixer, "rook_attack")) << "the rook's swing sounds";
