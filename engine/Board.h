@@ -182,6 +182,7 @@ private:
     void HashEnPassant() { StateKey ^= pieceKeys[0][EnPassant]; }
     // Throws before anything changes when the move cannot be made on this board.
     void CheckMakeable(const Move& move) const;
+    void CheckMakeableInDetail(const Move& move) const;
 
     // Piece index per square (0 empty, -1 off the board): the same content as Pieces, one byte a
     // square, so the inner loops test squares without following pointers. Kept in step by

@@ -8,7 +8,7 @@ namespace Kestrix::Cli {
 
 int RunCheck(Arguments arguments) {
     ExpectAtMost(arguments, 1);
-    const auto board = ReadPosition(arguments.empty() ? "" : arguments[0]);
+    const auto board = ReadPositionArgument(arguments, 0);
     try {
         board->CheckIntegrity();
     } catch (const Assets::Project::ChessEngine::Exceptions::BoardIntegrityException& error) {

@@ -7,7 +7,7 @@ namespace Kestrix::Cli {
 
 int RunMoves(Arguments arguments) {
     ExpectAtMost(arguments, 1);
-    const auto board = ReadPlayablePosition(arguments.empty() ? "" : arguments[0]);
+    const auto board = ReadPlayablePositionArgument(arguments, 0);
     for (const auto& move : board->GenerateAllMoves()) {
         std::cout << move.ToString() << ' ' << move.Score() << '\n';
     }

@@ -46,7 +46,7 @@ int RunPerft(Arguments arguments) {
     }
     ExpectAtMost(positional, 2);
     const int depth = ParseDepth(positional[0]);
-    const auto board = ReadPlayablePosition(positional.size() > 1 ? positional[1] : "");
+    const auto board = ReadPlayablePositionArgument(positional, 1);
 
     const auto started = std::chrono::steady_clock::now();
     Perft perft;

@@ -7,20 +7,39 @@ namespace Kestrix::Cli {
 
 using Assets::Project::ChessEngine::Board;
 
-std::shared_ptr<Board> ReadPosition(std::string_view fen) {
+namespace {
+
+std::shared_ptr<Board> Read(std::string_view fen) {
     try {
-        return std::make_shared<Board>(fen.empty() ? StartPosition : fen);
+        return std::make_shared<Board>(fen);
     } catch (const Assets::Project::ChessEngine::Exceptions::FENFormatException& error) {
         throw PositionRefused(error.what());
     }
 }
 
-std::shared_ptr<Board> ReadPlayablePosition(std::string_view fen) {
-    auto board = ReadPosition(fen);
+std::shared_ptr<Board> Playable(std::shared_ptr<Board> board) {
     if (const auto reason = Assets::Project::ChessEngine::CheckPlayable(*board)) {
         throw PositionRefused(*reason);
     }
     return board;
+}
+
+}  // namespace
+
+std::shared_ptr<Board> ReadPosition(std::string_view fen) {
+    return Read(fen.empty() ? StartPosition : fen);
+}
+
+std::shared_ptr<Board> ReadPlayablePosition(std::string_view fen) {
+    return Playable(ReadPosition(fen));
+}
+
+std::shared_ptr<Board> ReadPositionArgument(Arguments positional, std::size_t index) {
+    return Read(index < positional.size() ? positional[index] : StartPosition);
+}
+
+std::shared_ptr<Board> ReadPlayablePositionArgument(Arguments positional, std::size_t index) {
+    return Playable(ReadPositionArgument(positional, index));
 }
 
 void ExpectAtMost(Arguments positional, std::size_t count) {

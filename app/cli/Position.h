@@ -18,6 +18,13 @@ std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPosition(std::string_vi
 // The same, and refused (PositionRefused with the one-line reason) unless playable.
 std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPlayablePosition(std::string_view fen);
 
+// The same for the FEN argument at `index` of the positional arguments: the start position when
+// there is no such argument, and an argument given empty is a FEN like any other (refused).
+std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPositionArgument(Arguments positional,
+                                                                          std::size_t index);
+std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPlayablePositionArgument(
+    Arguments positional, std::size_t index);
+
 // At most `count` positional arguments (an optional FEN among them): too many is bad usage.
 void ExpectAtMost(Arguments positional, std::size_t count);
 

@@ -7,7 +7,7 @@ namespace Kestrix::Cli {
 
 int RunPrint(Arguments arguments) {
     ExpectAtMost(arguments, 1);
-    const auto board = ReadPosition(arguments.empty() ? "" : arguments[0]);
+    const auto board = ReadPositionArgument(arguments, 0);
     std::cout << board->ToString();
     return ExitDone;
 }
