@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/Assets.h"
 #include "content/audio/Sounds.h"
@@ -64,6 +65,61 @@ class ShowcaseMusic : public Platform::Component {
     }
 };
 
+// Every `period` seconds shows the pieces in the next style and the next board, so one look at
+// the running scene goes through all of the generated looks. The look after next is made on a
+// worker meanwhile, so a change never waits for a board's texture to be painted.
+class ShowcaseCycler : public Platform::Component {
+  public:
+    struct Piece {
+        Platform::Ref<Platform::MeshRenderer> renderer;
+        PieceKind kind;
+    };
+    std::vector<Piece> pieces;
+    Platform::Ref<Platform::MeshRenderer> board;
+    int style = 0;
+    int boardNo = 1;
+    float period = 10.0f;
+
+    void Start() override {
+        StartTask(Warm(NextStyle(style), NextBoard(boardNo)));
+        InvokeRepeating([this] { Advance(); }, period, period);
+    }
+
+  private:
+    static int NextStyle(int s) { return (s + 1) % kPieceStyleCount; }
+    static int NextBoard(int b) { return b % kBoardCount + 1; }
+
+    static Platform::Task<void> Warm(int nextStyle, int nextBoard) {
+        co_await Platform::RunInBackground([nextStyle, nextBoard] {
+            Assets& assets = Assets::Shared();
+            for (PieceKind kind : kAllPieceKinds)
+                assets.PieceMesh(nextStyle, kind);
+            assets.Board(nextBoard);
+        });
+    }
+
+    void Advance() {
+        style = NextStyle(style);
+        boardNo = NextBoard(boardNo);
+        Assets& assets = Assets::Shared();
+        for (Piece& piece : pieces) {
+            Platform::MeshRenderer* renderer = piece.renderer.Get();
+            if (renderer == nullptr)
+                continue;
+            renderer->mesh = assets.PieceMesh(style, piece.kind);
+            Platform::Transform& t = renderer->GetTransform();
+            const glm::vec3 p = t.Position();
+            t.SetPosition({p.x, StyleMeshOrigin(style, piece.kind), p.z});
+        }
+        if (Platform::MeshRenderer* renderer = board.Get()) {
+            const BoardAsset& next = assets.Board(boardNo);
+            renderer->mesh = next.mesh;
+            renderer->material = next.material;
+        }
+        StartTask(Warm(NextStyle(style), NextBoard(boardNo)));
+    }
+};
+
 constexpr std::array<PieceKind, 8> kBackRank{
     PieceKind::Rook, PieceKind::Knight, PieceKind::Bishop, PieceKind::Queen,
     PieceKind::King, PieceKind::Bishop, PieceKind::Knight, PieceKind::Rook};
@@ -73,7 +129,8 @@ float FacingYaw(Side side) {
     return side == Side::White ? -90.0f : 90.0f;
 }
 
-void PlacePiece(GameObject& container, int style, PieceKind kind, Side side, int cell) {
+Platform::MeshRenderer& PlacePiece(GameObject& container, int style, PieceKind kind, Side side,
+                                   int cell) {
     Assets& assets = Assets::Shared();
     GameObject& piece =
         GameObject::Create(std::string(SideName(side)) + " " + PieceKindName(kind), container);
@@ -84,6 +141,7 @@ void PlacePiece(GameObject& container, int style, PieceKind kind, Side side, int
     // The style's meshes have their origin this far above the base, like the piece templates.
     piece.GetTransform().SetPosition({at.x, StyleMeshOrigin(style, kind), at.z});
     piece.GetTransform().SetEulerAngles({0.0f, FacingYaw(side), 0.0f});
+    return renderer;
 }
 
 // Characters turn towards the camera (on White's side), so both are seen from the front.
@@ -138,11 +196,22 @@ void BuildShowcase(const ShowcaseOptions& options) {
     boardRenderer.material = board.material;
 
     GameObject& pieces = GameObject::Create("Pieces");
+    auto& cycler = pieces.AddComponent<ShowcaseCycler>();
+    cycler.style = options.pieceStyle;
+    cycler.boardNo = options.boardNo;
+    cycler.board = boardRenderer;
+    if (options.cycleSeconds > 0.0f)
+        cycler.period = options.cycleSeconds;
+    else
+        cycler.SetEnabled(false);
+    auto place = [&](PieceKind kind, Side side, int cell) {
+        cycler.pieces.push_back({PlacePiece(pieces, options.pieceStyle, kind, side, cell), kind});
+    };
     for (int file = 0; file < 8; ++file) {
-        PlacePiece(pieces, options.pieceStyle, kBackRank[file], Side::White, file);
-        PlacePiece(pieces, options.pieceStyle, PieceKind::Pawn, Side::White, 8 + file);
-        PlacePiece(pieces, options.pieceStyle, PieceKind::Pawn, Side::Black, 48 + file);
-        PlacePiece(pieces, options.pieceStyle, kBackRank[file], Side::Black, 56 + file);
+        place(kBackRank[file], Side::White, file);
+        place(PieceKind::Pawn, Side::White, 8 + file);
+        place(PieceKind::Pawn, Side::Black, 48 + file);
+        place(kBackRank[file], Side::Black, 56 + file);
     }
 
     // A white knight walking on c4 and a black rook swinging from f5, both turned a little

@@ -8,11 +8,14 @@
 #include "content/audio/MusicTracks.h"
 #include "content/characters/CharacterClips.h"
 #include "content/characters/ControllerBuilder.h"
+#include "content/meshes/PieceStyles.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Showcase.h"
 #include "platform/animation/Animator.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Renderers.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 
@@ -63,6 +66,32 @@ TEST(Showcase, LoadsByNameWithBoardPiecesCharactersAndMusic) {
     EXPECT_TRUE(Played(mixer, "knight_step1")) << "the walking knight's footfalls sound";
     EXPECT_TRUE(Played(mixer, "knight_step2"));
     EXPECT_TRUE(Played(mixer, "rook_attack")) << "the rook's swing sounds";
+}
+
+TEST(Showcase, StepsThroughThePieceStylesAndBoards) {
+    Platform::HeadlessBackend backend;
+    Content::ShowcaseOptions options;
+    options.cycleSeconds = 4.0f;
+    Content::BuildShowcase(options);
+    auto& assets = Content::Assets::Shared();
+    Platform::Transform* pieces = &Platform::GameObject::Find("Pieces")->GetTransform();
+    const Platform::GameObject& whiteKing = pieces->Find("White King")->GetGameObject();
+    const auto* kingRenderer = whiteKing.GetComponent<Platform::MeshRenderer>();
+    const auto* boardRenderer =
+        Platform::GameObject::Find("Board Wood")->GetComponent<Platform::MeshRenderer>();
+    ASSERT_NE(boardRenderer, nullptr);
+
+    struct Step {
+        double at;
+        int style, boardNo;
+    };
+    for (const Step& step : {Step{1.0, 0, 1}, Step{5.0, 1, 2}, Step{9.0, 2, 3}, Step{25.0, 0, 2}}) {
+        backend.RunFor(step.at - backend.GetRuntime().GetClock().GameTime());
+        EXPECT_EQ(kingRenderer->mesh, assets.PieceMesh(step.style, PieceKind::King)) << step.at;
+        EXPECT_FLOAT_EQ(whiteKing.GetTransform().Position().y,
+                        Content::StyleMeshOrigin(step.style, PieceKind::King));
+        EXPECT_EQ(boardRenderer->material, assets.Board(step.boardNo).material) << step.at;
+    }
 }
 
 // Records which clip events reach the object.
