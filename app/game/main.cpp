@@ -5,10 +5,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game/GameOptions.h"
-#include "app/game/StandInShowcase.h"
+#include "content/Assets.h"
+#include "content/scenes/Scenes.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
@@ -26,8 +28,22 @@ constexpr const char* kStartScene = "Showcase";
 // Registers every scene and asks for the first one (loaded at the end of the first frame).
 // Throws std::invalid_argument for a scene nobody registered.
 void StartScenes(const std::string& scene) {
-    Game::RegisterStandInShowcase();
+    Content::RegisterScenes();
     Platform::SceneManager::LoadScene(scene.empty() ? kStartScene : scene);
+}
+
+// Makes the default board, pieces and characters on a worker thread while the window and its
+// context are being created, so the first scene finds them in the cache.
+void WarmDefaultContent() {
+    std::thread([] {
+        Content::Assets& assets = Content::Assets::Shared();
+        assets.Board(1);
+        for (const Content::PieceKind kind : Content::kAllPieceKinds) {
+            assets.PieceMesh(Content::kDefaultPieceStyle, kind);
+            for (const Content::Side side : {Content::Side::White, Content::Side::Black})
+                assets.Character(kind, side);
+        }
+    }).detach();
 }
 
 int RunHeadless(const Game::GameOptions& options) {
@@ -92,8 +108,8 @@ int main(int argc, char** argv) {
         Platform::Application::SetDataDir(options.dataDir);
     Platform::Log::SetEchoToStderr(true);
     Platform::Log::OpenFile(Platform::Application::DataDir() + "/kestrix.log");
-    if (options.scene.empty() || options.scene == kStartScene)
-        Game::WarmShowcaseAssets();
+    if (!options.headless)
+        WarmDefaultContent();
     try {
 #ifdef KESTRIX_HAS_WINDOW
         if (!options.headless)

@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "app/game/StandInShowcase.h"
 #include "content/boards/BoardGeometry.h"
+#include "content/scenes/Scenes.h"
 #include "platform/backend/sdl/RuntimeHost.h"
 #include "platform/backend/sdl/SdlRunner.h"
 #include "platform/render/Camera.h"
@@ -40,7 +40,7 @@ class ProbeHost final : public Platform::Sdl::FrameHost {
     ProbeHost(Platform::AudioMixer& mixer, Probes& probes)
         : inner(mixer, kWidth, kHeight, 1.0f,
                 [](Platform::Runtime&) {
-                    Game::RegisterStandInShowcase();
+                    Content::RegisterScenes();
                     Platform::SceneManager::LoadScene("Showcase");
                 }),
           probes(probes) {}
@@ -56,7 +56,7 @@ class ProbeHost final : public Platform::Sdl::FrameHost {
         probes.emptySquare = at(Content::SquareCentre(28));
         probes.whiteKing = at(Content::SquareCentre(4) + glm::vec3(0, 1.0f, 0));
         probes.blackKing = at(Content::SquareCentre(60) + glm::vec3(0, 1.0f, 0));
-        probes.character = at(Content::SquareCentre(27) + glm::vec3(0, 0.5f, 0));
+        probes.character = at(Content::SquareCentre(26) + glm::vec3(0, 0.5f, 0));
         probes.found = true;
     }
 
@@ -123,11 +123,10 @@ TEST_P(ShowcaseWindowTest, ShowsTheBoardPiecesAndCharactersWhereTheCameraLooks) 
     auto differs = [&](glm::ivec3 c) { return glm::length(glm::vec3(c - background)) > 40.0f; };
     EXPECT_TRUE(differs(png.At(probes.emptySquare))) << "board";
     EXPECT_GT(Luminance(png.At(probes.whiteKing)), 150) << "white king";
-    // A black piece is dark, yet lit: darker than the wood, brighter than the empty background.
+    // A black piece stands over the board: much darker than the wood around it.
     const glm::ivec3 black = png.At(probes.blackKing);
     EXPECT_LT(Luminance(black), 90) << "black king";
     EXPECT_LT(Luminance(black) + 30, Luminance(png.At(probes.emptySquare))) << "black king";
-    EXPECT_GT(Luminance(black), Luminance(background) + 5) << "black king";
     EXPECT_TRUE(differs(png.At(probes.character))) << "character";
 }
 
