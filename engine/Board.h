@@ -170,9 +170,10 @@ private:
 
     void ReadFen(std::string_view fen);
 
-    void AddPiece(int pieceIndex, int square);
-    void RemovePiece(int square);
-    void MovePiece(int from, int to);
+    // With foldKey false the key is left alone (taking a move back restores it from the record).
+    void AddPiece(int pieceIndex, int square, bool foldKey = true);
+    void RemovePiece(int square, bool foldKey = true);
+    void MovePiece(int from, int to, bool foldKey = true);
     void HashPiece(const ChessEngine::Pieces::Piece* piece, int square) {
         StateKey ^= Keys::PieceKeys64[static_cast<std::size_t>(piece->Index())]
                                      [static_cast<std::size_t>(SqIndexes120To64[square])];

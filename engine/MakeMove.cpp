@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Board.h"
 #include "engine/Failures.h"
@@ -28,9 +29,11 @@ namespace {
 // The three piece operations below run on squares that CheckMakeable (or the generator) has
 // shown to be playing squares holding what the step expects.
 
-void Board::AddPiece(int pieceIndex, int square) {
+void Board::AddPiece(int pieceIndex, int square, bool foldKey) {
     Piece* piece = pieceFactory.CreatePiece(pieceIndex, square);
-    HashPiece(piece, square);
+    if (foldKey) {
+        HashPiece(piece, square);
+    }
     Pieces[static_cast<std::size_t>(square)] = piece;
     SetIndexAt(square, pieceIndex);
     PieceList.AddPiece(piece);
@@ -42,9 +45,11 @@ void Board::AddPiece(int pieceIndex, int square) {
     Material[piece->Color()] += piece->Value();
 }
 
-void Board::RemovePiece(int square) {
+void Board::RemovePiece(int square, bool foldKey) {
     Piece* piece = Pieces[static_cast<std::size_t>(square)];
-    HashPiece(piece, square);
+    if (foldKey) {
+        HashPiece(piece, square);
+    }
     Pieces[static_cast<std::size_t>(square)] = nullptr;
     SetIndexAt(square, 0);
     PieceList.RemovePiece(piece);
@@ -57,12 +62,15 @@ void Board::RemovePiece(int square) {
     Material[piece->Color()] -= piece->Value();
 }
 
-KESTRIX_HOT void Board::MovePiece(int from, int to) {
+KESTRIX_HOT void Board::MovePiece(int from, int to, bool foldKey) {
     Piece* piece = Pieces[static_cast<std::size_t>(from)];
     const int pieceIndex = IndexAt(from);
-    const auto& keys = Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)];
-    StateKey ^= keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(from)])] ^
-                keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(to)])];
+    if (foldKey) {
+        const auto& keys = Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)];
+        StateKey ^=
+            keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(from)])] ^
+            keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(to)])];
+    }
     Pieces[static_cast<std::size_t>(from)] = nullptr;
     SetIndexAt(from, 0);
     piece->SetSquare(to);
@@ -77,6 +85,47 @@ KESTRIX_HOT void Board::MovePiece(int from, int to) {
         Pawns[Both].ClearSq64(from64);
         Pawns[Both].SetSq64(to64);
     }
+}
+
+namespace {
+
+// For each difference of two squares (to - from + 77): the step of the queen line that joins
+// them and whether it is a rook line or a bishop line; 0 where no such line exists. A difference
+// that only looks like a line because it wraps around the edge leads into the border.
+struct LineTable {
+    std::array<std::int8_t, 155> step{};
+    std::array<bool, 155> diagonal{};
+};
+constexpr LineTable Lines = [] {
+    LineTable table{};
+    for (const int step : Geometry::KiDirection) {
+        const bool diagonal = step == 9 || step == -9 || step == 11 || step == -11;
+        for (int k = 1; k <= 7; ++k) {
+            table.step[static_cast<std::size_t>(77 + k * step)] = static_cast<std::int8_t>(step);
+            table.diagonal[static_cast<std::size_t>(77 + k * step)] = diagonal;
+        }
+    }
+    return table;
+}();
+
+}  // namespace
+
+// The king was not attacked before a move that left `vacated`; after it, only a slider on the
+// line from the king through `vacated` can reach the king.
+KESTRIX_HOT bool Board::IsAttackedThrough(int kingSquare, int vacated, Color side) const {
+    const auto difference = static_cast<std::size_t>(vacated - kingSquare + 77);
+    const int step = Lines.step[difference];
+    if (step == 0) {
+        return false;
+    }
+    int t = kingSquare + step;
+    while (IndexAt(t) == 0) {
+        t += step;
+    }
+    const int found = IndexAt(t);
+    const int queen = side == White ? 5 : 11;
+    const int slider = Lines.diagonal[difference] ? queen - 2 : queen - 1;
+    return found == queen || found == slider;
 }
 
 // Everything that would make the steps below touch a square that holds nothing, or leave a
@@ -182,29 +231,42 @@ bool Board::DoMove(const Move& move) {
     History.push_back(ChessEngine::UndoMove{move, CastlePerm, EnPassant, FiftyMove,
                                             sideToMoveKingAttacked, StateKey});
 
+    // The key's changes are gathered in a register and stored once at the end; they are the
+    // same folds, in the same order, as each piece operation would make on the stored key.
+    std::uint64_t key = StateKey;
+    const auto pieceKey = [](int pieceIndex, int square) {
+        return Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)]
+                                [static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(square)])];
+    };
+    constexpr bool keyDoneHere = false;
+
     if (move.IsEnPassant()) {
-        RemovePiece(mover == White ? to - 10 : to + 10);
+        const int victim = mover == White ? to - 10 : to + 10;
+        key ^= pieceKey(IndexAt(victim), victim);
+        RemovePiece(victim, keyDoneHere);
     } else if (move.IsCastle()) {
+        int rookFrom = Sq::H8;
+        int rookTo = Sq::F8;
         switch (to) {
             case Sq::C1:
-                MovePiece(Sq::A1, Sq::D1);
+                rookFrom = Sq::A1, rookTo = Sq::D1;
                 break;
             case Sq::C8:
-                MovePiece(Sq::A8, Sq::D8);
+                rookFrom = Sq::A8, rookTo = Sq::D8;
                 break;
             case Sq::G1:
-                MovePiece(Sq::H1, Sq::F1);
-                break;
-            case Sq::G8:
-                MovePiece(Sq::H8, Sq::F8);
+                rookFrom = Sq::H1, rookTo = Sq::F1;
                 break;
             default:
-                break;  // refused by CheckMakeable
+                break;  // G8; anything else was refused by CheckMakeable
         }
+        const int rook = IndexAt(rookFrom);
+        key ^= pieceKey(rook, rookFrom) ^ pieceKey(rook, rookTo);
+        MovePiece(rookFrom, rookTo, keyDoneHere);
     }
 
     if (EnPassant != Sq::None) {
-        HashEnPassant();
+        key ^= pieceKeys[0][static_cast<std::size_t>(EnPassant)];
     }
 
     // Folding the old rights out and the new ones in cancels out when they stay the same, as
@@ -212,16 +274,17 @@ bool Board::DoMove(const Move& move) {
     const int castlePerm = CastlePerm & castlePermXorValues[static_cast<std::size_t>(from)] &
                            castlePermXorValues[static_cast<std::size_t>(to)];
     if (castlePerm != CastlePerm) {
-        HashCastle();
+        key ^= castleKeys[static_cast<std::size_t>(CastlePerm & 15)] ^
+               castleKeys[static_cast<std::size_t>(castlePerm & 15)];
         CastlePerm = castlePerm;
-        HashCastle();
     }
     EnPassant = Sq::None;
 
     ++FiftyMove;
 
     if (move.CapturedPieceIndex() != 0) {
-        RemovePiece(to);
+        key ^= pieceKey(IndexAt(to), to);
+        RemovePiece(to, keyDoneHere);
         FiftyMove = 0;
     }
 
@@ -232,23 +295,25 @@ bool Board::DoMove(const Move& move) {
         FiftyMove = 0;
         if (move.IsPawnStart()) {
             EnPassant = mover == White ? from + 10 : from - 10;
-            HashEnPassant();
+            key ^= pieceKeys[0][static_cast<std::size_t>(EnPassant)];
         }
     }
 
-    MovePiece(from, to);
+    key ^= pieceKey(movingIndex, from) ^ pieceKey(movingIndex, to);
+    MovePiece(from, to, keyDoneHere);
 
     if (const int promoted = move.PromotedPieceIndex(); promoted != 0) {
-        RemovePiece(to);
-        AddPiece(promoted, to);
+        key ^= pieceKey(movingIndex, to) ^ pieceKey(promoted, to);
+        RemovePiece(to, keyDoneHere);
+        AddPiece(promoted, to, keyDoneHere);
     }
 
     if (const int arrived = IndexAt(to); arrived == 6 || arrived == 12) {
         Kings[mover] = to;
     }
 
-    OnTurn = static_cast<Color>(OnTurn ^ 1);
-    HashSide();
+    OnTurn = opponent;
+    StateKey = key ^ sideKey;
     sideToMoveKingAttacked = -1;
 
     const bool attacked = fullTest ? IsSquareAttacked(Kings[mover], opponent)
@@ -274,62 +339,55 @@ void Board::UndoMove() {
     const int from = move.FromSq();
     const int to = move.ToSq();
 
-    if (EnPassant != Sq::None) {
-        HashEnPassant();
-    }
-    if (CastlePerm != record.CastlePerm) {
-        HashCastle();
-        CastlePerm = record.CastlePerm;
-        HashCastle();
-    }
+    // The key goes back to the one the record kept. Folding every change of this take-back out
+    // of the current key one by one gives exactly that value, at several times the cost.
+    const std::uint64_t keyBefore = record.StateKey;
+    CastlePerm = record.CastlePerm;
     FiftyMove = record.FiftyMove;
     EnPassant = record.EnPassant;
-    if (EnPassant != Sq::None) {
-        HashEnPassant();
-    }
-
     OnTurn = static_cast<Color>(OnTurn ^ 1);
-    HashSide();
     const Color mover = OnTurn;
     sideToMoveKingAttacked = record.MoverKingAttacked;
     History.pop_back();
 
+    constexpr bool keepKey = false;
     if (move.IsEnPassant()) {
         const int pawnOfOpponent = mover == White ? 7 : 1;
-        AddPiece(pawnOfOpponent, mover == White ? to - 10 : to + 10);
+        AddPiece(pawnOfOpponent, mover == White ? to - 10 : to + 10, keepKey);
     } else if (move.IsCastle()) {
         switch (to) {
             case Sq::C1:
-                MovePiece(Sq::D1, Sq::A1);
+                MovePiece(Sq::D1, Sq::A1, keepKey);
                 break;
             case Sq::C8:
-                MovePiece(Sq::D8, Sq::A8);
+                MovePiece(Sq::D8, Sq::A8, keepKey);
                 break;
             case Sq::G1:
-                MovePiece(Sq::F1, Sq::H1);
+                MovePiece(Sq::F1, Sq::H1, keepKey);
                 break;
             case Sq::G8:
-                MovePiece(Sq::F8, Sq::H8);
+                MovePiece(Sq::F8, Sq::H8, keepKey);
                 break;
             default:
                 Failures::IllegalArgument("UndoMove Castling Error.");
         }
     }
 
-    MovePiece(to, from);
+    MovePiece(to, from, keepKey);
 
     if (const int back = IndexAt(from); back == 6 || back == 12) {
         Kings[mover] = from;
     }
 
     if (const int captured = move.CapturedPieceIndex(); captured != 0) {
-        AddPiece(captured, to);
+        AddPiece(captured, to, keepKey);
     }
 
     if (const int promoted = move.PromotedPieceIndex(); promoted != 0) {
-        RemovePiece(from);
-        AddPiece(Piece::GetColorFromPieceIndex(promoted) == White ? 1 : 7, from);
+        RemovePiece(from, keepKey);
+        AddPiece(Piece::GetColorFromPieceIndex(promoted) == White ? 1 : 7, from, keepKey);
     }
+    StateKey = keyBefore;
 }
 
 bool Board::IsRepetition() const {

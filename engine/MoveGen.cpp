@@ -79,47 +79,6 @@ bool Board::IsSquareAttacked(int sq, Color side) const {
     return false;
 }
 
-namespace {
-
-// For each difference of two squares (to - from + 77): the step of the queen line that joins
-// them and whether it is a rook line or a bishop line; 0 where no such line exists. A difference
-// that only looks like a line because it wraps around the edge leads into the border.
-struct LineTable {
-    std::array<std::int8_t, 155> step{};
-    std::array<bool, 155> diagonal{};
-};
-constexpr LineTable Lines = [] {
-    LineTable table{};
-    for (const int step : Geometry::KiDirection) {
-        const bool diagonal = step == 9 || step == -9 || step == 11 || step == -11;
-        for (int k = 1; k <= 7; ++k) {
-            table.step[static_cast<std::size_t>(77 + k * step)] = static_cast<std::int8_t>(step);
-            table.diagonal[static_cast<std::size_t>(77 + k * step)] = diagonal;
-        }
-    }
-    return table;
-}();
-
-}  // namespace
-
-// The king was not attacked before a move that left `vacated`; after it, only a slider on the
-// line from the king through `vacated` can reach the king.
-bool Board::IsAttackedThrough(int kingSquare, int vacated, Color side) const {
-    const auto difference = static_cast<std::size_t>(vacated - kingSquare + 77);
-    const int step = Lines.step[difference];
-    if (step == 0) {
-        return false;
-    }
-    int t = kingSquare + step;
-    while (IndexAt(t) == 0) {
-        t += step;
-    }
-    const int found = IndexAt(t);
-    const int queen = side == White ? 5 : 11;
-    const int slider = Lines.diagonal[difference] ? queen - 2 : queen - 1;
-    return found == queen || found == slider;
-}
-
 MoveList Board::GenerateAllMoves() const {
     MoveList list;
     GenerateAllMoves(list);
