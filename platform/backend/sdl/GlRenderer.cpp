@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -42,7 +43,7 @@ struct GpuTexture {
 
 // Uniform locations shared by the three programs (absent ones read -1 and are ignored by GL).
 struct Uniforms {
-    GLint model = -1, normalMatrix = -1, skinned = -1, viewProj = -1, lightViewProj = -1;
+    GLint model = -1, normalMatrix = -1, viewProj = -1, lightViewProj = -1;
     GLint lightDir = -1, lightColor = -1, lightIntensity = -1, ambient = -1, cameraPos = -1;
     GLint color = -1, shine = -1, emission = -1, hasTexture = -1, texScale = -1, texture = -1;
     GLint shadows = -1, shadowTexel = -1, shadowMap = -1, width = -1, viewport = -1;
@@ -51,7 +52,6 @@ struct Uniforms {
         auto at = [p](const char* n) { return glGetUniformLocation(p, n); };
         model = at("uModel");
         normalMatrix = at("uNormalMatrix");
-        skinned = at("uSkinned");
         viewProj = at("uViewProj");
         lightViewProj = at("uLightViewProj");
         lightDir = at("uLightDir");
@@ -97,7 +97,9 @@ bool IsTransparent(const Material& m) {
 struct GlRenderer::Impl {
     GlFlavor flavor;
     int samples = 0;
-    Program lit, shadow, outline;
+    // Index 0 draws rigid meshes, 1 skinned ones.
+    std::array<Program, 2> lit, shadow, outline;
+    GLuint current = 0;  // the program in use
     GLuint bonesUbo = 0;
     GLuint shadowFbo = 0, shadowMap = 0;
     GLuint whiteTexture = 0;
@@ -116,12 +118,11 @@ struct GlRenderer::Impl {
     bool shadowsOn = false;
 
     Impl(GlFlavor f, int wantedSamples) : flavor(f) {
-        lit.id = BuildProgram(flavor, LitShader(), "lit");
-        lit.u.Load(lit.id);
-        shadow.id = BuildProgram(flavor, ShadowShader(), "shadow");
-        shadow.u.Load(shadow.id);
-        outline.id = BuildProgram(flavor, OutlineShader(), "outline");
-        outline.u.Load(outline.id);
+        for (int skinned = 0; skinned < 2; ++skinned) {
+            Build(lit[skinned], LitShader(), "lit", skinned == 1);
+            Build(shadow[skinned], ShadowShader(), "shadow", skinned == 1);
+            Build(outline[skinned], OutlineShader(), "outline", skinned == 1);
+        }
 
         glGenBuffers(1, &bonesUbo);
         glBindBuffer(GL_UNIFORM_BUFFER, bonesUbo);
@@ -148,9 +149,25 @@ struct GlRenderer::Impl {
         glDeleteTextures(1, &shadowMap);
         glDeleteTextures(1, &whiteTexture);
         glDeleteBuffers(1, &bonesUbo);
-        glDeleteProgram(lit.id);
-        glDeleteProgram(shadow.id);
-        glDeleteProgram(outline.id);
+        for (const auto* set : {&lit, &shadow, &outline})
+            for (const Program& p : *set)
+                glDeleteProgram(p.id);
+    }
+
+    void Build(Program& program, const ShaderSources& sources, const char* name, bool skinned) {
+        program.id = BuildProgram(flavor, sources, name, skinned);
+        program.u.Load(program.id);
+    }
+
+    void Use(const Program& program) {
+        if (current == program.id)
+            return;
+        glUseProgram(program.id);
+        current = program.id;
+    }
+
+    static int Variant(const DrawItem& item) {
+        return item.mesh->skinned && item.skinning != nullptr && !item.skinning->empty() ? 1 : 0;
     }
 
     void CreateShadowMap() {
@@ -329,11 +346,8 @@ struct GlRenderer::Impl {
                !item.mesh->vertices.empty();
     }
 
-    void SetSkinning(const Uniforms& u, const DrawItem& item) {
-        const bool skinned =
-            item.mesh->skinned && item.skinning != nullptr && !item.skinning->empty();
-        glUniform1i(u.skinned, skinned ? 1 : 0);
-        if (!skinned)
+    void SetSkinning(const DrawItem& item) {
+        if (Variant(item) == 0)
             return;
         const std::size_t count = std::min<std::size_t>(item.skinning->size(), kMaxBones);
         glBindBuffer(GL_UNIFORM_BUFFER, bonesUbo);
@@ -392,8 +406,10 @@ struct GlRenderer::Impl {
         glClear(GL_DEPTH_BUFFER_BIT);
         if (!shadowsOn)
             return;
-        glUseProgram(shadow.id);
-        glUniformMatrix4fv(shadow.u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        for (const Program& p : shadow) {
+            Use(p);
+            glUniformMatrix4fv(p.u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        }
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
         // Open meshes (a flat board) must cast too, so no culling here.
@@ -401,15 +417,18 @@ struct GlRenderer::Impl {
         for (const DrawItem& item : list.items) {
             if (!Drawable(item) || !item.castShadows || IsTransparent(*item.material))
                 continue;
-            SetTransform(shadow.u, item.model);
-            SetSkinning(shadow.u, item);
+            const Program& p = shadow[Variant(item)];
+            Use(p);
+            SetTransform(p.u, item.model);
+            SetSkinning(item);
             Draw(Upload(*item.mesh), stats.shadowDrawCalls);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
-    void SetFrameUniforms(const RenderList& list) {
-        const Uniforms& u = lit.u;
+    void SetFrameUniforms(const RenderList& list, const Program& program) {
+        Use(program);
+        const Uniforms& u = program.u;
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
         glUniform3fv(u.lightDir, 1, glm::value_ptr(list.light.direction));
@@ -421,16 +440,15 @@ struct GlRenderer::Impl {
         glUniform1f(u.shadowTexel, 1.0f / kShadowMapSize);
         glUniform1i(u.texture, 0);
         glUniform1i(u.shadowMap, 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowMap);
-        glActiveTexture(GL_TEXTURE0);
     }
 
     void DrawLit(const DrawItem& item) {
-        const Uniforms& u = lit.u;
+        const Program& p = lit[Variant(item)];
+        Use(p);
+        const Uniforms& u = p.u;
         const Material& m = *item.material;
         SetTransform(u, item.model);
-        SetSkinning(u, item);
+        SetSkinning(item);
         glUniform4fv(u.color, 1, glm::value_ptr(m.color));
         glUniform1f(u.shine, std::clamp(m.shininess, 0.0f, 1.0f));
         glUniform3fv(u.emission, 1, glm::value_ptr(m.emission));
@@ -446,17 +464,21 @@ struct GlRenderer::Impl {
             if (!Drawable(item) || item.outlineWidth <= 0.0f)
                 continue;
             if (!any) {
-                glUseProgram(outline.id);
-                glUniformMatrix4fv(outline.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-                glUniform2f(outline.u.viewport, static_cast<float>(width),
-                            static_cast<float>(height));
+                for (const Program& p : outline) {
+                    Use(p);
+                    glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+                    glUniform2f(p.u.viewport, static_cast<float>(width),
+                                static_cast<float>(height));
+                }
                 glCullFace(GL_FRONT);  // the back faces, pushed out, show as a rim around the front
                 any = true;
             }
-            SetTransform(outline.u, item.model);
-            SetSkinning(outline.u, item);
-            glUniform1f(outline.u.width, item.outlineWidth * pixelScale);
-            glUniform4fv(outline.u.color, 1, glm::value_ptr(item.outlineColor));
+            const Program& p = outline[Variant(item)];
+            Use(p);
+            SetTransform(p.u, item.model);
+            SetSkinning(item);
+            glUniform1f(p.u.width, item.outlineWidth * pixelScale);
+            glUniform4fv(p.u.color, 1, glm::value_ptr(item.outlineColor));
             Draw(Upload(*item.mesh), stats.outlineDrawCalls);
         }
         if (any)
@@ -466,6 +488,7 @@ struct GlRenderer::Impl {
     void Render(const RenderList& list, int width, int height, float pixelScale) {
         ++frame;
         stats = {};
+        current = 0;  // the UI may have switched programs since the last frame
         if (width <= 0 || height <= 0)
             return;
         EnsureTargets(width, height);
@@ -495,18 +518,24 @@ struct GlRenderer::Impl {
                                                                glm::mat3(list.camera.view)) > 0.0f;
         glFrontFace(mirrored ? GL_CW : GL_CCW);
 
-        glUseProgram(lit.id);
-        SetFrameUniforms(list);
+        for (const Program& p : lit)
+            SetFrameUniforms(list, p);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowMap);
+        glActiveTexture(GL_TEXTURE0);
+        // Rigid meshes first, then skinned ones: one program switch per frame.
         transparentOrder.clear();
-        for (std::size_t i = 0; i < list.items.size(); ++i) {
-            const DrawItem& item = list.items[i];
-            if (!Drawable(item))
-                continue;
-            if (IsTransparent(*item.material)) {
-                transparentOrder.push_back(i);
-                continue;
+        for (int variant = 0; variant < 2; ++variant) {
+            for (std::size_t i = 0; i < list.items.size(); ++i) {
+                const DrawItem& item = list.items[i];
+                if (!Drawable(item) || Variant(item) != variant)
+                    continue;
+                if (IsTransparent(*item.material)) {
+                    transparentOrder.push_back(i);
+                    continue;
+                }
+                DrawLit(item);
             }
-            DrawLit(item);
         }
         OutlinePass(list, width, height, pixelScale);
 
@@ -518,7 +547,6 @@ struct GlRenderer::Impl {
                           const glm::vec3 pa(list.items[a].model[3]), pb(list.items[b].model[3]);
                           return glm::dot(pa - eye, pa - eye) > glm::dot(pb - eye, pb - eye);
                       });
-            glUseProgram(lit.id);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);

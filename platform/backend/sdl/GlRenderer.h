@@ -18,6 +18,7 @@ struct RenderStats {
     int sceneDrawCalls = 0;
     int outlineDrawCalls = 0;
     std::int64_t triangles = 0;
+    int uploads = 0;  // meshes and textures sent to the GPU this frame (0 once all are cached)
 };
 
 class GlRenderer {

@@ -14,16 +14,19 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in uvec4 aBones;
 layout(location = 4) in vec4 aWeights;
 
-layout(std140) uniform Bones { mat4 uBones[64]; };
-uniform int uSkinned;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 
+#ifdef SKINNED
+layout(std140) uniform Bones { mat4 uBones[64]; };
 mat4 SkinMatrix() {
-    if (uSkinned == 0) return mat4(1.0);
     return aWeights.x * uBones[aBones.x] + aWeights.y * uBones[aBones.y] +
            aWeights.z * uBones[aBones.z] + aWeights.w * uBones[aBones.w];
 }
+#else
+// Rigid meshes get their own program: no bone reads at all, not even skipped ones.
+mat4 SkinMatrix() { return mat4(1.0); }
+#endif
 )";
 
 constexpr std::string_view kLitVertex = R"(
@@ -136,11 +139,14 @@ layout(location = 0) out vec4 oColor;
 void main() { oColor = uColor; }
 )";
 
-std::string Header(GlFlavor flavor) {
-    if (flavor == GlFlavor::Es30)
-        return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-               "precision highp sampler2DShadow;\n";
-    return "#version 330 core\n";
+std::string Header(GlFlavor flavor, bool skinned) {
+    std::string header = flavor == GlFlavor::Es30
+                             ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                               "precision highp sampler2DShadow;\n"
+                             : "#version 330 core\n";
+    if (skinned)
+        header += "#define SKINNED 1\n";
+    return header;
 }
 
 GLuint Compile(GLenum stage, const std::string& source, std::string_view name) {
@@ -173,8 +179,9 @@ ShaderSources OutlineShader() {
     return {kOutlineVertex, kOutlineFragment};
 }
 
-GLuint BuildProgram(GlFlavor flavor, const ShaderSources& sources, std::string_view name) {
-    const std::string header = Header(flavor);
+GLuint BuildProgram(GlFlavor flavor, const ShaderSources& sources, std::string_view name,
+                    bool skinned) {
+    const std::string header = Header(flavor, skinned);
     const GLuint vs = Compile(
         GL_VERTEX_SHADER, header + std::string(kVertexCommon) + std::string(sources.vertex), name);
     GLuint fs = 0;

@@ -22,8 +22,10 @@ ShaderSources ShadowShader();
 // Inverted hull pushed out along the normal by a width in pixels.
 ShaderSources OutlineShader();
 
-// Compiles and links; throws std::runtime_error with the driver's log on failure.
-GLuint BuildProgram(GlFlavor flavor, const ShaderSources& sources, std::string_view name);
+// Compiles and links, for rigid or for GPU-skinned meshes; throws std::runtime_error with the
+// driver's log on failure.
+GLuint BuildProgram(GlFlavor flavor, const ShaderSources& sources, std::string_view name,
+                    bool skinned);
 
 // Bones the skinning uniform block holds.
 inline constexpr int kMaxBones = 64;

@@ -29,7 +29,7 @@ double Milliseconds(Clock::duration d) {
 struct FrameStats {
     int frames = 0;
     double cpuMs = 0.0, cpuMaxMs = 0.0, frameMs = 0.0;
-    int drawCalls = 0, uiDrawCalls = 0;
+    int drawCalls = 0, uiDrawCalls = 0, uploads = 0;
     Clock::time_point since = Clock::now();
 
     void Add(double cpu, double frame, const RenderStats& render, int ui) {
@@ -39,6 +39,7 @@ struct FrameStats {
         frameMs += frame;
         drawCalls = render.drawCalls;
         uiDrawCalls = ui;
+        uploads += render.uploads;
     }
     void PrintIfDue(const RenderStats& render, bool force) {
         const auto now = Clock::now();
@@ -46,9 +47,9 @@ struct FrameStats {
             return;
         std::printf(
             "stats: %d frames, draw calls %d (shadow %d, scene %d, outline %d) + ui %d, "
-            "%lld triangles, cpu %.2f ms/frame (max %.2f), frame %.2f ms\n",
+            "%lld triangles, %d uploads, cpu %.2f ms/frame (max %.2f), frame %.2f ms\n",
             frames, drawCalls, render.shadowDrawCalls, render.sceneDrawCalls,
-            render.outlineDrawCalls, uiDrawCalls, static_cast<long long>(render.triangles),
+            render.outlineDrawCalls, uiDrawCalls, static_cast<long long>(render.triangles), uploads,
             cpuMs / frames, cpuMaxMs, frameMs / frames);
         std::fflush(stdout);
         *this = FrameStats{};
