@@ -11,7 +11,7 @@ namespace Assets::Project::ChessEngine {
 
 // 64 bits, bit n for the square whose 64-square index is n (a1 = bit 0, h8 = bit 63).
 class Bitboard {
-public:
+  public:
     static constexpr std::array<std::uint64_t, 64> SetMask = [] {
         std::array<std::uint64_t, 64> masks{};
         for (int n = 0; n < 64; ++n) {
@@ -50,7 +50,7 @@ public:
     constexpr void ClearSq64(int sq64) { value &= ClearMask[static_cast<std::size_t>(sq64)]; }
     std::string ToString() const;
 
-private:
+  private:
     static int Sq64Checked(int position) {
         const int sq64 = static_cast<unsigned>(position) < Geometry::SqIndexes120To64.size()
                              ? Geometry::SqIndexes120To64[position]

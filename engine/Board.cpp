@@ -167,8 +167,8 @@ std::string Board::ToString() const {
     // A board changed by hand may hold values without a label; print them as numbers rather
     // than failing to print the board one wants to look at.
     text += "OnTurn: ";
-    text += OnTurn >= White && OnTurn <= Both ? ColorMethods::GetLabel(OnTurn)
-                                              : std::to_string(OnTurn);
+    text +=
+        OnTurn >= White && OnTurn <= Both ? ColorMethods::GetLabel(OnTurn) : std::to_string(OnTurn);
     text += "\nEnPassant: ";
     text += EnPassant == ChessEngine::Square::None || Geometry::IsPlayingSquare(EnPassant)
                 ? SquareMethods::GetLabel(EnPassant)

@@ -32,7 +32,7 @@ struct SearchInfo;
 // A board is used by one thread at a time. It owns its piece objects (through its factory) and
 // its principal-variation table, so it is not copyable; share it with std::shared_ptr.
 class Board {
-public:
+  public:
     // ---- geometry (shared, immutable) ----
     static constexpr const auto& SqIndexes120To64 = Geometry::SqIndexes120To64;
     static constexpr const auto& SqIndexes64To120 = Geometry::SqIndexes64To120;
@@ -143,7 +143,7 @@ public:
 
     static constexpr std::size_t ReservedHistory = 512;
 
-private:
+  private:
     friend class BoardTestAccess;
 
     static constexpr const auto& pieceKeys = Keys::Tables.pieceKeys;

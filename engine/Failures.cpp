@@ -6,8 +6,12 @@
 
 namespace Assets::Project::ChessEngine::Failures {
 
-void OutOfRange(const char* what) { throw std::out_of_range(what); }
+void OutOfRange(const char* what) {
+    throw std::out_of_range(what);
+}
 
-void IllegalArgument(const char* what) { throw Exceptions::IllegalArgumentException(what); }
+void IllegalArgument(const char* what) {
+    throw Exceptions::IllegalArgumentException(what);
+}
 
 }  // namespace Assets::Project::ChessEngine::Failures

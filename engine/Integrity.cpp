@@ -63,15 +63,15 @@ void Board::CheckIntegrity() const {
     // 5. Pawn squares.
     for (int position = 0; position < 64; ++position) {
         const Piece* e = Pieces[static_cast<std::size_t>(Sq120(position))];
-        const bool fits = (!Pawns[White].IsSet(position) || IsPawnOf(e, White)) &&
-                          (!Pawns[Black].IsSet(position) || IsPawnOf(e, Black)) &&
-                          (!Pawns[Both].IsSet(position) ||
-                           (e != nullptr && e->Kind() == PieceKind::Pawn));
+        const bool fits =
+            (!Pawns[White].IsSet(position) || IsPawnOf(e, White)) &&
+            (!Pawns[Black].IsSet(position) || IsPawnOf(e, Black)) &&
+            (!Pawns[Both].IsSet(position) || (e != nullptr && e->Kind() == PieceKind::Pawn));
         if (!fits) {
-            throw BoardIntegrityException(
-                "Bitboard bit set on square " + std::to_string(position) +
-                ", unexpected square content " + (e == nullptr ? "empty square" : e->ClassName()) +
-                " found");
+            throw BoardIntegrityException("Bitboard bit set on square " + std::to_string(position) +
+                                          ", unexpected square content " +
+                                          (e == nullptr ? "empty square" : e->ClassName()) +
+                                          " found");
         }
     }
 

@@ -18,7 +18,7 @@ struct KeyTables {
 
 // splitmix64: well-spread 64-bit values from a 64-bit counter.
 class SplitMix64 {
-public:
+  public:
     constexpr explicit SplitMix64(std::uint64_t seed) : state(seed) {}
     constexpr std::uint64_t Next() {
         std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
@@ -27,7 +27,7 @@ public:
         return z ^ (z >> 31);
     }
 
-private:
+  private:
     std::uint64_t state;
 };
 

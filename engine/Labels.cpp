@@ -17,11 +17,17 @@ std::string LabelAt(std::string_view labels, int index) {
 
 }  // namespace
 
-std::string FileMethods::GetLabel(int file) { return LabelAt(FileLabels, file); }
+std::string FileMethods::GetLabel(int file) {
+    return LabelAt(FileLabels, file);
+}
 
-std::string RankMethods::GetLabel(int rank) { return LabelAt(RankLabels, rank); }
+std::string RankMethods::GetLabel(int rank) {
+    return LabelAt(RankLabels, rank);
+}
 
-std::string ColorMethods::GetLabel(int color) { return LabelAt(ColorLabels, color); }
+std::string ColorMethods::GetLabel(int color) {
+    return LabelAt(ColorLabels, color);
+}
 
 std::string SquareMethods::GetLabel(int square) {
     if (square == Square::None) {

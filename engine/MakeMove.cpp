@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "engine/Board.h"
-#include "engine/Failures.h"
 #include "engine/Exceptions.h"
+#include "engine/Failures.h"
 
 // The piece operations and the pre-check run several times per move made; inline them into
 // DoMove and UndoMove.
@@ -21,8 +21,9 @@ using Sq = ChessEngine::Square;
 
 namespace {
 
-
-[[noreturn]] void Refuse(const char* why) { Failures::IllegalArgument(why); }
+[[noreturn]] void Refuse(const char* why) {
+    Failures::IllegalArgument(why);
+}
 
 }  // namespace
 
@@ -224,8 +225,8 @@ bool Board::DoMove(const Move& move) {
     // Unless the king itself moves, it was attacked already, or an en-passant capture empties a
     // second square, the only line towards the king that this move can open is the one through
     // the square it leaves.
-    const bool fullTest = sideToMoveKingAttacked != 0 || movingIndex == 6 || movingIndex == 12 ||
-                          move.IsEnPassant();
+    const bool fullTest =
+        sideToMoveKingAttacked != 0 || movingIndex == 6 || movingIndex == 12 || move.IsEnPassant();
 
     // Everything the record keeps is the state before the move, so it is written in one go.
     History.push_back(ChessEngine::UndoMove{move, CastlePerm, EnPassant, FiftyMove,
@@ -235,8 +236,8 @@ bool Board::DoMove(const Move& move) {
     // same folds, in the same order, as each piece operation would make on the stored key.
     std::uint64_t key = StateKey;
     const auto pieceKey = [](int pieceIndex, int square) {
-        return Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)]
-                                [static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(square)])];
+        return Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)][static_cast<std::size_t>(
+            SqIndexes120To64[static_cast<std::size_t>(square)])];
     };
     constexpr bool keyDoneHere = false;
 

@@ -35,7 +35,8 @@ void Move::SetToSq(int v) {
 }
 
 void Move::SetCapturedPiece(std::optional<int> piece) {
-    CheckPieceField(piece, "Invalid argument provided for CapturedPiece property. Expected [0-15].");
+    CheckPieceField(piece,
+                    "Invalid argument provided for CapturedPiece property. Expected [0-15].");
     value &= ~(capturedPieceMask << capturedPieceShift);
     if (piece.has_value()) {
         value |= *piece << capturedPieceShift;
@@ -43,7 +44,8 @@ void Move::SetCapturedPiece(std::optional<int> piece) {
 }
 
 void Move::SetPromotedPiece(std::optional<int> piece) {
-    CheckPieceField(piece, "Invalid argument provided for PromotedPiece property. Expected [0-15].");
+    CheckPieceField(piece,
+                    "Invalid argument provided for PromotedPiece property. Expected [0-15].");
     value &= ~(promotedPieceMask << promotedPieceShift);
     if (piece.has_value()) {
         value |= *piece << promotedPieceShift;
@@ -53,8 +55,8 @@ void Move::SetPromotedPiece(std::optional<int> piece) {
 std::string Move::ToString() const {
     std::string text = SquareMethods::GetLabel(FromSq()) + SquareMethods::GetLabel(ToSq());
     if (const int promoted = PromotedPieceIndex(); promoted != 0) {
-        text += static_cast<char>(
-            std::tolower(static_cast<unsigned char>(Pieces::Piece::GetLabelFromPieceIndex(promoted))));
+        text += static_cast<char>(std::tolower(
+            static_cast<unsigned char>(Pieces::Piece::GetLabelFromPieceIndex(promoted))));
     }
     return text;
 }

@@ -15,7 +15,7 @@ namespace Assets::Project::ChessEngine {
 //
 // A value of 0 is "no move".
 class Move {
-public:
+  public:
     static constexpr std::int32_t fromSqMask = 127;
     static constexpr std::int32_t toSqMask = 127;
     static constexpr int toSqShift = 7;
@@ -84,7 +84,7 @@ public:
     // std::out_of_range.
     std::string ToString() const;
 
-private:
+  private:
     constexpr void SetFlag(std::int32_t mask, bool on) {
         if (on) {
             value |= mask;

@@ -20,7 +20,6 @@ constexpr std::array<PawnSteps, 2> PawnStepsOf = {{{10, 9, 11, Rank2}, {-10, -9,
 constexpr std::array<std::array<int, 4>, 2> PromotionOrder = {{{5, 4, 3, 2}, {11, 10, 9, 8}}};
 constexpr std::array<int, 2> PromotionRank = {Rank7, Rank2};
 
-
 }  // namespace
 
 bool Board::IsSquareAttacked(int sq, Color side) const {
@@ -90,7 +89,7 @@ namespace {
 // Fills a move list through a count held in a register: stores of moves could otherwise alias
 // the list's own count and force it through memory after every move.
 class MoveSink {
-public:
+  public:
     explicit MoveSink(MoveList& list) : moves(list.Moves.data()), list(list) {}
     ~MoveSink() { list.Count = count; }
     MoveSink(const MoveSink&) = delete;
@@ -106,7 +105,7 @@ public:
         ++count;
     }
 
-private:
+  private:
     Move* moves;
     MoveList& list;
     int count = 0;
@@ -146,8 +145,7 @@ void Board::GenerateAllMoves(MoveList& moveList) const {
                 list.AddScored(Move::Make(from, forward), 0);
             }
             const int doubleStep = forward + steps.forward;
-            if (RankBoard[static_cast<std::size_t>(from)] == steps.startRank &&
-                empty(doubleStep)) {
+            if (RankBoard[static_cast<std::size_t>(from)] == steps.startRank && empty(doubleStep)) {
                 list.AddScored(Move::Make(from, doubleStep, 0, 0, Move::isPawnStartMask), 0);
             }
         }
@@ -178,25 +176,21 @@ void Board::GenerateAllMoves(MoveList& moveList) const {
     // made.
     using Sq = ChessEngine::Square;
     if (side == White) {
-        if ((CastlePerm & WhiteKingCastling) != 0 && empty(Sq::F1) &&
-            empty(Sq::G1) && !IsSquareAttacked(Sq::E1, Black) &&
-            !IsSquareAttacked(Sq::F1, Black)) {
+        if ((CastlePerm & WhiteKingCastling) != 0 && empty(Sq::F1) && empty(Sq::G1) &&
+            !IsSquareAttacked(Sq::E1, Black) && !IsSquareAttacked(Sq::F1, Black)) {
             list.AddScored(Move::Make(Sq::E1, Sq::G1, 0, 0, Move::isCastleMask), 0);
         }
-        if ((CastlePerm & WhiteQueenCastling) != 0 && empty(Sq::D1) &&
-            empty(Sq::C1) && empty(Sq::B1) && !IsSquareAttacked(Sq::E1, Black) &&
-            !IsSquareAttacked(Sq::D1, Black)) {
+        if ((CastlePerm & WhiteQueenCastling) != 0 && empty(Sq::D1) && empty(Sq::C1) &&
+            empty(Sq::B1) && !IsSquareAttacked(Sq::E1, Black) && !IsSquareAttacked(Sq::D1, Black)) {
             list.AddScored(Move::Make(Sq::E1, Sq::C1, 0, 0, Move::isCastleMask), 0);
         }
     } else {
-        if ((CastlePerm & BlackKingCastling) != 0 && empty(Sq::F8) &&
-            empty(Sq::G8) && !IsSquareAttacked(Sq::E8, White) &&
-            !IsSquareAttacked(Sq::F8, White)) {
+        if ((CastlePerm & BlackKingCastling) != 0 && empty(Sq::F8) && empty(Sq::G8) &&
+            !IsSquareAttacked(Sq::E8, White) && !IsSquareAttacked(Sq::F8, White)) {
             list.AddScored(Move::Make(Sq::E8, Sq::G8, 0, 0, Move::isCastleMask), 0);
         }
-        if ((CastlePerm & BlackQueenCastling) != 0 && empty(Sq::D8) &&
-            empty(Sq::C8) && empty(Sq::B8) && !IsSquareAttacked(Sq::E8, White) &&
-            !IsSquareAttacked(Sq::D8, White)) {
+        if ((CastlePerm & BlackQueenCastling) != 0 && empty(Sq::D8) && empty(Sq::C8) &&
+            empty(Sq::B8) && !IsSquareAttacked(Sq::E8, White) && !IsSquareAttacked(Sq::D8, White)) {
             list.AddScored(Move::Make(Sq::E8, Sq::C8, 0, 0, Move::isCastleMask), 0);
         }
     }
@@ -205,7 +199,8 @@ void Board::GenerateAllMoves(MoveList& moveList) const {
     for (int loop = StartLoopSlideIndex[side]; LoopSlidePieces[static_cast<std::size_t>(loop)] != 0;
          ++loop) {
         const int pieceIndex = LoopSlidePieces[static_cast<std::size_t>(loop)];
-        const auto& directions = PieceDirection[static_cast<std::size_t>(loop - StartLoopSlideIndex[side])];
+        const auto& directions =
+            PieceDirection[static_cast<std::size_t>(loop - StartLoopSlideIndex[side])];
         const auto& row = PieceList.RowOf(pieceIndex);
         const auto& scores = MvvLvaScores;
         for (int n = 0; n < PieceList.CountOf(pieceIndex); ++n) {

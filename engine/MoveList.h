@@ -14,7 +14,7 @@ class Board;
 // by most valuable victim then least valuable attacker (100..605), en-passant captures 105, quiet
 // moves 0.
 class MoveList {
-public:
+  public:
     static constexpr int maxMoves = 256;
 
     MoveList() = default;
@@ -50,7 +50,7 @@ public:
     std::array<Move, maxMoves> Moves;
     int Count = 0;
 
-private:
+  private:
     friend class Board;
 
     static int Checked(int index) {

@@ -10,11 +10,11 @@ namespace Assets::Project::ChessEngine {
 // Counts the leaf nodes of the legal move tree, making every leaf move (no bulk counting), the
 // same way the search walks the tree.
 class Perft {
-public:
+  public:
     // Raises IllegalArgumentException for a depth below 1. The board ends as it started.
     std::int64_t CountLeafNodes(Board& board, int depth);
 
-private:
+  private:
     void RecursivePerft(Board& board, int depth);
 
     std::int64_t leafNodes = 0;

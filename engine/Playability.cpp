@@ -49,17 +49,19 @@ bool IsExplained(const Board& board) {
         return false;
     }
     if (board.OnTurn == White) {
-        return Board::RankBoard[static_cast<std::size_t>(ep)] == Rank6 && Holds(board, ep - 10, 7) &&
-               IsEmpty(board, ep + 10);
+        return Board::RankBoard[static_cast<std::size_t>(ep)] == Rank6 &&
+               Holds(board, ep - 10, 7) && IsEmpty(board, ep + 10);
     }
     if (board.OnTurn == Black) {
-        return Board::RankBoard[static_cast<std::size_t>(ep)] == Rank3 && Holds(board, ep + 10, 1) &&
-               IsEmpty(board, ep - 10);
+        return Board::RankBoard[static_cast<std::size_t>(ep)] == Rank3 &&
+               Holds(board, ep + 10, 1) && IsEmpty(board, ep - 10);
     }
     return false;
 }
 
-std::string Refusal(const std::string& reason) { return std::string(Prefix) + reason + "."; }
+std::string Refusal(const std::string& reason) {
+    return std::string(Prefix) + reason + ".";
+}
 
 }  // namespace
 

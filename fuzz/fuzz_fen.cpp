@@ -17,7 +17,9 @@ namespace {
 
 using namespace Assets::Project::ChessEngine;
 
-[[noreturn]] void Fault() { std::abort(); }
+[[noreturn]] void Fault() {
+    std::abort();
+}
 
 void Exercise(Board& board) {
     const std::uint64_t key = board.StateKey;

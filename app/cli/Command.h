@@ -29,13 +29,13 @@ std::span<const Command> Commands();
 
 // Wrong arguments: main prints the reason and the usage text, exit 2.
 class BadUsage : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A position the command will not work on: main prints the reason, exit 3.
 class PositionRefused : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -20,6 +20,8 @@ constexpr Command CommandTable[] = {
 
 }  // namespace
 
-std::span<const Command> Commands() { return CommandTable; }
+std::span<const Command> Commands() {
+    return CommandTable;
+}
 
 }  // namespace Kestrix::Cli

@@ -19,7 +19,7 @@ constexpr const char* KiwipeteFen =
 // Heap allocations made while the benchmark loop ran, reported per run; anything but zero in
 // the engine's inner loop is a fault, so the benchmark then fails.
 class AllocationWatch {
-public:
+  public:
     explicit AllocationWatch(benchmark::State& state)
         : state(state), before(EngineBench::HeapAllocations()) {}
     void Report() {
@@ -30,7 +30,7 @@ public:
         }
     }
 
-private:
+  private:
     benchmark::State& state;
     std::uint64_t before;
 };
@@ -54,10 +54,19 @@ void PerftBenchmark(benchmark::State& state, const char* fen) {
         benchmark::Counter(static_cast<double>(leaves), benchmark::Counter::kIsRate);
 }
 
-void BM_PerftStart(benchmark::State& state) { PerftBenchmark(state, StartFen); }
-BENCHMARK(BM_PerftStart)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+void BM_PerftStart(benchmark::State& state) {
+    PerftBenchmark(state, StartFen);
+}
+BENCHMARK(BM_PerftStart)
+    ->Arg(5)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
-void BM_PerftKiwipete(benchmark::State& state) { PerftBenchmark(state, KiwipeteFen); }
+void BM_PerftKiwipete(benchmark::State& state) {
+    PerftBenchmark(state, KiwipeteFen);
+}
 BENCHMARK(BM_PerftKiwipete)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The four operations the search runs at every node, on positions reached by random play: once
@@ -84,14 +93,15 @@ void BM_InnerLoopWithoutHeap(benchmark::State& state) {
                         board->UndoMove();
                         ++legal;
                     }
-                    benchmark::DoNotOptimize(
-                        board->IsSquareAttacked(move.ToSq(), static_cast<Color>(board->OnTurn ^ 1)));
+                    benchmark::DoNotOptimize(board->IsSquareAttacked(
+                        move.ToSq(), static_cast<Color>(board->OnTurn ^ 1)));
                     operations += 3;
                 }
                 if (legal == 0) {
                     break;
                 }
-                const Move chosen = moves[static_cast<int>(random() % static_cast<unsigned>(moves.Count))];
+                const Move chosen =
+                    moves[static_cast<int>(random() % static_cast<unsigned>(moves.Count))];
                 if (board->DoMove(chosen)) {
                     ++made;
                 }

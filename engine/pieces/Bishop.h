@@ -5,7 +5,7 @@
 namespace Assets::Project::ChessEngine::Pieces {
 
 class Bishop final : public Piece {
-public:
+  public:
     static constexpr int PieceValue = 325;
 
     Bishop(ChessEngine::Color color, int square)
@@ -16,7 +16,9 @@ public:
     bool IsMinor() const override { return true; }
 
     static constexpr char GetLabel(ChessEngine::Color color) { return color == White ? 'B' : 'b'; }
-    static constexpr int GetIndex(ChessEngine::Color color) { return IndexOf(PieceKind::Bishop, color); }
+    static constexpr int GetIndex(ChessEngine::Color color) {
+        return IndexOf(PieceKind::Bishop, color);
+    }
 };
 
 }  // namespace Assets::Project::ChessEngine::Pieces

@@ -5,7 +5,7 @@
 namespace Assets::Project::ChessEngine::Pieces {
 
 class King final : public Piece {
-public:
+  public:
     static constexpr int PieceValue = 50000;
 
     King(ChessEngine::Color color, int square)
@@ -16,7 +16,9 @@ public:
     bool IsMinor() const override { return false; }
 
     static constexpr char GetLabel(ChessEngine::Color color) { return color == White ? 'K' : 'k'; }
-    static constexpr int GetIndex(ChessEngine::Color color) { return IndexOf(PieceKind::King, color); }
+    static constexpr int GetIndex(ChessEngine::Color color) {
+        return IndexOf(PieceKind::King, color);
+    }
 };
 
 }  // namespace Assets::Project::ChessEngine::Pieces

@@ -5,7 +5,7 @@
 namespace Assets::Project::ChessEngine::Pieces {
 
 class Knight final : public Piece {
-public:
+  public:
     static constexpr int PieceValue = 325;
 
     Knight(ChessEngine::Color color, int square)
@@ -16,7 +16,9 @@ public:
     bool IsMinor() const override { return true; }
 
     static constexpr char GetLabel(ChessEngine::Color color) { return color == White ? 'N' : 'n'; }
-    static constexpr int GetIndex(ChessEngine::Color color) { return IndexOf(PieceKind::Knight, color); }
+    static constexpr int GetIndex(ChessEngine::Color color) {
+        return IndexOf(PieceKind::Knight, color);
+    }
 };
 
 }  // namespace Assets::Project::ChessEngine::Pieces

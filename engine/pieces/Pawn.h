@@ -5,7 +5,7 @@
 namespace Assets::Project::ChessEngine::Pieces {
 
 class Pawn final : public Piece {
-public:
+  public:
     static constexpr int PieceValue = 100;
 
     Pawn(ChessEngine::Color color, int square)
@@ -16,7 +16,9 @@ public:
     bool IsMinor() const override { return false; }
 
     static constexpr char GetLabel(ChessEngine::Color color) { return color == White ? 'P' : 'p'; }
-    static constexpr int GetIndex(ChessEngine::Color color) { return IndexOf(PieceKind::Pawn, color); }
+    static constexpr int GetIndex(ChessEngine::Color color) {
+        return IndexOf(PieceKind::Pawn, color);
+    }
 };
 
 }  // namespace Assets::Project::ChessEngine::Pieces

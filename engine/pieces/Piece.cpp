@@ -5,8 +5,8 @@
 #include "engine/Exceptions.h"
 #include "engine/pieces/Bishop.h"
 #include "engine/pieces/King.h"
-#include "engine/pieces/OffLimits.h"
 #include "engine/pieces/Knight.h"
+#include "engine/pieces/OffLimits.h"
 #include "engine/pieces/Pawn.h"
 #include "engine/pieces/Queen.h"
 #include "engine/pieces/Rook.h"
@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view PieceLabels = "PNBRQKpnbrqk";
 
-bool IsPieceIndex(int pieceIndex) { return pieceIndex >= 1 && pieceIndex <= 12; }
+bool IsPieceIndex(int pieceIndex) {
+    return pieceIndex >= 1 && pieceIndex <= 12;
+}
 
 }  // namespace
 

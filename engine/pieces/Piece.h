@@ -14,7 +14,7 @@ enum class PieceKind : std::uint8_t { Pawn, Knight, Bishop, Rook, Queen, King, O
 // A piece standing on a square of one board. Objects come from the board's PieceFactory and are
 // recycled through it; the square array and the piece lists only refer to them.
 class Piece {
-public:
+  public:
     virtual ~Piece() = default;
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
@@ -50,14 +50,15 @@ public:
     static char GetLabelFromPieceIndex(int pieceIndex);
     static int GetIndexFromPieceLabel(char pieceLabel);
 
-    // Full class name in the engine's namespace form, e.g. "Assets.Project.ChessEngine.Pieces.Knight".
+    // Full class name in the engine's namespace form, e.g.
+    // "Assets.Project.ChessEngine.Pieces.Knight".
     const char* ClassName() const;
 
-protected:
+  protected:
     Piece(ChessEngine::Color color, int square, int value, PieceKind kind, int index, char label)
         : color(color), square(square), value(value), index(index), kind(kind), label(label) {}
 
-private:
+  private:
     ChessEngine::Color color;
     int square;
     int value;

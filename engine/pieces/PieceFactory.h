@@ -22,7 +22,7 @@ namespace Assets::Project::ChessEngine::Pieces {
 // promotions) nor taking it back ever touches the heap, and the pieces of a board sit together
 // in memory.
 class PieceFactory {
-public:
+  public:
     // More objects than any position can need: a board holds at most 64 pieces, and pieces only
     // get made when no idle one of their index is left.
     static constexpr std::size_t Capacity = 96;
@@ -42,7 +42,7 @@ public:
     int IdleCount(int pieceIndex) const;
     std::size_t CreatedCount() const { return created; }
 
-private:
+  private:
     struct IdleQueue {
         std::array<Piece*, QueueCapacity> items{};
         int head = 0;

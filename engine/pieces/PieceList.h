@@ -13,7 +13,7 @@ namespace Assets::Project::ChessEngine::Pieces {
 // knights without scanning the board. Rows are not kept in a stable order: removing a piece moves
 // the last piece of its row into the gap.
 class PieceList {
-public:
+  public:
     using Row = std::array<Piece*, Constants::MaxSamePieceCount>;
 
     // Throws std::out_of_range for an eleventh piece of one index.
@@ -45,10 +45,10 @@ public:
 
     // The first GetPieceCount(pieceIndex) entries of the row.
     class View {
-    public:
+      public:
         View(const Row& row, const int& count) : row(&row), count(&count) {}
         class Iterator {
-        public:
+          public:
             Iterator(const Row* row, const int* count, int position)
                 : row(row), count(count), position(position) {}
             Piece* operator*() const { return (*row)[position]; }
@@ -59,7 +59,7 @@ public:
             // The count is read afresh at every step.
             bool operator!=(const Iterator&) const { return position < *count; }
 
-        private:
+          private:
             const Row* row;
             const int* count;
             int position;
@@ -67,7 +67,7 @@ public:
         Iterator begin() const { return {row, count, 0}; }
         Iterator end() const { return {row, count, 0}; }
 
-    private:
+      private:
         const Row* row;
         const int* count;
     };
@@ -80,7 +80,7 @@ public:
     const Row& RowOf(int pieceIndex) const { return pieceList[pieceIndex]; }
     int CountOf(int pieceIndex) const { return pieceCount[pieceIndex]; }
 
-private:
+  private:
     static int CheckedIndex(int pieceIndex) {
         if (static_cast<unsigned>(pieceIndex) >= static_cast<unsigned>(Constants::PieceTypeCount)) {
             throw std::out_of_range("PieceList has indexes of range [0..12]");

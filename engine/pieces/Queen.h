@@ -5,7 +5,7 @@
 namespace Assets::Project::ChessEngine::Pieces {
 
 class Queen final : public Piece {
-public:
+  public:
     static constexpr int PieceValue = 1000;
 
     Queen(ChessEngine::Color color, int square)
@@ -16,7 +16,9 @@ public:
     bool IsMinor() const override { return false; }
 
     static constexpr char GetLabel(ChessEngine::Color color) { return color == White ? 'Q' : 'q'; }
-    static constexpr int GetIndex(ChessEngine::Color color) { return IndexOf(PieceKind::Queen, color); }
+    static constexpr int GetIndex(ChessEngine::Color color) {
+        return IndexOf(PieceKind::Queen, color);
+    }
 };
 
 }  // namespace Assets::Project::ChessEngine::Pieces

@@ -5,7 +5,7 @@
 namespace Assets::Project::ChessEngine::Pieces {
 
 class Rook final : public Piece {
-public:
+  public:
     static constexpr int PieceValue = 550;
 
     Rook(ChessEngine::Color color, int square)
@@ -16,7 +16,9 @@ public:
     bool IsMinor() const override { return false; }
 
     static constexpr char GetLabel(ChessEngine::Color color) { return color == White ? 'R' : 'r'; }
-    static constexpr int GetIndex(ChessEngine::Color color) { return IndexOf(PieceKind::Rook, color); }
+    static constexpr int GetIndex(ChessEngine::Color color) {
+        return IndexOf(PieceKind::Rook, color);
+    }
 };
 
 }  // namespace Assets::Project::ChessEngine::Pieces

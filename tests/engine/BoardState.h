@@ -53,8 +53,8 @@ struct BoardState {
     friend bool operator==(const BoardState&, const BoardState&) = default;
     friend std::ostream& operator<<(std::ostream& out, const BoardState& state) {
         return out << "{key " << state.stateKey << ", ply " << state.historyPly << ", turn "
-                   << state.onTurn << ", ep " << state.enPassant << ", castle "
-                   << state.castlePerm << "}";
+                   << state.onTurn << ", ep " << state.enPassant << ", castle " << state.castlePerm
+                   << "}";
     }
 };
 

@@ -8,7 +8,7 @@ namespace Assets::Project::ChessEngine {
 
 // The tests' window on a board's private parts: the piece operations, the pool and the keys.
 class BoardTestAccess {
-public:
+  public:
     static void AddPiece(Board& board, int pieceIndex, int square) {
         board.AddPiece(pieceIndex, square);
     }

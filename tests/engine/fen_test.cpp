@@ -11,8 +11,8 @@
 namespace {
 
 using namespace Assets::Project::ChessEngine;
-using Exceptions::FENFormatException;
 using EngineTests::StartFen;
+using Exceptions::FENFormatException;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -88,9 +88,9 @@ TEST(Fen, MalformedTextIsRefused) {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - e",
         "rnbqkbxr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN9 w KQkq - 0 1",
-        "8/8/8/8/8/8/8/8 w - z9",                                   // en passant off the key table
+        "8/8/8/8/8/8/8/8 w - z9",  // en passant off the key table
         "8/8/8/8/8/8/8/8 w - a-",
-        "QQQQQQQQ/QQQQ4/8/8/8/8/8/8 w - - 0 1",                     // eleven white queens
+        "QQQQQQQQ/QQQQ4/8/8/8/8/8/8 w - - 0 1",  // eleven white queens
         "\xff\xfe",
     };
     for (const char* fen : cases) {
@@ -125,7 +125,8 @@ TEST(Fen, TextForm) {
     EXPECT_EQ(lines[15], "EnPassant: -");
     EXPECT_EQ(lines[16], "CastlePerm: KQkq");
     char key[32];
-    std::snprintf(key, sizeof key, "StateKey: %llX", static_cast<unsigned long long>(board.StateKey));
+    std::snprintf(key, sizeof key, "StateKey: %llX",
+                  static_cast<unsigned long long>(board.StateKey));
     EXPECT_EQ(lines[17], key);
 
     const auto other = Lines(Board("4k3/8/8/8/4P3/8/8/4K3 b Kq e3 0 1").ToString());

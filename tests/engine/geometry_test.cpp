@@ -14,9 +14,9 @@ TEST(Geometry, SquareIndexConversions) {
         int sq120;
         int sq64;
     };
-    for (const Case c : {Case{21, 0}, Case{28, 7}, Case{91, 56}, Case{98, 63}, Case{55, 28},
-                         Case{0, 64}, Case{20, 64}, Case{29, 64}, Case{30, 64}, Case{99, 64},
-                         Case{119, 64}}) {
+    for (const Case c :
+         {Case{21, 0}, Case{28, 7}, Case{91, 56}, Case{98, 63}, Case{55, 28}, Case{0, 64},
+          Case{20, 64}, Case{29, 64}, Case{30, 64}, Case{99, 64}, Case{119, 64}}) {
         EXPECT_EQ(Board::Sq64(c.sq120), c.sq64) << c.sq120;
     }
     EXPECT_EQ(Board::Sq120(0), 21);

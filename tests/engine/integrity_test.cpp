@@ -23,8 +23,9 @@ std::string FailureOf(const Board& board) {
 }
 
 TEST(Integrity, SoundBoardsPass) {
-    for (const char* fen : {EngineTests::StartFen, EngineTests::KiwipeteFen,
-                            "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1"}) {
+    for (const char* fen :
+         {EngineTests::StartFen, EngineTests::KiwipeteFen, "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+          "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1"}) {
         EXPECT_EQ(FailureOf(Board(fen)), "ok") << fen;
     }
 }
@@ -65,7 +66,9 @@ TEST(Integrity, FirstDisagreementIsReported) {
         {"side to move", EngineTests::StartFen, [](Board& b) { b.OnTurn = Both; },
          "Player on turn can be either white or black, found 2"},
         {"key", EngineTests::StartFen, [](Board& b) { b.StateKey ^= 1; }, "key"},
-        {"en passant with white to move on rank 3", "4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", {},
+        {"en passant with white to move on rank 3",
+         "4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1",
+         {},
          "EnPassant square illegal."},
         {"kings", "8/8/8/8/8/8/8/8 w - - 0 1", {}, "King position inconsistency"},
         {"king square moved", EngineTests::StartFen, [](Board& b) { b.Kings[Black] = Square::D8; },

@@ -158,7 +158,8 @@ TEST(MakeMove, MisuseIsAnErrorAndChangesNothing) {
         {"capture of nothing", Move::Make(Square::A1, Square::A5, 10)},
         {"quiet move onto a piece", Move::Make(Square::A1, Square::E1)},
         {"promotion to index 14", Move::Make(Square::A1, Square::A2, 0, 14)},
-        {"en passant without a pawn", Move::Make(Square::A1, Square::B2, 0, 0, Move::isEnPassantMask)},
+        {"en passant without a pawn",
+         Move::Make(Square::A1, Square::B2, 0, 0, Move::isEnPassantMask)},
     };
     for (const Case& c : cases) {
         EXPECT_ANY_THROW(board.DoMove(c.move)) << c.name;

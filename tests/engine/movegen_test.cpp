@@ -38,8 +38,8 @@ TEST(MoveGeneration, PromotionsBeforeCapturingPromotions) {
     const Board board("r3k2r/6P1/8/8/8/8/8/4K3 w - - 0 1");
     auto texts = MoveTexts(board);
     texts.resize(8);
-    EXPECT_EQ(texts, (std::vector<std::string>{"g7g8q", "g7g8r", "g7g8b", "g7g8n", "g7h8q",
-                                               "g7h8r", "g7h8b", "g7h8n"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"g7g8q", "g7g8r", "g7g8b", "g7g8n", "g7h8q", "g7h8r",
+                                               "g7h8b", "g7h8n"}));
     const auto moves = board.GenerateAllMoves();
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(moves[i].Score(), i < 4 ? 0 : 405) << i;
@@ -55,14 +55,14 @@ TEST(MoveGeneration, CastlingOnlyThroughSafeSquares) {
     for (const Case c : {
              Case{"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},
              Case{"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", false, false},
-             Case{"4k3/8/8/8/2b5/8/8/R3K2R w KQ - 0 1", false, true},   // f1 attacked
-             Case{"4k3/8/8/8/8/8/7b/R3K2R w KQ - 0 1", true, true},     // g1 attacked: made later
-             Case{"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", true, false},    // b1 occupied
-             Case{"4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1", false, true},    // g1 occupied
+             Case{"4k3/8/8/8/2b5/8/8/R3K2R w KQ - 0 1", false, true},  // f1 attacked
+             Case{"4k3/8/8/8/8/8/7b/R3K2R w KQ - 0 1", true, true},    // g1 attacked: made later
+             Case{"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", true, false},   // b1 occupied
+             Case{"4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1", false, true},   // g1 occupied
              Case{"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},
              Case{"4k3/4r3/8/8/8/8/8/R3K2R w KQ - 0 1", false, false},  // in check
              Case{"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", true, true},
-             Case{"r3k2r/8/2N5/8/8/8/8/4K3 b kq - 0 1", true, false},   // d8 attacked
+             Case{"r3k2r/8/2N5/8/8/8/8/4K3 b kq - 0 1", true, false},  // d8 attacked
          }) {
         const auto texts = MoveTexts(Board(c.fen));
         const bool white = std::string(c.fen).find(" w ") != std::string::npos;
@@ -76,8 +76,8 @@ TEST(MoveGeneration, CastlingOnlyThroughSafeSquares) {
 
 TEST(MoveGeneration, LoneBishopWalksItsDiagonal) {
     const Board board("8/8/8/8/8/8/8/B7 w - - 0 1");
-    EXPECT_EQ(MoveTexts(board), (std::vector<std::string>{"a1b2", "a1c3", "a1d4", "a1e5", "a1f6",
-                                                         "a1g7", "a1h8"}));
+    EXPECT_EQ(MoveTexts(board),
+              (std::vector<std::string>{"a1b2", "a1c3", "a1d4", "a1e5", "a1f6", "a1g7", "a1h8"}));
 }
 
 TEST(AttackDetection, EachKindAndBlockedLines) {
@@ -88,12 +88,12 @@ TEST(AttackDetection, EachKindAndBlockedLines) {
         bool attacked;
     };
     for (const Case c : {
-             Case{"8/8/8/8/8/8/8/4K3 w - - 0 1", Square::D2, White, true},   // king only
+             Case{"8/8/8/8/8/8/8/4K3 w - - 0 1", Square::D2, White, true},  // king only
              Case{"8/8/8/8/8/8/8/4K3 w - - 0 1", Square::C3, White, false},
              Case{"8/8/8/8/8/8/8/R3N2k w - - 0 1", Square::H1, White, false},  // rook blocked
              Case{"8/8/8/8/8/8/8/R6k w - - 0 1", Square::H1, White, true},
              Case{"8/8/8/8/8/8/8/R6k w - - 0 1", Square::A8, White, true},
-             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", Square::E3, Black, true},   // pawn captures down
+             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", Square::E3, Black, true},  // pawn captures down
              Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", Square::D3, Black, false},
              Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", Square::E5, Black, false},
              Case{"8/8/8/8/3P4/8/8/8 w - - 0 1", Square::E5, White, true},

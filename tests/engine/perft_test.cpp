@@ -85,9 +85,9 @@ TEST(Perft, DepthBelowOneIsRefused) {
             perft.CountLeafNodes(board, depth);
             ADD_FAILURE() << depth;
         } catch (const Exceptions::IllegalArgumentException& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Perft testing depth should be at least 1. Provided: " +
-                          std::to_string(depth));
+            EXPECT_EQ(
+                std::string(error.what()),
+                "Perft testing depth should be at least 1. Provided: " + std::to_string(depth));
         }
     }
 }

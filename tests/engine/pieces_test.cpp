@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/Bitboard.h"
 #include "engine/Board.h"
@@ -25,12 +25,11 @@ TEST(Pieces, KindsCarryTheirFixedProperties) {
         int value;
         bool big, major, minor;
     };
-    for (const Case c : {Case{1, 'P', 100, false, false, false}, Case{2, 'N', 325, true, false, true},
-                         Case{3, 'B', 325, true, false, true}, Case{4, 'R', 550, true, true, false},
-                         Case{5, 'Q', 1000, true, true, false},
-                         Case{6, 'K', 50000, true, true, false},
-                         Case{7, 'p', 100, false, false, false},
-                         Case{12, 'k', 50000, true, true, false}}) {
+    for (const Case c :
+         {Case{1, 'P', 100, false, false, false}, Case{2, 'N', 325, true, false, true},
+          Case{3, 'B', 325, true, false, true}, Case{4, 'R', 550, true, true, false},
+          Case{5, 'Q', 1000, true, true, false}, Case{6, 'K', 50000, true, true, false},
+          Case{7, 'p', 100, false, false, false}, Case{12, 'k', 50000, true, true, false}}) {
         const auto piece = Piece::CreatePiece(c.index, Square::D4);
         EXPECT_EQ(piece->Index(), c.index);
         EXPECT_EQ(piece->Label(), c.label);
