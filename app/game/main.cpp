@@ -92,7 +92,7 @@ int RunWindow(const Game::GameOptions& options, std::chrono::steady_clock::time_
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto startedAt = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto startedAt = std::chrono::steady_clock::now();
     Game::GameOptions options;
     try {
         options = Game::ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
