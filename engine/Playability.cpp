@@ -81,7 +81,7 @@ std::optional<std::string> CheckPlayable(const Board& board) {
     }
     for (const int pawnIndex : {1, 7}) {
         for (const Piece* pawn : board.PieceList.GetList(pawnIndex)) {
-            const int rank = Board::RankBoard[static_cast<std::size_t>(pawn->Square())];
+            const int rank = Board::GetRank(pawn->Square());
             if (rank == Rank1 || rank == Rank8) {
                 return Refusal("pawn on the first or last rank (" +
                                SquareMethods::GetLabel(pawn->Square()) + ")");

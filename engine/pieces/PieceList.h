@@ -76,9 +76,13 @@ class PieceList {
         return View(pieceList[checked], pieceCount[checked]);
     }
 
-    // Unchecked row access for the hot paths; pieceIndex must be 0..12.
-    const Row& RowOf(int pieceIndex) const { return pieceList[pieceIndex]; }
-    int CountOf(int pieceIndex) const { return pieceCount[pieceIndex]; }
+    // Row access for the hot paths (the row holds GetPieceCount entries that matter).
+    const Row& RowOf(int pieceIndex) const {
+        return pieceList[static_cast<std::size_t>(CheckedIndex(pieceIndex))];
+    }
+    int CountOf(int pieceIndex) const {
+        return pieceCount[static_cast<std::size_t>(CheckedIndex(pieceIndex))];
+    }
 
   private:
     static int CheckedIndex(int pieceIndex) {
