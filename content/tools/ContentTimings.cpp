@@ -40,7 +40,7 @@ int main() {
         "piece)\n",
         pieces, vertices, triangles, static_cast<double>(vertices) / 36.0);
     for (int b = 1; b <= kBoardCount; ++b)
-        std::printf("board %d (%s):                  %8.2f ms\n", b, BoardName(b),
+        std::printf("board %d %-8s %8.2f ms\n", b, BoardName(b),
                     Milliseconds([&] { BuildBoard(b); }));
     vertices = 0;
     const double characters = Milliseconds([&] {
