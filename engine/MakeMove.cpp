@@ -212,7 +212,10 @@ void Board::CheckMakeableInDetail(const Move& move) const {
     }
 }
 
-bool Board::DoMove(const Move& move) {
+bool Board::DoMove(const Move& made) {
+    // A copy in a register: the int stores below could otherwise alias the caller's move and
+    // force it to be read again after each of them.
+    const Move move = made;
     CheckMakeable(move);
     const int from = move.FromSq();
     const int to = move.ToSq();
