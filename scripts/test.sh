@@ -30,13 +30,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 step "ThreadSanitizer build (task and match tests)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs"
+cmake --build --preset tsan -j "$jobs" --target kestrix_tsan_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j "$jobs" -L tsan
 
 if command -v clang++ >/dev/null 2>&1; then
   step "Fuzzing FEN reading (short fixed time)"
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs"
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_fen
   for f in build/fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
     corpus=$(mktemp -d)
