@@ -1,11 +1,19 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/MainMenuPlaceholder.h"
+#include "content/scenes/PlainGameScene.h"
 #include "content/scenes/Showcase.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Content {
 
 void RegisterScenes() {
+    Platform::SceneManager::Register(kMainMenuSceneName, kMainMenuBuildIndex,
+                                     [] { BuildMainMenuPlaceholder(); });
+    Platform::SceneManager::Register(kPvsPSceneName, kPvsPBuildIndex, [] { BuildPvsP(); });
+    Platform::SceneManager::Register(kGameSceneName, kGameBuildIndex, [] { BuildGame(); });
+    Platform::SceneManager::Register(kPracticesSceneName, kPracticesBuildIndex,
+                                     [] { BuildPractices(); });
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
 }

@@ -1,0 +1,10 @@
+#include "content/scenes/PlainGameScene.h"
+
+namespace Content {
+
+// Two players of any kind; computer moves follow one another without a pause.
+void BuildPvsP() {
+    BuildPlainGameScene();
+}
+
+}  // namespace Content

@@ -1,0 +1,46 @@
+#include "match/BotBase.h"
+
+#include "engine/Board.h"
+#include "engine/ComputerMove.h"
+#include "match/MatchController.h"
+#include "platform/log/Log.h"
+#include "platform/tasks/Background.h"
+
+namespace Assets::Project::Kestrix {
+
+BotBase::BotBase(MatchController& host, std::string id, int depth, BotVoice voice)
+    : host(host), id(std::move(id)), depth(depth), voice(std::move(voice)) {}
+
+BotBase::~BotBase() {
+    if (const auto info = running.lock())
+        info->Stopped.store(true);
+}
+
+Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
+    auto info = std::make_shared<ChessEngine::SearchInfo>();
+    info->DepthLimit = depth;
+    running = info;
+    // The worker shares the board and the search state, so leaving the scene frees nothing under
+    // it.
+    std::shared_ptr<ChessEngine::Board> board = host.SharedBoard();
+    const bool log = voice.logReturnedMove;
+    Platform::Task<Found> search = Platform::RunInBackground([board, info, log] {
+        Found found;
+        found.move = ChessEngine::FindComputerMove(*board, *info, found.report);
+        if (log)
+            Platform::Log::Write(
+                "return " + (found.move.IsNone() ? std::string("none") : found.move.ToString()));
+        return found;
+    });
+    if (IMatchTexts* texts = host.Texts())
+        texts->ShowInputInfoText(id + voice.calculatingSuffix);
+    return Receive(std::move(search));
+}
+
+Platform::Task<ChessEngine::Move> BotBase::Receive(Platform::Task<Found> search) {
+    Found found = co_await search;
+    lastSearchResult = std::move(found.report);
+    co_return found.move;
+}
+
+}  // namespace Assets::Project::Kestrix

@@ -1,0 +1,57 @@
+#pragma once
+// The match controller of the plain scenes: pieces are simple objects that jump to their
+// squares. In "Practices" the game starts from the stored practice position; outside "PvsP" a
+// computer move is followed by a 2-second pause.
+#include <optional>
+#include <string>
+
+#include "match/MatchController.h"
+#include "platform/core/GameObject.h"
+#include "platform/routines/Routine.h"
+#include "platform/tasks/Semaphore.h"
+
+namespace Assets::Project::Kestrix {
+
+class GameController : public MatchController {
+  public:
+    // Set in the scene: the board input, the spawner, the visualizer, the text controller (each a
+    // component implementing its interface of MatchViews.h) and the undo button.
+    Platform::Ref<Platform::Component> EventManager;
+    Platform::Ref<Platform::Component> Spawner;
+    Platform::Ref<Platform::Component> Visualizer;
+    Platform::Ref<Platform::Component> UiController;
+    Platform::Ref<Platform::GameObject> backButton;
+
+    bool next = true;  // whether a computer move may be played now
+
+    void Start() override;
+    void StartGame();
+    Platform::Routine delaytochange(int v);
+
+    IMatchTexts* Texts() const override;
+    IPieceObjects* PieceObjects() const override;
+    IPieceHighlight* Highlight() const override;
+    IBoardInputGate* InputGate() const override;
+
+    // The start position of the scene: the standard one, or in "Practices" the stored practice
+    // position made playable (castling rights no king and rook back are dropped); a stored text
+    // that still cannot be played gives the standard position and a log line.
+    static std::shared_ptr<ChessBoard> StartPosition(const std::string& sceneName);
+
+  protected:
+    std::unique_ptr<IPlayer> MakeHuman(const std::string& name) override;
+    std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) override;
+
+  private:
+    Platform::Task<void> MatchLoop();
+    void SetBackButtonVisible(bool visible);
+
+    std::string sceneName;
+    // A computer move found while `next` was false, kept for the unchanged position and played
+    // when the pause is over instead of searching the same position again.
+    std::optional<ChessEngine::Move> heldMove;
+    std::uint64_t heldKey = 0;
+    Platform::Semaphore pauseOver{0, 1};
+};
+
+}  // namespace Assets::Project::Kestrix

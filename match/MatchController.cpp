@@ -1,0 +1,180 @@
+#include "match/MatchController.h"
+
+#include "engine/Labels.h"
+#include "engine/pieces/OffLimits.h"
+#include "match/BotBase.h"
+#include "match/GameEnd.h"
+#include "match/HumanBase.h"
+#include "platform/settings/PlayerPrefs.h"
+
+namespace Assets::Project::Kestrix {
+
+using ChessEngine::Move;
+using Platform::PlayerPrefs;
+
+void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
+    board = std::move(position);
+    wc = PlayerPrefs::GetString("WhiteChoice");
+    bc = PlayerPrefs::GetString("BlackChoice");
+    wd = PlayerPrefs::GetInt("WhiteDepth1");
+    bd = PlayerPrefs::GetInt("BlackDepth1");
+    WhitePlayer = PlayerPrefs::GetString("WhitePlayer");
+    BlackPlayer = PlayerPrefs::GetString("BlackPlayer");
+    players[0] = wc == "Human" ? MakeHuman(WhitePlayer) : MakeComputer(WhitePlayer, wd);
+    onTurn = players[0].get();
+    players[1] = bc == "Human" ? MakeHuman(BlackPlayer) : MakeComputer(BlackPlayer, bd);
+    SetupPieces();
+}
+
+void MatchController::SetupPieces() {
+    IPieceObjects* objects = PieceObjects();
+    if (objects == nullptr)
+        return;
+    for (const EnginePiece* piece : board->Pieces) {
+        if (piece != nullptr && piece->Kind() != ChessEngine::Pieces::PieceKind::OffLimits)
+            objects->SpawnPieceObject(*piece);
+    }
+}
+
+bool MatchController::BeginTurn() {
+    onTurn = players[static_cast<std::size_t>(board->OnTurn)].get();
+    if (NoPossibleMoves()) {
+        if (SideToMoveInCheck(*board))
+            EndGame();
+        else
+            Finish(kStalemateText);
+        return true;
+    }
+    if (const auto draw = DrawWithMovesLeft(*board)) {
+        Finish(*draw);
+        return true;
+    }
+    return false;
+}
+
+void MatchController::SelectPiece(int sq120) {
+    const EnginePiece* piece = board->Pieces.at(static_cast<std::size_t>(sq120));
+    if (piece == nullptr || piece->Kind() == ChessEngine::Pieces::PieceKind::OffLimits)
+        return;
+    if (piece->Color() != board->OnTurn) {
+        if (IMatchTexts* texts = Texts())
+            texts->ShowErrorText("You must select piece of your color.");
+        return;
+    }
+    IPieceHighlight* highlight = Highlight();
+    if (selectedPiece != nullptr && highlight != nullptr)
+        highlight->RemoveHighlightFromPiece(*selectedPiece);
+    selectedPiece = piece;
+    if (highlight != nullptr)
+        highlight->HighlightPiece(*piece);
+    ReleaseHumanSemaphore();
+    if (IMatchTexts* texts = Texts())
+        texts->HideErrorText();
+}
+
+void MatchController::DoMove(int sq120) {
+    DoMoveWith(sq120, std::nullopt);
+}
+
+void MatchController::PlayComputerMove(const Move& move) {
+    if (const auto* bot = dynamic_cast<const BotBase*>(onTurn)) {
+        if (IMatchTexts* texts = Texts())
+            texts->SetSearchInfo(bot->LastSearchResult());
+    }
+    if (move.IsNone())
+        return;
+    SelectPiece(move.FromSq());
+    DoMoveWith(move.ToSq(), move);
+}
+
+void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
+    if (selectedPiece != nullptr) {
+        IPieceHighlight* highlight = Highlight();
+        if (sq120 == selectedPiece->Square()) {
+            if (highlight != nullptr)
+                highlight->RemoveHighlightFromPiece(*selectedPiece);
+            selectedPiece = nullptr;
+        } else {
+            const int from = selectedPiece->Square();
+            Move move = FirstGeneratedMove(from, sq120);
+            if (found && found->FromSq() == from && found->ToSq() == sq120 &&
+                board->MoveExists(*found))
+                move = *found;
+            if (highlight != nullptr)
+                highlight->RemoveHighlightFromPiece(*selectedPiece);
+            const char label = selectedPiece->Label();
+            selectedPiece = nullptr;
+            if (board->MoveExists(move)) {
+                Play(move);
+            } else if (IMatchTexts* texts = Texts()) {
+                texts->ShowErrorText(std::string("Illegal move attempted: (") + label + ") " +
+                                     ChessEngine::SquareMethods::GetLabel(from) + " -> " +
+                                     ChessEngine::SquareMethods::GetLabel(sq120));
+            }
+        }
+    }
+    ReleaseHumanSemaphore();
+}
+
+Move MatchController::FirstGeneratedMove(int fromSq, int toSq) const {
+    for (const Move& move : board->GenerateAllMoves()) {
+        if (move.FromSq() == fromSq && move.ToSq() == toSq)
+            return move;
+    }
+    return Move{};
+}
+
+void MatchController::Play(const Move& move) {
+    if (IPieceObjects* objects = PieceObjects())
+        objects->ShowMove(move);
+    board->DoMove(move);
+    if (move.PromotedPiece()) {
+        if (IPieceObjects* objects = PieceObjects())
+            objects->SpawnPieceObject(*board->Pieces[static_cast<std::size_t>(move.ToSq())]);
+    }
+    const auto listeners = moveListeners;  // a listener may add listeners
+    for (const auto& listener : listeners)
+        listener(move);
+}
+
+bool MatchController::NoPossibleMoves() {
+    for (const Move& move : board->GenerateAllMoves()) {
+        if (board->DoMove(move)) {
+            board->UndoMove();
+            return false;
+        }
+    }
+    return true;
+}
+
+void MatchController::EndGame() {
+    const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn ^ 1)];
+    Finish(SideName(winner.Id()) + " " + winner.Id() + " wins.");
+}
+
+void MatchController::Finish(const std::string& text) {
+    over = true;
+    resultText = text;
+    if (IMatchTexts* texts = Texts())
+        texts->EndGame(text);
+    if (IBoardInputGate* gate = InputGate())
+        gate->BlockEvents();
+}
+
+void MatchController::ReleaseHumanSemaphore() {
+    auto* human = dynamic_cast<HumanBase*>(onTurn);
+    if (human != nullptr && human->Semaphore().CurrentCount() == 0)
+        human->Semaphore().Release();
+}
+
+std::string MatchController::GetCellString(int cellNumber) {
+    return std::string(1, static_cast<char>('A' + cellNumber % 8)) +
+           std::to_string(cellNumber / 8 + 1);
+}
+
+glm::vec3 MatchController::ToWorldPoint(int cellNumber) {
+    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
+            static_cast<float>(4 * (cellNumber % 8) - 14)};
+}
+
+}  // namespace Assets::Project::Kestrix

@@ -1,0 +1,94 @@
+#pragma once
+// What every match controller shares: the position, the two players, the selection handshake
+// with the board input, playing a move on the board and in the scene, and the end of the game.
+// The controllers of the plain and the animated scenes are this class with their own match loop,
+// start position and scene components.
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Board.h"
+#include "match/IPlayer.h"
+#include "match/MatchViews.h"
+#include "platform/core/Component.h"
+
+namespace Assets::Project::Kestrix {
+
+using ChessBoard = ChessEngine::Board;
+inline constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+class MatchController : public Platform::Component {
+  public:
+    // ---- match state ----
+    ChessBoard& Board() const { return *board; }
+    const std::shared_ptr<ChessBoard>& SharedBoard() const { return board; }
+    const EnginePiece* SelectedPiece() const { return selectedPiece; }
+    const std::array<std::unique_ptr<IPlayer>, 2>& Players() const { return players; }
+    IPlayer* OnTurn() const { return onTurn; }
+
+    std::string wc, bc;  // "Human", or anything else for the computer
+    int wd = 0, bd = 0;  // the computers' depths
+    std::string WhitePlayer, BlackPlayer;
+
+    // ---- operations ----
+    void SetupPieces();
+    void SelectPiece(int sq120);
+    void DoMove(int sq120);
+    bool NoPossibleMoves();
+    void EndGame();
+    // A computer's move as it was found (an under-promotion stays one), through the same
+    // selection and move steps as a touch; the search report is shown first.
+    void PlayComputerMove(const ChessEngine::Move& move);
+    void ReleaseHumanSemaphore();
+    static bool IsValidCell(int cellNumber) { return cellNumber >= 0 && cellNumber <= 63; }
+    static std::string GetCellString(int cellNumber);
+    static glm::vec3 ToWorldPoint(int cellNumber);
+
+    // "White" when `id` is the white player's name, else "Black".
+    std::string SideName(const std::string& id) const {
+        return id == WhitePlayer ? "White" : "Black";
+    }
+
+    // ---- the scene's parts, none when missing ----
+    virtual IMatchTexts* Texts() const = 0;
+    virtual IPieceObjects* PieceObjects() const = 0;
+    virtual IPieceHighlight* Highlight() const = 0;
+    virtual IBoardInputGate* InputGate() const = 0;
+
+    // ---- observation (recorders, tests) ----
+    bool IsOver() const { return over; }
+    const std::string& ResultText() const { return resultText; }
+    void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
+        moveListeners.push_back(std::move(listener));
+    }
+
+  protected:
+    // The start step: the position, the players from the stored settings, the pieces' objects.
+    void PrepareMatch(std::shared_ptr<ChessBoard> position);
+    virtual std::unique_ptr<IPlayer> MakeHuman(const std::string& name) = 0;
+    virtual std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) = 0;
+
+    // Sets the player on turn from the board; ends the game (true) when it is over.
+    bool BeginTurn();
+
+  private:
+    void DoMoveWith(int sq120, const std::optional<ChessEngine::Move>& found);
+    ChessEngine::Move FirstGeneratedMove(int fromSq, int toSq) const;
+    void Play(const ChessEngine::Move& move);
+    void Finish(const std::string& text);
+
+    std::shared_ptr<ChessBoard> board;
+    const EnginePiece* selectedPiece = nullptr;
+    std::array<std::unique_ptr<IPlayer>, 2> players;
+    IPlayer* onTurn = nullptr;
+    bool over = false;
+    std::string resultText;
+    std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
+};
+
+}  // namespace Assets::Project::Kestrix

@@ -1,0 +1,76 @@
+#include "presentation/EventManager.h"
+
+#include <cmath>
+
+#include "engine/Board.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+
+using Assets::Project::ChessEngine::Board;
+using Assets::Project::Kestrix::GameController;
+
+void EventManager::Start() {
+    if (Platform::GameObject* object = Platform::GameObject::Find("GameController"))
+        gc = object->GetComponent<GameController>();
+}
+
+void EventManager::Update() {
+    // A press that no physics step of this frame saw is kept for the next step.
+    if (Platform::Input::GetMouseButtonDown(0) && handledFrame != Platform::Time::FrameCount())
+        waitingPress = Platform::Input::MousePosition();
+}
+
+void EventManager::FixedUpdate() {
+    if (waitingPress) {
+        const glm::vec2 press = *waitingPress;
+        waitingPress.reset();
+        HandleTouch(press);
+        return;
+    }
+    const std::int64_t frame = Platform::Time::FrameCount();
+    if (Platform::Input::GetMouseButtonDown(0) && handledFrame != frame) {
+        handledFrame = frame;
+        HandleTouch(Platform::Input::MousePosition());
+    }
+}
+
+void EventManager::HandleTouch(const glm::vec2& screenPoint) {
+    GameController* controller = gc.Get();
+    if (blocked || controller == nullptr || controller->OnTurn() == nullptr ||
+        !controller->OnTurn()->IsHuman())
+        return;
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (camera == nullptr)
+        return;
+    const Platform::Ray ray = camera->ScreenPointToRay(screenPoint);
+    const bool hitPiece =
+        Platform::Physics::Raycast(ray, 100.0f, Platform::LayerMask::GetMask("Pieces")).has_value();
+    if (hitPiece && controller->SelectedPiece() == nullptr) {
+        const int cell = RaycastCell(ray);
+        if (GameController::IsValidCell(cell))
+            controller->SelectPiece(Board::Sq120(cell));
+    } else if (controller->SelectedPiece() != nullptr) {
+        const int cell = RaycastCell(ray);
+        if (GameController::IsValidCell(cell))
+            controller->DoMove(Board::Sq120(cell));
+    }
+}
+
+int EventManager::CellOfPoint(const glm::vec3& point) {
+    const int rank = static_cast<int>(std::floor((16.0f - point.x) / 4.0f));
+    const int file = static_cast<int>(std::floor((point.z + 16.0f) / 4.0f));
+    if (rank < 0 || rank > 7 || file < 0 || file > 7)
+        return -1;
+    return rank * 8 + file;
+}
+
+int EventManager::RaycastCell(const Platform::Ray& ray) {
+    const auto hit = Platform::Physics::Raycast(ray, 100.0f);
+    if (!hit)
+        return -1;
+    return CellOfPoint(hit->point);
+}

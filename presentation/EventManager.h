@@ -1,0 +1,37 @@
+#pragma once
+// Board input of the plain match: a touch on the board becomes a square for the controller's
+// SelectPiece (first touch, on an own piece) or DoMove (second touch). Each press is handled
+// exactly once, on the first physics step that sees it: a frame with two steps does not handle it
+// twice, and a press in a frame without a step waits for the next one.
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "match/GameController.h"
+#include "match/MatchViews.h"
+#include "platform/core/Component.h"
+#include "platform/physics/Ray.h"
+
+class EventManager : public Platform::Component, public Assets::Project::Kestrix::IBoardInputGate {
+  public:
+    Platform::Ref<Assets::Project::Kestrix::GameController> gc;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void BlockEvents() override { blocked = true; }
+    bool Blocked() const { return blocked; }
+
+    // The square under the first collider the ray hits, or -1 when it hits nothing or a point
+    // off the 8 x 8 squares.
+    static int RaycastCell(const Platform::Ray& ray);
+    // The square of a point on or above the board plane, or -1 off the squares.
+    static int CellOfPoint(const glm::vec3& point);
+
+  private:
+    void HandleTouch(const glm::vec2& screenPoint);
+
+    bool blocked = false;
+    std::int64_t handledFrame = -1;
+    std::optional<glm::vec2> waitingPress;
+};

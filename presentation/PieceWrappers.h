@@ -1,0 +1,23 @@
+#pragma once
+// The components that tie a scene object to the square it stands on: PieceWrapper1 on the plain
+// piece objects, PieceWrapper on the characters of the animated scenes.
+#include "engine/Constants.h"
+#include "platform/core/Component.h"
+#include "platform/navigation/NavMeshAgent.h"
+
+namespace Assets::Project::Kestrix::Pieces {
+
+class PieceWrapper1 : public Platform::Component {
+  public:
+    int Square = Assets::Project::ChessEngine::Square::None;  // 120-square index
+};
+
+class PieceWrapper : public Platform::Component {
+  public:
+    Platform::Ref<Platform::NavMeshAgent> navMesh;
+    int Square = Assets::Project::ChessEngine::Square::None;
+    Platform::Ref<Platform::Component> moveIN;           // the walk-in of a pawn's character
+    Platform::Ref<Platform::Component> movein2Location;  // the walk to the target square
+};
+
+}  // namespace Assets::Project::Kestrix::Pieces

@@ -1,0 +1,125 @@
+#include "presentation/Spawner.h"
+
+#include <stdexcept>
+
+#include "engine/Board.h"
+#include "match/GameController.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Log.h"
+
+namespace Assets::Project::Kestrix {
+
+using ChessEngine::Board;
+using ChessEngine::Move;
+using Sq = ChessEngine::Square;
+
+glm::vec3 Spawner::ToWorldPoint(int cellNumber) {
+    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
+            static_cast<float>(4 * (cellNumber % 8) - 14)};
+}
+
+Pieces::PieceWrapper1& Spawner::SpawnPiece(const EnginePiece& piece) {
+    const int index = piece.Index();
+    if (index < 0 || static_cast<std::size_t>(index) >= piecePrefabs.size() ||
+        !piecePrefabs[static_cast<std::size_t>(index)])
+        throw std::out_of_range("Index was outside the bounds of the array.");
+    const glm::vec3 point = ToWorldPoint(Board::Sq64(piece.Square()));
+    Platform::GameObject* container = Pieces.Get();
+    Platform::GameObject& copy =
+        Platform::Instantiate(*piecePrefabs[static_cast<std::size_t>(index)],
+                              container ? &container->GetTransform() : nullptr);
+    Platform::Transform& t = copy.GetTransform();
+    t.SetPosition({point.x, t.Position().y, point.z});
+    auto* wrapper = copy.GetComponent<Pieces::PieceWrapper1>();
+    if (wrapper == nullptr)
+        wrapper = &copy.AddComponent<Pieces::PieceWrapper1>();
+    wrapper->Square = piece.Square();
+    return *wrapper;
+}
+
+Pieces::PieceWrapper1* Spawner::FindPieceWrapper(int sq120) const {
+    Platform::GameObject* container = Pieces.Get();
+    if (container == nullptr)
+        return nullptr;
+    const Platform::Transform& t = container->GetTransform();
+    for (std::size_t i = 0; i < t.ChildCount(); ++i) {
+        Platform::GameObject& child = t.GetChild(i).GetGameObject();
+        if (child.IsDestroyPending())
+            continue;  // gone at the end of the frame; no longer stands anywhere
+        auto* wrapper = child.GetComponent<Pieces::PieceWrapper1>();
+        if (wrapper != nullptr && wrapper->Square == sq120)
+            return wrapper;
+    }
+    return nullptr;
+}
+
+Pieces::PieceWrapper1* Spawner::FindPieceWrapper(const EnginePiece& piece) const {
+    return FindPieceWrapper(piece.Square());
+}
+
+void Spawner::MoveAt(int fromSq120, int sq64) {
+    Pieces::PieceWrapper1* wrapper = FindPieceWrapper(fromSq120);
+    if (wrapper == nullptr)
+        throw std::runtime_error("no piece object on " + std::to_string(fromSq120));
+    const glm::vec3 point = ToWorldPoint(sq64);
+    wrapper->Square = Board::Sq120(sq64);
+    Platform::Transform& t = wrapper->GetTransform();
+    t.SetPosition({point.x, t.Position().y, point.z});
+}
+
+void Spawner::MovePiece(const EnginePiece& piece, int sq64) {
+    MoveAt(piece.Square(), sq64);
+}
+
+void Spawner::DestroyAt(int sq120) {
+    Pieces::PieceWrapper1* wrapper = FindPieceWrapper(sq120);
+    if (wrapper == nullptr) {
+        if (GameController* controller = gc.Get())
+            Platform::Log::Write(controller->Board().ToString());
+        throw std::runtime_error("no piece object on " + std::to_string(sq120));
+    }
+    Platform::Destroy(wrapper->GetGameObject());
+}
+
+void Spawner::DestroyPiece(const EnginePiece& piece) {
+    DestroyAt(piece.Square());
+}
+
+void Spawner::DoMove(const Move& move) {
+    const int from = move.FromSq();
+    const int to = move.ToSq();
+    if (move.IsEnPassant()) {
+        const GameController* controller = gc.Get();
+        const bool whiteOnTurn =
+            controller == nullptr || controller->Board().OnTurn == ChessEngine::White;
+        DestroyAt(whiteOnTurn ? to - 10 : to + 10);
+    } else if (move.IsCastle()) {
+        switch (to) {
+            case Sq::C1:
+                MoveAt(Sq::A1, Board::Sq64(Sq::D1));
+                break;
+            case Sq::G1:
+                MoveAt(Sq::H1, Board::Sq64(Sq::F1));
+                break;
+            case Sq::C8:
+                MoveAt(Sq::A8, Board::Sq64(Sq::D8));
+                break;
+            case Sq::G8:
+                MoveAt(Sq::H8, Board::Sq64(Sq::F8));
+                break;
+            default:
+                break;
+        }
+    }
+    if (move.CapturedPiece()) {
+        DestroyAt(to);
+        Platform::Log::Write("fin");
+    }
+    if (move.PromotedPiece()) {
+        DestroyAt(from);
+        return;
+    }
+    MoveAt(from, Board::Sq64(to));
+}
+
+}  // namespace Assets::Project::Kestrix
