@@ -35,11 +35,14 @@ float ParseScale(const std::string& text) {
 const char* GameUsage() {
     return "usage: kestrix [--scene NAME] [--headless] [--gles] [--size WxH] [--stats]\n"
            "               [--screenshot FILE.png] [--frames N] [--time-scale S] [--data-dir "
-           "DIR]\n";
+           "DIR]\n"
+           "               [--set KEY=VALUE]... [--input-script FILE] [--moves-out FILE]\n"
+           "               [--ui-dump FILE] [--exit-on-end] [--max-seconds S]\n";
 }
 
 GameOptions ParseGameOptions(const std::vector<std::string>& args) {
     GameOptions options;
+    options.noArguments = args.empty();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
@@ -76,6 +79,32 @@ GameOptions ParseGameOptions(const std::vector<std::string>& args) {
             options.dataDir = value();
             if (options.dataDir.empty())
                 throw std::invalid_argument("--data-dir needs a folder");
+        } else if (arg == "--set") {
+            const std::string& pair = value();
+            const std::size_t eq = pair.find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw std::invalid_argument("--set wants KEY=VALUE, not \"" + pair + "\"");
+            options.settings.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+        } else if (arg == "--input-script" || arg == "--moves-out" || arg == "--ui-dump") {
+            std::string& target = arg == "--input-script" ? options.inputScript
+                                  : arg == "--moves-out"  ? options.movesOut
+                                                          : options.uiDump;
+            target = value();
+            if (target.empty())
+                throw std::invalid_argument(arg + " needs a file");
+        } else if (arg == "--exit-on-end") {
+            options.exitOnEnd = true;
+        } else if (arg == "--max-seconds") {
+            const std::string& text = value();
+            std::size_t used = 0;
+            try {
+                options.maxSeconds = std::stof(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != text.size() || !(options.maxSeconds > 0.0f))
+                throw std::invalid_argument("--max-seconds wants a number above 0, not \"" + text +
+                                            "\"");
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

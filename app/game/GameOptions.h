@@ -2,6 +2,7 @@
 // The command line of the `kestrix` executable.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -17,6 +18,15 @@ struct GameOptions {
     int height = 720;
     float timeScale = 1.0f;
     std::string dataDir;  // empty: the default data folder
+    // Stored settings written before the first scene, in order; a value that is a whole number
+    // is stored as an integer.
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::string inputScript;   // taps to play
+    std::string movesOut;      // the moves played and the result
+    std::string uiDump;        // the visible texts at exit
+    bool exitOnEnd = false;    // quit two seconds after the end panel shows
+    float maxSeconds = 0.0f;   // game time after which to quit; 0: no limit
+    bool noArguments = false;  // started without any argument
     bool help = false;
 };
 

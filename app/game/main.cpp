@@ -1,5 +1,6 @@
 // kestrix: the game. Opens the window (or runs headless) and starts a scene: the one named by
-// --scene, else "Showcase" until the main menu exists.
+// --scene, else "Showcase". Started without any argument it plays the default game (a person as
+// White against the computer in "PvsP") until the main menu exists.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "presentation/automation/DefaultMatch.h"
+#include "presentation/automation/ScriptedRun.h"
 #ifdef KESTRIX_HAS_WINDOW
 #include "platform/backend/sdl/RuntimeHost.h"
 #include "platform/backend/sdl/SdlRunner.h"
@@ -25,11 +28,33 @@ namespace {
 
 constexpr const char* kStartScene = "Showcase";
 
-// Registers every scene and asks for the first one (loaded at the end of the first frame).
-// Throws std::invalid_argument for a scene nobody registered.
-void StartScenes(const std::string& scene) {
+namespace Kestrix = Assets::Project::Kestrix;
+
+Kestrix::ScriptedRunOptions RunOptionsOf(const Game::GameOptions& options) {
+    Kestrix::ScriptedRunOptions run;
+    run.settings = options.settings;
+    run.defaultMatch = options.noArguments;
+    run.inputScript = options.inputScript;
+    run.movesOut = options.movesOut;
+    run.uiDump = options.uiDump;
+    run.exitOnEnd = options.exitOnEnd;
+    run.maxSeconds = options.maxSeconds;
+    return run;
+}
+
+std::string StartSceneOf(const Game::GameOptions& options) {
+    if (!options.scene.empty())
+        return options.scene;
+    return options.noArguments ? Kestrix::kDefaultMatchScene : kStartScene;
+}
+
+// Registers every scene, sets up the scripted run and asks for the first scene (loaded at the end
+// of the first frame). Throws std::invalid_argument for a scene nobody registered.
+std::unique_ptr<Kestrix::ScriptedRun> StartScenes(const Game::GameOptions& options) {
     Content::RegisterScenes();
-    Platform::SceneManager::LoadScene(scene.empty() ? kStartScene : scene);
+    auto run = std::make_unique<Kestrix::ScriptedRun>(RunOptionsOf(options));
+    Platform::SceneManager::LoadScene(StartSceneOf(options));
+    return run;
 }
 
 // Makes the default board, pieces and characters on a worker thread while the window and its
@@ -53,7 +78,7 @@ int RunHeadless(const Game::GameOptions& options) {
     backendOptions.buildRenderList = true;
     Platform::HeadlessBackend backend(backendOptions);
     backend.GetRuntime().GetClock().SetTimeScale(options.timeScale);
-    StartScenes(options.scene);
+    const auto run = StartScenes(options);
     const auto start = std::chrono::steady_clock::now();
     int frames = 0;
     while (!Platform::Application::QuitRequested() &&
@@ -61,6 +86,7 @@ int RunHeadless(const Game::GameOptions& options) {
         backend.RunFrame();
         ++frames;
     }
+    run->Finish();
     if (options.stats) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -72,6 +98,32 @@ int RunHeadless(const Game::GameOptions& options) {
 }
 
 #ifdef KESTRIX_HAS_WINDOW
+// The window's runtime host, finishing the scripted run while its runtime still lives.
+class GameHost : public Platform::Sdl::FrameHost {
+  public:
+    GameHost(Platform::AudioMixer& mixer, const Game::GameOptions& options)
+        : host(std::make_unique<Platform::Sdl::RuntimeHost>(
+              mixer, options.width, options.height, options.timeScale,
+              [this, &options](Platform::Runtime&) { run = StartScenes(options); })) {}
+    ~GameHost() override {
+        if (run)
+            run->Finish();
+        host.reset();
+    }
+    void Frame(const Platform::Sdl::PointerFrame& pointer, float deltaSeconds) override {
+        host->Frame(pointer, deltaSeconds);
+    }
+    void BuildRenderList(Platform::RenderList& list, int width, int height) override {
+        host->BuildRenderList(list, width, height);
+    }
+    void DrawUi(Platform::Sdl::UiPainter& painter) override { host->DrawUi(painter); }
+    bool WantsQuit() const override { return host->WantsQuit(); }
+
+  private:
+    std::unique_ptr<Kestrix::ScriptedRun> run;  // before the host: made by its set-up
+    std::unique_ptr<Platform::Sdl::RuntimeHost> host;
+};
+
 int RunWindow(const Game::GameOptions& options, std::chrono::steady_clock::time_point startedAt) {
     Platform::Sdl::RunnerOptions run;
     run.startedAt = startedAt;
@@ -82,9 +134,7 @@ int RunWindow(const Game::GameOptions& options, std::chrono::steady_clock::time_
     run.frames = options.frames;
     run.stats = options.stats;
     return Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
-        return std::make_unique<Platform::Sdl::RuntimeHost>(
-            mixer, options.width, options.height, options.timeScale,
-            [&](Platform::Runtime&) { StartScenes(options.scene); });
+        return std::make_unique<GameHost>(mixer, options);
     });
 }
 #endif
@@ -122,5 +172,8 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "kestrix: %s\n", e.what());
         return 2;
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "kestrix: %s\n", e.what());
+        return 1;
     }
 }
