@@ -2,6 +2,7 @@
 // --scene, else "Showcase". Started without any argument it plays the default game (a person as
 // White against the computer in "PvsP") until the main menu exists.
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -154,6 +155,9 @@ int main(int argc, char** argv) {
         std::printf("%s", Game::GameUsage());
         return 0;
     }
+    // The computer's search report shows seconds with the user's decimal separator. Options are
+    // read before, in the C locale, so "--time-scale 0.5" means the same everywhere.
+    std::setlocale(LC_NUMERIC, "");
     if (!options.dataDir.empty())
         Platform::Application::SetDataDir(options.dataDir);
     Platform::Log::SetEchoToStderr(true);

@@ -28,8 +28,8 @@ bool RunUntilSlowly(Platform::HeadlessBackend& backend, const std::function<bool
 TEST_F(GameScene, TheComputerAnswersAndItsSearchReportIsShown) {
     Load("PvsP", Sides("Human", "Bot", 1, 2));
     Move("e2", "e4", 0);
-    ASSERT_TRUE(
-        RunUntilSlowly(*backend, [&] { return Controller().Board().OnTurn == Engine::Black; }));
+    // The board belongs to the search while it runs, so only main-thread state is read here:
+    // the texts, which the match writes before and after the search.
     bool buttonShownDuringSearch = false;
     bool searchSeen = false;
     ASSERT_TRUE(RunUntilSlowly(*backend, [&] {
@@ -37,7 +37,7 @@ TEST_F(GameScene, TheComputerAnswersAndItsSearchReportIsShown) {
             searchSeen = true;
             buttonShownDuringSearch |= Visible("backButton");
         }
-        return Controller().Board().OnTurn == Engine::White;
+        return searchSeen && TextOf("InputInfoText") == "(White) White Turn.";
     }));
     backend->RunFrames(2);
     EXPECT_TRUE(searchSeen);
