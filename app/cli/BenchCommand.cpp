@@ -4,7 +4,7 @@
 
 #include "app/cli/Position.h"
 #include "app/cli/SearchCommands.h"
-#include "app/cli/SearchDepthArgument.h"
+#include "app/cli/DepthArgument.h"
 #include "engine/SearchBench.h"
 
 namespace Kestrix::Cli {
@@ -20,7 +20,7 @@ double NodesPerSecond(std::int64_t nodes, std::int64_t microseconds) {
 
 int RunBench(Arguments arguments) {
     ExpectAtMost(arguments, 1);
-    const int depth = arguments.empty() ? 5 : ParseSearchDepth(arguments[0]);
+    const int depth = arguments.empty() ? 5 : ParseDepth(arguments[0]);
 
     namespace Engine = Assets::Project::ChessEngine;
     Engine::BenchResult result;

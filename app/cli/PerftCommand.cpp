@@ -1,4 +1,3 @@
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -7,29 +6,13 @@
 #include <vector>
 
 #include "app/cli/Command.h"
+#include "app/cli/DepthArgument.h"
 #include "app/cli/Position.h"
 #include "engine/Perft.h"
 
 namespace Kestrix::Cli {
 
 using namespace Assets::Project::ChessEngine;
-
-namespace {
-
-int ParseDepth(std::string_view text) {
-    int depth = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), depth);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        throw BadUsage("DEPTH must be a whole number, got \"" + std::string(text) + "\"");
-    }
-    // Each level of the count holds its own move list on the stack.
-    if (depth < 1 || depth > Constants::MaxSearchDepth) {
-        throw BadUsage("DEPTH must be between 1 and " + std::to_string(Constants::MaxSearchDepth));
-    }
-    return depth;
-}
-
-}  // namespace
 
 int RunPerft(Arguments arguments) {
     bool divide = false;

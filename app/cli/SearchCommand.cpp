@@ -3,7 +3,7 @@
 
 #include "app/cli/Position.h"
 #include "app/cli/SearchCommands.h"
-#include "app/cli/SearchDepthArgument.h"
+#include "app/cli/DepthArgument.h"
 #include "engine/SearchInfo.h"
 
 namespace Kestrix::Cli {
@@ -13,7 +13,7 @@ int RunSearch(Arguments arguments) {
         throw BadUsage("search needs a DEPTH");
     }
     ExpectAtMost(arguments, 2);
-    const int depth = ParseSearchDepth(arguments[0]);
+    const int depth = ParseDepth(arguments[0]);
     const auto board = ReadPlayablePosition(arguments.size() > 1 ? arguments[1] : "");
 
     // The report writes seconds with the decimal separator of the user's locale.

@@ -9,8 +9,9 @@
 
 namespace Kestrix::Cli {
 
-// A search depth argument: a whole number from 1 to the search's ply limit.
-inline int ParseSearchDepth(std::string_view text) {
+// A DEPTH argument of perft, search and bench: a whole number from 1 to the search's ply limit
+// (each level of a count or search holds its own move list on the stack).
+inline int ParseDepth(std::string_view text) {
     using Assets::Project::ChessEngine::Constants;
     int depth = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), depth);
