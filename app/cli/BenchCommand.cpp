@@ -2,9 +2,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/cli/DepthArgument.h"
 #include "app/cli/Position.h"
 #include "app/cli/SearchCommands.h"
-#include "app/cli/DepthArgument.h"
 #include "engine/SearchBench.h"
 
 namespace Kestrix::Cli {

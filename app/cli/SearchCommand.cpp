@@ -1,9 +1,9 @@
 #include <clocale>
 #include <iostream>
 
+#include "app/cli/DepthArgument.h"
 #include "app/cli/Position.h"
 #include "app/cli/SearchCommands.h"
-#include "app/cli/DepthArgument.h"
 #include "engine/SearchInfo.h"
 
 namespace Kestrix::Cli {

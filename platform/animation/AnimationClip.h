@@ -25,7 +25,7 @@ struct AnimationEvent {
 };
 
 class AnimationClip {
-public:
+  public:
     std::string name;
     float length = 1.0f;  // seconds
     bool loop = false;

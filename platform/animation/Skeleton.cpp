@@ -24,7 +24,8 @@ BoneTransform BoneTransform::Lerp(const BoneTransform& a, const BoneTransform& b
 
 int Skeleton::Find(const std::string& boneName) const {
     for (std::size_t i = 0; i < bones.size(); ++i)
-        if (bones[i].name == boneName) return static_cast<int>(i);
+        if (bones[i].name == boneName)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -40,7 +41,8 @@ void Skeleton::Finish() {
 
 void Pose::Reset(const Skeleton& skeleton) {
     local.resize(skeleton.bones.size());
-    for (std::size_t i = 0; i < skeleton.bones.size(); ++i) local[i] = skeleton.bones[i].bind;
+    for (std::size_t i = 0; i < skeleton.bones.size(); ++i)
+        local[i] = skeleton.bones[i].bind;
     Finish(skeleton);
 }
 

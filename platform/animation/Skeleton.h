@@ -21,12 +21,12 @@ struct BoneTransform {
 
 struct Bone {
     std::string name;
-    int parent = -1;        // index of the parent bone, -1 for the root; always below this bone's index
-    BoneTransform bind;     // local transform relative to the parent in the bind pose
+    int parent = -1;  // index of the parent bone, -1 for the root; always below this bone's index
+    BoneTransform bind;  // local transform relative to the parent in the bind pose
 };
 
 class Skeleton {
-public:
+  public:
     std::vector<Bone> bones;
 
     int Find(const std::string& boneName) const;
@@ -34,7 +34,7 @@ public:
     void Finish();
     const std::vector<glm::mat4>& InverseBind() const { return inverseBind; }
 
-private:
+  private:
     std::vector<glm::mat4> inverseBind;
 };
 
@@ -46,8 +46,8 @@ struct Pose {
     std::vector<glm::mat4> model;     // bone to model space
     std::vector<glm::mat4> skinning;  // model * inverse bind: what the GPU multiplies vertices by
 
-    void Reset(const Skeleton& skeleton);  // bind pose
-    void Finish(const Skeleton& skeleton); // local -> model -> skinning
+    void Reset(const Skeleton& skeleton);   // bind pose
+    void Finish(const Skeleton& skeleton);  // local -> model -> skinning
 };
 
 }  // namespace Platform

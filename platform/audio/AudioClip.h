@@ -7,7 +7,7 @@
 namespace Platform {
 
 class AudioClip {
-public:
+  public:
     std::string name;
     int sampleRate = 44100;
     int channels = 1;  // 1 mono, 2 stereo (interleaved L R)
@@ -16,7 +16,8 @@ public:
     std::size_t FrameCount() const { return channels > 0 ? samples.size() / channels : 0; }
     // Length in seconds.
     float length() const {
-        return sampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(sampleRate) : 0.0f;
+        return sampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(sampleRate)
+                              : 0.0f;
     }
 };
 

@@ -9,7 +9,7 @@ namespace Platform {
 using VoiceId = int;  // 0 = no voice
 
 class AudioMixer {
-public:
+  public:
     virtual ~AudioMixer() = default;
     virtual VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) = 0;
     virtual void Stop(VoiceId voice) = 0;

@@ -12,17 +12,19 @@
 namespace Platform {
 
 class Material {
-public:
+  public:
     Material() = default;
-    Material(std::string n, glm::vec4 c, float s = 0.3f) : name(std::move(n)), color(c), shininess(s) {}
+    Material(std::string n, glm::vec4 c, float s = 0.3f)
+        : name(std::move(n)), color(c), shininess(s) {}
 
     std::string name;
     glm::vec4 color{1.0f};
-    // 0 = matte, 1 = mirror-like highlight; the renderer maps it to a specular exponent and strength.
+    // 0 = matte, 1 = mirror-like highlight; the renderer maps it to a specular exponent and
+    // strength.
     float shininess = 0.3f;
-    TexturePtr texture;          // optional
+    TexturePtr texture;  // optional
     glm::vec2 textureScale{1.0f};
-    glm::vec3 emission{0.0f};    // added unlit, for glowing highlights
+    glm::vec3 emission{0.0f};  // added unlit, for glowing highlights
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

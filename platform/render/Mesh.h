@@ -14,13 +14,14 @@ struct Vertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     glm::vec2 uv{0.0f};
-    // Skinning: up to four bones per vertex; weights sum to 1. Unskinned meshes leave bone 0, weight 1.
+    // Skinning: up to four bones per vertex; weights sum to 1. Unskinned meshes leave bone 0,
+    // weight 1.
     glm::u8vec4 bones{0, 0, 0, 0};
     glm::vec4 weights{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
@@ -52,7 +53,8 @@ public:
             v.normal = glm::normalize(normalMatrix * v.normal);
             vertices.push_back(v);
         }
-        for (std::uint32_t i : other.indices) indices.push_back(base + i);
+        for (std::uint32_t i : other.indices)
+            indices.push_back(base + i);
         skinned = skinned || other.skinned;
         RecalculateBounds();
     }

@@ -1,5 +1,6 @@
 #pragma once
-// A texture image made by our own code (procedural wood, marble, labels ...), RGBA8, row 0 at v = 0.
+// A texture image made by our own code (procedural wood, marble, labels ...), RGBA8, row 0 at v =
+// 0.
 #include <cstdint>
 #include <memory>
 #include <string>
