@@ -34,10 +34,10 @@ float ParseScale(const std::string& text) {
 
 const char* GameUsage() {
     return "usage: kestrix [--scene NAME] [--headless] [--gles] [--size WxH] [--stats]\n"
-           "               [--screenshot FILE.png] [--frames N] [--time-scale S] [--data-dir "
-           "DIR]\n"
-           "               [--set KEY=VALUE]... [--input-script FILE] [--moves-out FILE]\n"
-           "               [--ui-dump FILE] [--exit-on-end] [--max-seconds S]\n";
+           "               [--stats-passes] [--screenshot FILE.png] [--frames N]\n"
+           "               [--time-scale S] [--data-dir DIR] [--set KEY=VALUE]...\n"
+           "               [--input-script FILE] [--moves-out FILE] [--ui-dump FILE]\n"
+           "               [--exit-on-end] [--max-seconds S]\n";
 }
 
 GameOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -60,6 +60,9 @@ GameOptions ParseGameOptions(const std::vector<std::string>& args) {
             options.gles = true;
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--stats-passes") {
+            options.stats = true;
+            options.statsPasses = true;
         } else if (arg == "--screenshot") {
             options.screenshot = value();
             if (options.screenshot.empty())

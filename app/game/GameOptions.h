@@ -12,8 +12,9 @@ struct GameOptions {
     bool headless = false;
     bool gles = false;
     bool stats = false;
-    std::string screenshot;  // PNG path, written after `frames` frames
-    int frames = 0;          // 0: run until closed (with a screenshot: 1)
+    bool statsPasses = false;  // --stats-passes: --stats plus the time of each drawing pass
+    std::string screenshot;    // PNG path, written after `frames` frames
+    int frames = 0;            // 0: run until closed (with a screenshot: 1)
     int width = 1280;
     int height = 720;
     float timeScale = 1.0f;

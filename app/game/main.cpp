@@ -134,6 +134,7 @@ int RunWindow(const Game::GameOptions& options, std::chrono::steady_clock::time_
     run.screenshotPath = options.screenshot;
     run.frames = options.frames;
     run.stats = options.stats;
+    run.passTimes = options.statsPasses;
     return Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
         return std::make_unique<GameHost>(mixer, options);
     });

@@ -27,6 +27,13 @@ TEST(GameOptions, ReadsEveryFlag) {
     EXPECT_FLOAT_EQ(o.timeScale, 4.0f);
 }
 
+TEST(GameOptions, PassTimesComeWithTheStatistics) {
+    const Game::GameOptions o = Game::ParseGameOptions({"--stats-passes"});
+    EXPECT_TRUE(o.stats);
+    EXPECT_TRUE(o.statsPasses);
+    EXPECT_FALSE(Game::ParseGameOptions({"--stats"}).statsPasses);
+}
+
 TEST(GameOptions, DefaultsToALandscapeWindowUntilClosed) {
     const Game::GameOptions o = Game::ParseGameOptions({});
     EXPECT_GT(o.width, o.height);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -116,6 +117,8 @@ struct GlRenderer::Impl {
     glm::mat4 viewProj{1.0f};
     glm::mat4 lightViewProj{1.0f};
     bool shadowsOn = false;
+    bool passTiming = false;
+    std::chrono::steady_clock::time_point passStart;
 
     Impl(GlFlavor f, int wantedSamples) : flavor(f) {
         for (int skinned = 0; skinned < 2; ++skinned) {
@@ -485,6 +488,18 @@ struct GlRenderer::Impl {
             glCullFace(GL_BACK);
     }
 
+    // With pass timing on, finishes the work so far and returns its milliseconds since the last
+    // mark; otherwise 0.
+    double Mark() {
+        if (!passTiming)
+            return 0.0;
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - passStart).count();
+        passStart = now;
+        return ms;
+    }
+
     void Render(const RenderList& list, int width, int height, float pixelScale) {
         ++frame;
         stats = {};
@@ -502,7 +517,9 @@ struct GlRenderer::Impl {
         glDisable(GL_BLEND);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        Mark();
         ShadowPass(list);
+        stats.shadowMs = Mark();
 
         glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
         glViewport(0, 0, width, height);
@@ -556,6 +573,7 @@ struct GlRenderer::Impl {
             glDisable(GL_BLEND);
         }
         glBindVertexArray(0);
+        stats.sceneMs = Mark();
 
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
@@ -569,6 +587,7 @@ struct GlRenderer::Impl {
         glDisable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
         glDisable(GL_DEPTH_TEST);
+        stats.resolveMs = Mark();
         Evict();
     }
 };
@@ -607,6 +626,14 @@ bool GlRenderer::ReadWindowPixels(int width, int height, std::vector<std::uint8_
     for (std::size_t i = 3; i < rgba.size(); i += 4)
         rgba[i] = 255;  // the window may lack alpha
     return true;
+}
+
+void GlRenderer::SetPassTiming(bool on) {
+    impl->passTiming = on;
+}
+
+void GlRenderer::Finish() const {
+    glFinish();
 }
 
 const RenderStats& GlRenderer::Stats() const {

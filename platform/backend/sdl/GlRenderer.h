@@ -19,6 +19,8 @@ struct RenderStats {
     int outlineDrawCalls = 0;
     std::int64_t triangles = 0;
     int uploads = 0;  // meshes and textures sent to the GPU this frame (0 once all are cached)
+    // Filled only with pass timing on: wall time of each pass, each waited for with glFinish.
+    double shadowMs = 0.0, sceneMs = 0.0, resolveMs = 0.0;
 };
 
 class GlRenderer {
@@ -34,6 +36,12 @@ class GlRenderer {
 
     // Reads the window's back buffer (after the UI was drawn) as RGBA, top row first.
     bool ReadWindowPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;
+
+    // A diagnostic mode: every pass is finished before the next starts and timed. Slower, since
+    // the driver can no longer overlap the passes with the caller's work.
+    void SetPassTiming(bool on);
+    // Waits until the driver has executed everything submitted so far.
+    void Finish() const;
 
     const RenderStats& Stats() const;
     GlFlavor Flavor() const;

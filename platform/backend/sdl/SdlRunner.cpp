@@ -25,11 +25,35 @@ double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Where a frame's time went, in milliseconds; measured only when pass times are asked for.
+struct PassTimes {
+    double game = 0.0, shadow = 0.0, scene = 0.0, resolve = 0.0, ui = 0.0, swap = 0.0;
+
+    void Accumulate(const PassTimes& t) {
+        game += t.game;
+        shadow += t.shadow;
+        scene += t.scene;
+        resolve += t.resolve;
+        ui += t.ui;
+        swap += t.swap;
+    }
+    void KeepMax(const PassTimes& t) {
+        game = std::max(game, t.game);
+        shadow = std::max(shadow, t.shadow);
+        scene = std::max(scene, t.scene);
+        resolve = std::max(resolve, t.resolve);
+        ui = std::max(ui, t.ui);
+        swap = std::max(swap, t.swap);
+    }
+};
+
 // Per-second figures for --stats.
 struct FrameStats {
     int frames = 0;
     double cpuMs = 0.0, cpuMaxMs = 0.0, frameMs = 0.0;
-    int drawCalls = 0, uiDrawCalls = 0, uploads = 0;
+    int drawCalls = 0, uiDrawCalls = 0, uploads = 0, drawnFrames = 0;
+    bool withPasses = false;
+    PassTimes passSum, passMax;
     Clock::time_point since = Clock::now();
 
     void Add(double cpu, double frame, const RenderStats& render, int ui) {
@@ -41,6 +65,22 @@ struct FrameStats {
         uiDrawCalls = ui;
         uploads += render.uploads;
     }
+    void AddPasses(const PassTimes& t) {
+        withPasses = true;
+        passSum.Accumulate(t);
+        passMax.KeepMax(t);
+    }
+    void PrintPasses() const {
+        if (!withPasses)
+            return;
+        const double n = frames;
+        std::printf(
+            "passes ms (mean/max): game %.2f/%.2f, shadow %.2f/%.2f, scene %.2f/%.2f, "
+            "resolve %.2f/%.2f, ui %.2f/%.2f, swap %.2f/%.2f\n",
+            passSum.game / n, passMax.game, passSum.shadow / n, passMax.shadow, passSum.scene / n,
+            passMax.scene, passSum.resolve / n, passMax.resolve, passSum.ui / n, passMax.ui,
+            passSum.swap / n, passMax.swap);
+    }
     void PrintIfDue(const RenderStats& render, bool force) {
         const auto now = Clock::now();
         if (frames == 0 || (!force && now - since < std::chrono::seconds(1)))
@@ -51,6 +91,7 @@ struct FrameStats {
             frames, drawCalls, render.shadowDrawCalls, render.sceneDrawCalls,
             render.outlineDrawCalls, uiDrawCalls, static_cast<long long>(render.triangles), uploads,
             cpuMs / frames, cpuMaxMs, frameMs / frames);
+        PrintPasses();
         std::fflush(stdout);
         *this = FrameStats{};
     }
@@ -72,6 +113,8 @@ class Loop {
         const auto t3 = Clock::now();
         host = makeHost(*mixer);
         const auto t4 = Clock::now();
+        passTimes = options.stats && options.passTimes;
+        renderer->SetPassTiming(passTimes);
         std::fprintf(stderr, "window: %s, %d-sample multisampling, UI font %s %.0f pt\n",
                      FlavorName(window->Flavor()), renderer->Samples(),
                      ui->UsesDejaVu() ? "DejaVu Sans" : "ImGui default", ui->FontSize());
@@ -108,11 +151,20 @@ class Loop {
             window->DrawableSize(dw, dh);
             list.Clear();
             host->BuildRenderList(list, dw, dh);
+            const auto gameEnd = Clock::now();
             renderer->Render(list, dw, dh, window->PixelScale());
+            const auto renderEnd = Clock::now();
             host->DrawUi(*painter);
             ui->EndFrame();
+            if (passTimes)
+                renderer->Finish();
             ++frame;
             const auto cpuEnd = Clock::now();
+            if (passTimes) {
+                const RenderStats& r = renderer->Stats();
+                pass = {Milliseconds(gameEnd - frameStart), r.shadowMs, r.sceneMs, r.resolveMs,
+                        Milliseconds(cpuEnd - renderEnd),   0.0};
+            }
             // The scene is loaded during the first frames; what counts is its first picture.
             if (firstFrame && !list.items.empty()) {
                 firstFrame = false;
@@ -128,7 +180,12 @@ class Loop {
                 }
                 return Screenshot(dw, dh);
             }
+            const auto swapStart = Clock::now();
             window->Swap();
+            if (passTimes) {
+                pass.swap = Milliseconds(Clock::now() - swapStart);
+                stats.AddPasses(pass);
+            }
             if (options.stats) {
                 stats.Add(Milliseconds(cpuEnd - frameStart),
                           Milliseconds(Clock::now() - frameStart), renderer->Stats(),
@@ -249,6 +306,8 @@ class Loop {
     Clock::time_point start;
     RenderList list;
     FrameStats stats;
+    PassTimes pass;
+    bool passTimes = false;
     int frame = 0;
     bool quit = false, minimised = false, hidden = false;
     bool pressedThisFrame = false, held = false;

@@ -40,6 +40,9 @@ struct RunnerOptions {
     std::string screenshotPath;  // empty: none
     int frames = 0;              // with a screenshot: frames before it; otherwise 0 = until closed
     bool stats = false;
+    // With stats: also the time of each pass (game, shadow, scene, resolve, UI, swap), each
+    // waited for on its own, which makes the whole frame slower.
+    bool passTimes = false;
     // Start-up time is reported from here; the executable sets it first thing in main().
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
