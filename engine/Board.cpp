@@ -113,6 +113,7 @@ void Board::ReadFen(std::string_view fen) {
 
 void Board::UpdateListsAndMaterial() {
     sideToMoveKingAttacked = -1;
+    trustedHistory = History.size();
     for (int index = 0; index < Constants::BoardSquareCount; ++index) {
         Piece* piece = Pieces[static_cast<std::size_t>(index)];
         SetIndexAt(index, piece == nullptr ? 0 : piece->Index());

@@ -210,9 +210,16 @@ class Board {
     }
     // Whether the king of the side to move is attacked in the current position: -1 not worked
     // out yet, 0 no, 1 yes. Lets DoMove decide most moves' legality from the one line that the
-    // move can open.
-    std::int8_t sideToMoveKingAttacked = -1;
+    // move can open. Worked out on first use, also by the generator's castling test, hence
+    // mutable.
+    mutable std::int8_t sideToMoveKingAttacked = -1;
+    // Records from this position of History on were made by DoMove after the board was last
+    // read or changed by hand; each of them passed its legality test, so the king of the side
+    // that made it was not attacked right after it.
+    std::size_t trustedHistory = 0;
+    bool SideToMoveInCheck() const;
     bool IsAttackedThrough(int kingSquare, int vacated, Color side) const;
+    bool IsAttackedByLastMove() const;
 
     ChessEngine::Pieces::PieceFactory pieceFactory;
     std::array<int, Constants::BoardSquareCount> castlePermXorValues = CastlePermMasks;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/AttackLines.h"
 #include "engine/Board.h"
 #include "engine/Exceptions.h"
 #include "engine/Failures.h"
@@ -33,6 +34,10 @@ namespace {
 void Board::AddPiece(int pieceIndex, int square, bool foldKey) {
     Piece* piece = pieceFactory.CreatePiece(pieceIndex, square);
     if (foldKey) {
+        // Only changes made outside DoMove and UndoMove fold the key here; what is known about
+        // the kings no longer holds after them.
+        sideToMoveKingAttacked = -1;
+        trustedHistory = History.size();
         HashPiece(piece, square);
     }
     Pieces[static_cast<std::size_t>(square)] = piece;
@@ -49,6 +54,8 @@ void Board::AddPiece(int pieceIndex, int square, bool foldKey) {
 void Board::RemovePiece(int square, bool foldKey) {
     Piece* piece = Pieces[static_cast<std::size_t>(square)];
     if (foldKey) {
+        sideToMoveKingAttacked = -1;
+        trustedHistory = History.size();
         HashPiece(piece, square);
     }
     Pieces[static_cast<std::size_t>(square)] = nullptr;
@@ -88,33 +95,11 @@ KESTRIX_HOT void Board::MovePiece(int from, int to, bool foldKey) {
     }
 }
 
-namespace {
-
-// For each difference of two squares (to - from + 77): the step of the queen line that joins
-// them and whether it is a rook line or a bishop line; 0 where no such line exists. A difference
-// that only looks like a line because it wraps around the edge leads into the border.
-struct LineTable {
-    std::array<std::int8_t, 155> step{};
-    std::array<bool, 155> diagonal{};
-};
-constexpr LineTable Lines = [] {
-    LineTable table{};
-    for (const int step : Geometry::KiDirection) {
-        const bool diagonal = step == 9 || step == -9 || step == 11 || step == -11;
-        for (int k = 1; k <= 7; ++k) {
-            table.step[static_cast<std::size_t>(77 + k * step)] = static_cast<std::int8_t>(step);
-            table.diagonal[static_cast<std::size_t>(77 + k * step)] = diagonal;
-        }
-    }
-    return table;
-}();
-
-}  // namespace
-
 // The king was not attacked before a move that left `vacated`; after it, only a slider on the
 // line from the king through `vacated` can reach the king.
 KESTRIX_HOT bool Board::IsAttackedThrough(int kingSquare, int vacated, Color side) const {
-    const auto difference = static_cast<std::size_t>(vacated - kingSquare + 77);
+    using AttackLines::Lines;
+    const std::size_t difference = AttackLines::DifferenceIndex(kingSquare, vacated);
     const int step = Lines.step[difference];
     if (step == 0) {
         return false;
@@ -127,6 +112,77 @@ KESTRIX_HOT bool Board::IsAttackedThrough(int kingSquare, int vacated, Color sid
     const int queen = side == White ? 5 : 11;
     const int slider = Lines.diagonal[difference] ? queen - 2 : queen - 1;
     return found == queen || found == slider;
+}
+
+namespace {
+
+// Piece kind by piece index (indices beyond 12 read as the sentinel).
+constexpr std::array<PieceKind, 16> KindOfIndex = {
+    PieceKind::OffLimits, PieceKind::Pawn,      PieceKind::Knight,    PieceKind::Bishop,
+    PieceKind::Rook,      PieceKind::Queen,     PieceKind::King,      PieceKind::Pawn,
+    PieceKind::Knight,    PieceKind::Bishop,    PieceKind::Rook,      PieceKind::Queen,
+    PieceKind::King,      PieceKind::OffLimits, PieceKind::OffLimits, PieceKind::OffLimits};
+
+}  // namespace
+
+// The king of the side to move was not attacked before the last move, which was accepted and was
+// neither a castling (two pieces move) nor an en-passant capture (two squares empty). Then only
+// the piece that arrived on ToSq, or a slider on the line through the square it left, can attack
+// the king now: every other piece of the mover attacks exactly what it attacked before.
+KESTRIX_HOT bool Board::IsAttackedByLastMove() const {
+    const Move last = History.back().Move;
+    const int king = Kings[static_cast<std::size_t>(OnTurn)];
+    const auto side = static_cast<Color>(OnTurn ^ 1);
+    const int to = last.ToSq();
+    const std::size_t difference = AttackLines::DifferenceIndex(to, king);
+    const PieceKind kind = KindOfIndex[static_cast<std::size_t>(IndexAt(to) & 15)];
+    bool direct = false;
+    switch (kind) {
+        case PieceKind::Pawn:
+            direct = side == White ? (king == to + 9 || king == to + 11)
+                                   : (king == to - 9 || king == to - 11);
+            break;
+        case PieceKind::Knight:
+            direct = AttackLines::KnightJump[difference];
+            break;
+        case PieceKind::Bishop:
+        case PieceKind::Rook:
+        case PieceKind::Queen: {
+            using AttackLines::Lines;
+            const int step = Lines.step[difference];
+            const bool fits = kind == PieceKind::Queen ||
+                              (kind == PieceKind::Bishop) == Lines.diagonal[difference];
+            if (step != 0 && fits) {
+                int t = to + step;
+                while (IndexAt(t) == 0) {
+                    t += step;
+                }
+                direct = t == king;
+            }
+            break;
+        }
+        case PieceKind::King:
+        case PieceKind::OffLimits:
+            // Kings never stand side by side after an accepted move.
+            break;
+    }
+    return direct || IsAttackedThrough(king, last.FromSq(), side);
+}
+
+bool Board::SideToMoveInCheck() const {
+    if (sideToMoveKingAttacked < 0) {
+        // The last move's record and the one before it both passed their legality tests: the
+        // king now to move was safe before the last move, which alone can have changed that.
+        const std::size_t records = History.size();
+        const bool byLastMove =
+            records >= trustedHistory + 2 &&
+            (History.back().Move.Value() & (Move::isEnPassantMask | Move::isCastleMask)) == 0;
+        const bool attacked = byLastMove ? IsAttackedByLastMove()
+                                         : IsSquareAttacked(Kings[static_cast<std::size_t>(OnTurn)],
+                                                            static_cast<Color>(OnTurn ^ 1));
+        sideToMoveKingAttacked = attacked ? 1 : 0;
+    }
+    return sideToMoveKingAttacked != 0;
 }
 
 // Everything that would make the steps below touch a square that holds nothing, or leave a
@@ -222,7 +278,7 @@ bool Board::DoMove(const Move& made) {
     const Color mover = OnTurn;
     const Color opponent = static_cast<Color>(mover ^ 1);
     if (sideToMoveKingAttacked < 0) {
-        sideToMoveKingAttacked = IsSquareAttacked(Kings[mover], opponent) ? 1 : 0;
+        SideToMoveInCheck();
     }
     const int movingIndex = IndexAt(from);
     // Unless the king itself moves, it was attacked already, or an en-passant capture empties a

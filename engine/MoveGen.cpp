@@ -173,24 +173,31 @@ void Board::GenerateAllMoves(MoveList& moveList) const {
     }
 
     // 2. Castling. The rights are trusted; the king's destination is tested when the move is
-    // made.
+    // made. With the king on its square, whether that square is attacked is whether the side to
+    // move is in check, which the board works out once per position.
     using Sq = ChessEngine::Square;
     if (side == White) {
+        const auto homeAttacked = [this] {
+            return Kings[White] == Sq::E1 ? SideToMoveInCheck() : IsSquareAttacked(Sq::E1, Black);
+        };
         if ((CastlePerm & WhiteKingCastling) != 0 && empty(Sq::F1) && empty(Sq::G1) &&
-            !IsSquareAttacked(Sq::E1, Black) && !IsSquareAttacked(Sq::F1, Black)) {
+            !homeAttacked() && !IsSquareAttacked(Sq::F1, Black)) {
             list.AddScored(Move::Make(Sq::E1, Sq::G1, 0, 0, Move::isCastleMask), 0);
         }
         if ((CastlePerm & WhiteQueenCastling) != 0 && empty(Sq::D1) && empty(Sq::C1) &&
-            empty(Sq::B1) && !IsSquareAttacked(Sq::E1, Black) && !IsSquareAttacked(Sq::D1, Black)) {
+            empty(Sq::B1) && !homeAttacked() && !IsSquareAttacked(Sq::D1, Black)) {
             list.AddScored(Move::Make(Sq::E1, Sq::C1, 0, 0, Move::isCastleMask), 0);
         }
     } else {
+        const auto homeAttacked = [this] {
+            return Kings[Black] == Sq::E8 ? SideToMoveInCheck() : IsSquareAttacked(Sq::E8, White);
+        };
         if ((CastlePerm & BlackKingCastling) != 0 && empty(Sq::F8) && empty(Sq::G8) &&
-            !IsSquareAttacked(Sq::E8, White) && !IsSquareAttacked(Sq::F8, White)) {
+            !homeAttacked() && !IsSquareAttacked(Sq::F8, White)) {
             list.AddScored(Move::Make(Sq::E8, Sq::G8, 0, 0, Move::isCastleMask), 0);
         }
         if ((CastlePerm & BlackQueenCastling) != 0 && empty(Sq::D8) && empty(Sq::C8) &&
-            empty(Sq::B8) && !IsSquareAttacked(Sq::E8, White) && !IsSquareAttacked(Sq::D8, White)) {
+            empty(Sq::B8) && !homeAttacked() && !IsSquareAttacked(Sq::D8, White)) {
             list.AddScored(Move::Make(Sq::E8, Sq::C8, 0, 0, Move::isCastleMask), 0);
         }
     }
