@@ -75,7 +75,7 @@ float AddStemAndCollar(Profile& p, const StyleShape& s, float scale, float topY,
     const float baseR = s.baseRadius * scale;
     const float bottomR = baseR * s.waist * 1.15f;
     p.To(bottomR, p.Y(), true);
-    p.Curve(topR, topY, baseR * s.flare * 0.22f, s.faceted ? 2 : 6);
+    p.Curve(topR, topY, baseR * s.flare * 0.22f, s.faceted ? 2 : 4);
     const float collarR = topR * 1.45f, collarH = 0.14f * scale;
     p.To(collarR, topY, true);
     p.To(collarR, topY + collarH, true);
@@ -96,7 +96,7 @@ void AddCrownTips(Platform::Mesh& mesh, const StyleShape& s, float scale, int co
         Platform::Mesh tip;
         switch (s.tip) {
             case CrownTip::Ball:
-                tip = Sphere(size * scale, s.faceted ? 6 : 10, s.faceted ? 4 : 6);
+                tip = Sphere(size * scale, s.faceted ? 6 : 8, s.faceted ? 4 : 5);
                 mesh.Append(tip, AroundY(a, {ringR, y + size * scale * 0.8f, 0.0f}));
                 break;
             case CrownTip::Spike:
@@ -170,7 +170,7 @@ Platform::Mesh BuildLathePiece(const StyleShape& s, PieceKind kind, float scale,
             const float collarTop = AddStemAndCollar(p, s, scale, height * 0.5f, baseR * 0.33f);
             const float ballR = (height - collarTop) * 0.52f;
             p.To(ballR * 0.45f, collarTop, true);
-            p.BallToTop(ballR, height - ballR, s.faceted ? 3 : 8);
+            p.BallToTop(ballR, height - ballR, s.faceted ? 3 : 6);
             break;
         }
         case PieceKind::Bishop: {

@@ -24,7 +24,7 @@ constexpr std::array<HeightRow, kPieceStyleCount> kHeights{{
 std::array<StyleShape, kPieceStyleCount> MakeShapes() {
     std::array<StyleShape, kPieceStyleCount> s;
     s[0] = {"Classic",
-            28,
+            18,
             false,
             1.0f,
             1.3f,
@@ -52,7 +52,7 @@ std::array<StyleShape, kPieceStyleCount> MakeShapes() {
             KnightHead::Angular,
             0.38f};
     s[2] = {"Gothic",
-            20,
+            16,
             false,
             1.05f,
             1.2f,
@@ -66,7 +66,7 @@ std::array<StyleShape, kPieceStyleCount> MakeShapes() {
             KnightHead::Classic,
             0.28f};
     s[3] = {"Toy",
-            22,
+            16,
             false,
             1.05f,
             1.38f,
@@ -80,7 +80,7 @@ std::array<StyleShape, kPieceStyleCount> MakeShapes() {
             KnightHead::Blocky,
             0.42f};
     s[4] = {"Modern",
-            32,
+            20,
             false,
             1.0f,
             1.25f,
