@@ -25,6 +25,9 @@ namespace Assets::Project::ChessEngine {
 class PvTable;
 struct SearchInfo;
 
+// Positions in a MoveList, one byte each.
+using ScoredMovePositions = std::array<std::uint8_t, MoveList::maxMoves>;
+
 // The position: the 120-square array with its piece lists, pawn bitboards, king squares and
 // material kept in step, side to move, castling rights, en-passant square, fifty-move counter,
 // the 64-bit key and the records that take moves back.
@@ -218,6 +221,11 @@ class Board {
     // that made it was not attacked right after it.
     std::size_t trustedHistory = 0;
     bool SideToMoveInCheck() const;
+    // The generation that also lists the positions of the moves with a positive score (the
+    // captures), in increasing order, so that the search picks among them alone.
+    void GenerateAllMoves(MoveList& list, ScoredMovePositions& scored, int& scoredCount) const;
+    template <bool ListScored>
+    void GenerateInto(MoveList& list, ScoredMovePositions& scored, int& scoredCount) const;
     bool IsAttackedThrough(int kingSquare, int vacated, Color side) const;
     bool IsAttackedByLastMove() const;
 

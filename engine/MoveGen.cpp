@@ -88,34 +88,61 @@ namespace {
 
 // Fills a move list through a count held in a register: stores of moves could otherwise alias
 // the list's own count and force it through memory after every move.
+// The positions of the positively scored moves go to a list of their own (the scores are known
+// where the moves are made, so quiet moves pay nothing for it).
+template <bool ListScored>
 class MoveSink {
   public:
-    explicit MoveSink(MoveList& list) : moves(list.Moves.data()), list(list) {}
-    ~MoveSink() { list.Count = count; }
+    MoveSink(MoveList& list, ScoredMovePositions& scored, int& scoredCount)
+        : moves(list.Moves.data()), list(list), scored(scored), scoredCount(scoredCount) {}
+    ~MoveSink() {
+        list.Count = count;
+        scoredCount = scoredHeld;
+    }
     MoveSink(const MoveSink&) = delete;
     MoveSink& operator=(const MoveSink&) = delete;
 
     void AddScored(const Move& move, int score) {
         if (count >= MoveList::maxMoves) {
             list.Count = count;
+            scoredCount = scoredHeld;
             Failures::OutOfRange("MoveList is full");
         }
         moves[count] = move;
         moves[count].SetScore(score);
+        if (ListScored && score > 0) {
+            scored[static_cast<std::size_t>(scoredHeld++)] = static_cast<std::uint8_t>(count);
+        }
         ++count;
     }
 
   private:
     Move* moves;
     MoveList& list;
+    ScoredMovePositions& scored;
+    int& scoredCount;
     int count = 0;
+    int scoredHeld = 0;
 };
 
 }  // namespace
 
 void Board::GenerateAllMoves(MoveList& moveList) const {
+    ScoredMovePositions unused;
+    int unusedCount = 0;
+    GenerateInto<false>(moveList, unused, unusedCount);
+}
+
+void Board::GenerateAllMoves(MoveList& moveList, ScoredMovePositions& scored,
+                             int& scoredCount) const {
+    GenerateInto<true>(moveList, scored, scoredCount);
+}
+
+template <bool ListScored>
+void Board::GenerateInto(MoveList& moveList, ScoredMovePositions& scored, int& scoredCount) const {
     moveList.Count = 0;
-    MoveSink list(moveList);
+    scoredCount = 0;
+    MoveSink<ListScored> list(moveList, scored, scoredCount);
     if (OnTurn != White && OnTurn != Black) {
         Failures::OutOfRange("GenerateAllMoves needs White or Black on turn");
     }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/MovePicking.h"
 #include "engine/PvTable.h"
 #include "engine/SearchEvaluation.h"
 #include "engine/SearchInfo.h"
@@ -73,7 +74,9 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     }
 
     MoveList& moves = info.MovesAtPly(Ply);
-    GenerateAllMoves(moves);
+    ScoredMovePositions scored;
+    int scoredCount = 0;
+    GenerateAllMoves(moves, scored, scoredCount);
     int legal = 0;
     Move best;
     int bestScore = alpha;
@@ -87,17 +90,8 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     const int whiteScore = childrenAreLeaves ? SearchEvaluation::WhiteScore(*this) : 0;
     const int sideSign = OnTurn == White ? 1 : -1;
 
-    // Once a pick brings no positive score, no remaining move has one and the picks would keep
-    // the list order: the rest is read in place, in exactly the order the picks would give.
-    bool picking = true;
     for (int i = 0; i < moves.Count; ++i) {
-        Move move;
-        if (picking) {
-            move = moves.PickNextMove(i);
-            picking = move.Score() > 0;
-        } else {
-            move = moves.Moves[static_cast<std::size_t>(i)];
-        }
+        const Move move = PickAmongScored(moves, i, scored, scoredCount);
         if (childrenAreLeaves) {
             const int mover = Pieces[static_cast<std::size_t>(move.FromSq())]->Index();
             if (!DoMove(move)) {

@@ -16,6 +16,10 @@ class BoardTestAccess {
     static Pieces::PieceFactory& Factory(Board& board) { return board.pieceFactory; }
     // The board's own, possibly incremental, answer whether the side to move is in check.
     static bool SideToMoveInCheck(const Board& board) { return board.SideToMoveInCheck(); }
+    static void GenerateWithScored(const Board& board, MoveList& list, ScoredMovePositions& scored,
+                                   int& scoredCount) {
+        board.GenerateAllMoves(list, scored, scoredCount);
+    }
     static std::uint64_t SideKey() { return Board::sideKey; }
     static std::uint64_t CastleKey(int rights) {
         return Board::castleKeys[static_cast<std::size_t>(rights)];
