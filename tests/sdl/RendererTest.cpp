@@ -120,8 +120,11 @@ TEST_P(RendererTest, DrawsTheShapesWhereTheCameraPutsThem) {
     ASSERT_EQ(h, kHeight);
 
     Picture picture;
+    Platform::Sdl::RenderStats first;
     for (int frame = 0; frame < 3; ++frame) {
         renderer.Render(scene.list, w, h, 1.0f);
+        if (frame == 0)
+            first = renderer.Stats();
         ASSERT_TRUE(renderer.ReadWindowPixels(w, h, picture.rgba));
         window->Swap();
     }
@@ -152,10 +155,43 @@ TEST_P(RendererTest, DrawsTheShapesWhereTheCameraPutsThem) {
     // The outline rim around the blue box.
     EXPECT_GT(picture.CountNear({255, 230, 0}, 40), 100);
 
+    EXPECT_EQ(first.sceneDrawCalls, 4);
+    EXPECT_EQ(first.shadowDrawCalls, 4);
+    EXPECT_EQ(first.outlineDrawCalls, 1);
+    EXPECT_FALSE(first.staticShadowReused);
+    // Nothing rigid moved since: only the skinned bar is drawn into the shadow map again.
     const auto& stats = renderer.Stats();
     EXPECT_EQ(stats.sceneDrawCalls, 4);
-    EXPECT_EQ(stats.shadowDrawCalls, 4);
+    EXPECT_EQ(stats.shadowDrawCalls, 1);
+    EXPECT_TRUE(stats.staticShadowReused);
     EXPECT_EQ(stats.outlineDrawCalls, 1);
+}
+
+TEST_P(RendererTest, AMovedBoxTakesItsShadowAlong) {
+    const auto window = OpenWindow(GetParam());
+    if (!window)
+        GTEST_SKIP() << "no display";
+    Platform::Sdl::GlRenderer renderer(window->Flavor());
+    Scene scene;
+    scene.list.light.direction = glm::vec3(-1.0f, -1.0f, 0.0f);  // shines towards -x
+    int w = 0, h = 0;
+    window->DrawableSize(w, h);
+    const glm::ivec2 behind =
+        SdlTest::ToPixel(scene.list.camera, scene.redCentre + glm::vec3(-3.5f, -2.5f, 0), w, h);
+    Picture shadowed, moved;
+    for (int frame = 0; frame < 2; ++frame)
+        renderer.Render(scene.list, w, h, 1.0f);
+    ASSERT_TRUE(renderer.ReadWindowPixels(w, h, shadowed.rgba));
+    EXPECT_TRUE(renderer.Stats().staticShadowReused);
+    // The red box leaves for the far side of the board; the board behind its old place is lit.
+    scene.list.items[1].model = glm::translate(glm::mat4(1.0f), glm::vec3(8.0f, 2.5f, -12.0f));
+    renderer.Render(scene.list, w, h, 1.0f);
+    EXPECT_FALSE(renderer.Stats().staticShadowReused);
+    EXPECT_EQ(renderer.Stats().shadowDrawCalls, 4);
+    ASSERT_TRUE(renderer.ReadWindowPixels(w, h, moved.rgba));
+    shadowed.width = moved.width = w;
+    shadowed.height = moved.height = h;
+    EXPECT_LT(shadowed.At(behind).g + 25, moved.At(behind).g);
 }
 
 TEST_P(RendererTest, TheRedBoxShadowsTheBoardAwayFromTheLight) {

@@ -102,7 +102,14 @@ struct GlRenderer::Impl {
     std::array<Program, 2> lit, shadow, outline;
     GLuint current = 0;  // the program in use
     GLuint bonesUbo = 0;
+    // The rigid casters' depth is kept in its own map and redrawn only when one of them moved or
+    // the light did: pieces stand still most of the time, while characters animate every frame.
+    // Skinned casters are drawn over a copy of it each frame they exist.
+    GLuint staticFbo = 0, staticMap = 0;
     GLuint shadowFbo = 0, shadowMap = 0;
+    GLuint litShadowMap = 0;  // the map the lit pass samples this frame
+    std::uint64_t staticKey = 0;
+    bool staticValid = false;
     GLuint whiteTexture = 0;
     GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
     GLuint resolveFbo = 0, resolveColor = 0;
@@ -132,7 +139,8 @@ struct GlRenderer::Impl {
         glBufferData(GL_UNIFORM_BUFFER, sizeof(glm::mat4) * kMaxBones, nullptr, GL_DYNAMIC_DRAW);
         glBindBufferBase(GL_UNIFORM_BUFFER, 0, bonesUbo);
 
-        CreateShadowMap();
+        CreateShadowMap(staticMap, staticFbo);
+        CreateShadowMap(shadowMap, shadowFbo);
         CreateWhiteTexture();
 
         GLint maxSamples = 0;
@@ -150,6 +158,8 @@ struct GlRenderer::Impl {
         ReleaseTargets();
         glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowMap);
+        glDeleteFramebuffers(1, &staticFbo);
+        glDeleteTextures(1, &staticMap);
         glDeleteTextures(1, &whiteTexture);
         glDeleteBuffers(1, &bonesUbo);
         for (const auto* set : {&lit, &shadow, &outline})
@@ -173,9 +183,9 @@ struct GlRenderer::Impl {
         return item.mesh->skinned && item.skinning != nullptr && !item.skinning->empty() ? 1 : 0;
     }
 
-    void CreateShadowMap() {
-        glGenTextures(1, &shadowMap);
-        glBindTexture(GL_TEXTURE_2D, shadowMap);
+    static void CreateShadowMap(GLuint& map, GLuint& fbo) {
+        glGenTextures(1, &map);
+        glBindTexture(GL_TEXTURE_2D, map);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                      GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -184,9 +194,9 @@ struct GlRenderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
         const GLenum none = GL_NONE;
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
@@ -403,28 +413,82 @@ struct GlRenderer::Impl {
         return proj * view;
     }
 
-    void ShadowPass(const RenderList& list) {
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        if (!shadowsOn)
-            return;
-        for (const Program& p : shadow) {
-            Use(p);
-            glUniformMatrix4fv(p.u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    static bool CastsShadow(const DrawItem& item) {
+        return Drawable(item) && item.castShadows && !IsTransparent(*item.material);
+    }
+
+    // FNV-1a over raw bytes: a fingerprint of what the rigid casters' shadow depends on.
+    static void Mix(std::uint64_t& key, const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            key = (key ^ bytes[i]) * 1099511628211ull;
+    }
+
+    std::uint64_t StaticKey(const RenderList& list) const {
+        std::uint64_t key = 14695981039346656037ull;
+        Mix(key, glm::value_ptr(lightViewProj), sizeof(glm::mat4));
+        for (const DrawItem& item : list.items) {
+            if (!CastsShadow(item) || Variant(item) != 0)
+                continue;
+            const Mesh* mesh = item.mesh;
+            const void* vertices = mesh->vertices.data();
+            const std::size_t counts[2] = {mesh->vertices.size(), mesh->indices.size()};
+            Mix(key, &mesh, sizeof mesh);
+            Mix(key, &vertices, sizeof vertices);
+            Mix(key, counts, sizeof counts);
+            Mix(key, glm::value_ptr(item.model), sizeof(glm::mat4));
         }
+        return key;
+    }
+
+    void DrawCasters(const RenderList& list, int variant) {
+        const Program& p = shadow[variant];
+        Use(p);
+        glUniformMatrix4fv(p.u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        for (const DrawItem& item : list.items) {
+            if (!CastsShadow(item) || Variant(item) != variant)
+                continue;
+            SetTransform(p.u, item.model);
+            SetSkinning(item);
+            Draw(Upload(*item.mesh), stats.shadowDrawCalls);
+        }
+    }
+
+    void ShadowPass(const RenderList& list) {
+        litShadowMap = shadowMap;
+        if (!shadowsOn) {
+            // The lit pass skips the lookup; the map only needs to be a valid texture.
+            staticValid = false;
+            return;
+        }
+        bool anySkinned = false;
+        for (const DrawItem& item : list.items)
+            anySkinned = anySkinned || (CastsShadow(item) && Variant(item) == 1);
+
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
         // Open meshes (a flat board) must cast too, so no culling here.
         glDisable(GL_CULL_FACE);
-        for (const DrawItem& item : list.items) {
-            if (!Drawable(item) || !item.castShadows || IsTransparent(*item.material))
-                continue;
-            const Program& p = shadow[Variant(item)];
-            Use(p);
-            SetTransform(p.u, item.model);
-            SetSkinning(item);
-            Draw(Upload(*item.mesh), stats.shadowDrawCalls);
+        const std::uint64_t key = StaticKey(list);
+        if (!staticValid || key != staticKey) {
+            glBindFramebuffer(GL_FRAMEBUFFER, staticFbo);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawCasters(list, 0);
+            staticKey = key;
+            staticValid = true;
+        } else {
+            stats.staticShadowReused = true;
+        }
+        if (anySkinned) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, staticFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo);
+            glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize,
+                              kShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+            DrawCasters(list, 1);
+        } else {
+            litShadowMap = staticMap;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -538,7 +602,7 @@ struct GlRenderer::Impl {
         for (const Program& p : lit)
             SetFrameUniforms(list, p);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowMap);
+        glBindTexture(GL_TEXTURE_2D, litShadowMap);
         glActiveTexture(GL_TEXTURE0);
         // Rigid meshes first, then skinned ones: one program switch per frame.
         transparentOrder.clear();

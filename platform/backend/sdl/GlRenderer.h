@@ -19,6 +19,9 @@ struct RenderStats {
     int outlineDrawCalls = 0;
     std::int64_t triangles = 0;
     int uploads = 0;  // meshes and textures sent to the GPU this frame (0 once all are cached)
+    // The rigid casters' shadow was reused from an earlier frame (nothing rigid moved, the light
+    // stayed); only skinned casters were drawn into the shadow map, if any.
+    bool staticShadowReused = false;
     // Filled only with pass timing on: wall time of each pass, each waited for with glFinish.
     double shadowMs = 0.0, sceneMs = 0.0, resolveMs = 0.0;
 };
