@@ -105,7 +105,9 @@ class Loop {
         const auto t0 = Clock::now();
         window.emplace(options.window);
         const auto t1 = Clock::now();
-        renderer.emplace(window->Flavor());
+        // Two samples smooth the piece edges nearly as well as four at 1280x720 and cost a
+        // software renderer about a quarter less per frame.
+        renderer.emplace(window->Flavor(), 2);
         ui.emplace(*window);
         painter.emplace(*ui);
         const auto t2 = Clock::now();
