@@ -227,6 +227,8 @@ class Board {
     template <bool ListScored>
     void GenerateInto(MoveList& list, ScoredMovePositions& scored, int& scoredCount) const;
     bool IsAttackedThrough(int kingSquare, int vacated, Color side) const;
+    // Whether DoMove(move) would accept the generated move `move`, worked out without making it.
+    bool LeavesKingSafe(const Move& move);
     bool IsAttackedByLastMove() const;
 
     ChessEngine::Pieces::PieceFactory pieceFactory;

@@ -385,6 +385,60 @@ bool Board::DoMove(const Move& made) {
     return true;
 }
 
+// The search's last ply only counts and scores its children, so it needs DoMove's verdict and
+// nothing else. The board after a move differs from this one only on the move's squares, so the
+// same attack test runs on these square bytes set as the move would leave them, then put back.
+// Making and taking back a move that removes a piece (a capture, or the pawn of a promotion)
+// also reorders that piece's row, which the later generation order depends on; that reordering
+// is done here too, legal or not, as DoMove and UndoMove would. A castling moves two pieces and
+// is simply made and taken back.
+bool Board::LeavesKingSafe(const Move& move) {
+    if (move.IsCastle()) {
+        if (!DoMove(move)) {
+            return false;
+        }
+        UndoMove();
+        return true;
+    }
+    if (sideToMoveKingAttacked < 0) {
+        SideToMoveInCheck();
+    }
+    const int from = move.FromSq();
+    const int to = move.ToSq();
+    const Color mover = OnTurn;
+    const auto opponent = static_cast<Color>(mover ^ 1);
+    const int movingIndex = IndexAt(from);
+    const int heldIndex = IndexAt(to);
+    SetIndexAt(from, 0);
+    SetIndexAt(to, movingIndex);
+    bool attacked = false;
+    if (movingIndex == 6 || movingIndex == 12) {
+        // The attack test never reads the square it tests, so the king's byte there is harmless.
+        attacked = IsSquareAttacked(to, opponent);
+    } else if (move.IsEnPassant()) {
+        const int victim = mover == White ? to - 10 : to + 10;
+        const int victimIndex = IndexAt(victim);
+        SetIndexAt(victim, 0);
+        attacked = IsSquareAttacked(Kings[mover], opponent);
+        SetIndexAt(victim, victimIndex);
+    } else if (sideToMoveKingAttacked != 0) {
+        attacked = IsSquareAttacked(Kings[mover], opponent);
+    } else {
+        attacked = IsAttackedThrough(Kings[mover], from, opponent);
+    }
+    SetIndexAt(to, heldIndex);
+    SetIndexAt(from, movingIndex);
+    if (move.IsEnPassant()) {
+        PieceList.MoveToBack(Pieces[static_cast<std::size_t>(mover == White ? to - 10 : to + 10)]);
+    } else if (heldIndex != 0) {
+        PieceList.MoveToBack(Pieces[static_cast<std::size_t>(to)]);
+    }
+    if (move.PromotedPieceIndex() != 0) {
+        PieceList.MoveToBack(Pieces[static_cast<std::size_t>(from)]);
+    }
+    return !attacked;
+}
+
 void Board::UndoMove() {
     if (History.empty()) {
         Failures::OutOfRange("UndoMove needs a move to take back");

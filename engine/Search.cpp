@@ -93,8 +93,9 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     for (int i = 0; i < moves.Count; ++i) {
         const Move move = PickAmongScored(moves, i, scored, scoredCount);
         if (childrenAreLeaves) {
-            const int mover = Pieces[static_cast<std::size_t>(move.FromSq())]->Index();
-            if (!DoMove(move)) {
+            // A leaf is neither searched nor looked at beyond its score, so the move is only
+            // tested for legality, not made.
+            if (!LeavesKingSafe(move)) {
                 continue;
             }
             ++legal;
@@ -103,6 +104,7 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
                 info.IterationAbandoned = true;
                 score = 0;
             } else {
+                const int mover = IndexAt(move.FromSq());
                 score = sideSign * (whiteScore + SearchEvaluation::WhiteScoreChange(move, mover));
             }
         } else {
@@ -111,8 +113,8 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
             }
             ++legal;
             score = -AlphaBeta(-beta, -bestScore, depth - 1, info);
+            UndoMove();
         }
-        UndoMove();
         if (score >= beta) {
             return beta;
         }

@@ -41,6 +41,22 @@ class PieceList {
         throw std::out_of_range("PieceList does not hold the piece");
     }
 
+    // The order RemovePiece followed by AddPiece of the same piece leaves behind: the piece
+    // trades places with the last of its row. The piece must be in its row.
+    void MoveToBack(Piece* piece) {
+        const int pieceIndex = CheckedIndex(piece->Index());
+        Row& row = pieceList[pieceIndex];
+        const int last = pieceCount[pieceIndex] - 1;
+        for (int j = 0; j <= last; ++j) {
+            if (row[j] == piece) {
+                row[j] = row[last];
+                row[last] = piece;
+                return;
+            }
+        }
+        throw std::out_of_range("PieceList does not hold the piece");
+    }
+
     int GetPieceCount(int pieceIndex) const { return pieceCount[CheckedIndex(pieceIndex)]; }
 
     // The first GetPieceCount(pieceIndex) entries of the row.

@@ -20,6 +20,10 @@ class BoardTestAccess {
                                    int& scoredCount) {
         board.GenerateAllMoves(list, scored, scoredCount);
     }
+    // The search's verdict on a move at its last ply, reached without making the move.
+    static bool LeavesKingSafe(Board& board, const Move& move) {
+        return board.LeavesKingSafe(move);
+    }
     static std::uint64_t SideKey() { return Board::sideKey; }
     static std::uint64_t CastleKey(int rights) {
         return Board::castleKeys[static_cast<std::size_t>(rights)];
