@@ -46,29 +46,33 @@ bool Board::IsSquareAttacked(int sq, Color side) const {
             return true;
         }
     }
-    for (const int step : KnDirection) {
-        if (at(sq + step) == knight) {
-            return true;
+    // A kind the attacker has none of is not looked for: in the endgame most walks are skipped.
+    const int queens = PieceList.CountOf(queen);
+    if (PieceList.CountOf(knight) != 0) {
+        for (const int step : KnDirection) {
+            if (at(sq + step) == knight) {
+                return true;
+            }
         }
     }
     // Each walk stops at the first square that is not empty; the border's -1 ends it at the edge.
-    for (const int step : RkDirection) {
-        int t = sq + step;
-        while (at(t) == 0) {
-            t += step;
+    const auto slides = [&](const auto& directions, int slider) {
+        for (const int step : directions) {
+            int t = sq + step;
+            while (at(t) == 0) {
+                t += step;
+            }
+            if (const int found = at(t); found == slider || found == queen) {
+                return true;
+            }
         }
-        if (const int found = at(t); found == rook || found == queen) {
-            return true;
-        }
+        return false;
+    };
+    if (queens + PieceList.CountOf(rook) != 0 && slides(RkDirection, rook)) {
+        return true;
     }
-    for (const int step : BiDirection) {
-        int t = sq + step;
-        while (at(t) == 0) {
-            t += step;
-        }
-        if (const int found = at(t); found == bishop || found == queen) {
-            return true;
-        }
+    if (queens + PieceList.CountOf(bishop) != 0 && slides(BiDirection, bishop)) {
+        return true;
     }
     for (const int step : KiDirection) {
         if (at(sq + step) == king) {
