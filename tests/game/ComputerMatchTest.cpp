@@ -26,10 +26,13 @@ bool RunUntilSlowly(Platform::HeadlessBackend& backend, const std::function<bool
 }
 
 TEST_F(GameScene, TheComputerAnswersAndItsSearchReportIsShown) {
-    Load("PvsP", Sides("Human", "Bot", 1, 2));
+    // Deep enough that the search outlasts the frame that starts it, so the scene can be looked
+    // at while it runs (a search that ends before its task is awaited is played at once).
+    Load("PvsP", Sides("Human", "Bot", 1, 4));
+    int moves = 0;
+    Controller().OnMovePlayed([&moves](const Engine::Move&) { ++moves; });
     Move("e2", "e4", 0);
-    // The board belongs to the search while it runs, so only main-thread state is read here:
-    // the texts, which the match writes before and after the search.
+    // Only main-thread state is read here: the board belongs to the search while it runs.
     bool buttonShownDuringSearch = false;
     bool searchSeen = false;
     ASSERT_TRUE(RunUntilSlowly(*backend, [&] {
@@ -37,8 +40,8 @@ TEST_F(GameScene, TheComputerAnswersAndItsSearchReportIsShown) {
             searchSeen = true;
             buttonShownDuringSearch |= Visible("backButton");
         }
-        return searchSeen && TextOf("InputInfoText") == "(White) White Turn.";
-    }));
+        return moves == 2 && TextOf("InputInfoText") == "(White) White Turn.";
+    })) << "moves played: " << moves << ", turn line: " << TextOf("InputInfoText");
     backend->RunFrames(2);
     EXPECT_TRUE(searchSeen);
     EXPECT_FALSE(buttonShownDuringSearch) << "no undo while the search uses the board";
