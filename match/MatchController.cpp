@@ -1,5 +1,6 @@
 #include "match/MatchController.h"
 
+#include "engine/FenWriter.h"
 #include "engine/Labels.h"
 #include "engine/pieces/OffLimits.h"
 #include "match/BotBase.h"
@@ -23,6 +24,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
     players[0] = wc == "Human" ? MakeHuman(WhitePlayer) : MakeComputer(WhitePlayer, wd);
     onTurn = players[0].get();
     players[1] = bc == "Human" ? MakeHuman(BlackPlayer) : MakeComputer(BlackPlayer, bd);
+    positionAfterLastMove = ChessEngine::WriteFen(*board);
     SetupPieces();
 }
 
@@ -132,6 +134,7 @@ void MatchController::Play(const Move& move) {
         if (IPieceObjects* objects = PieceObjects())
             objects->SpawnPieceObject(*board->Pieces[static_cast<std::size_t>(move.ToSq())]);
     }
+    positionAfterLastMove = ChessEngine::WriteFen(*board);
     const auto listeners = moveListeners;  // a listener may add listeners
     for (const auto& listener : listeners)
         listener(move);

@@ -63,6 +63,9 @@ class MatchController : public Platform::Component {
     // ---- observation (recorders, tests) ----
     bool IsOver() const { return over; }
     const std::string& ResultText() const { return resultText; }
+    // The position as FEN after the start or the last move played, kept on the main thread so
+    // that it can be read while a search is working on the board.
+    const std::string& PositionAfterLastMove() const { return positionAfterLastMove; }
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
@@ -88,6 +91,7 @@ class MatchController : public Platform::Component {
     IPlayer* onTurn = nullptr;
     bool over = false;
     std::string resultText;
+    std::string positionAfterLastMove;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
 };
 
