@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 #include "match/Players.h"
 #include "platform/log/Log.h"
@@ -28,6 +29,11 @@ std::shared_ptr<ChessBoard> GameController::StartPosition(const std::string& sce
     if (sceneName != "Practices")
         return std::make_shared<ChessBoard>(kStartFen);
     const std::string stored = Platform::PlayerPrefs::GetString("Boardno");
+    if (const auto malformed = ChessEngine::CheckFenForm(stored)) {
+        Platform::Log::Write("Practices: \"" + stored + "\": " + *malformed +
+                             ". Starting from the standard position.");
+        return std::make_shared<ChessBoard>(kStartFen);
+    }
     try {
         auto practice = std::make_shared<ChessBoard>(stored);
         const auto problem = ChessEngine::NormalisePosition(*practice);

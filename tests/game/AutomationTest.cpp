@@ -210,6 +210,9 @@ TEST_F(GameScene, PracticesStartsFromTheStoredPositionMadePlayable) {
         {"4k3/8/8/8/8/8/8/4K2R w KQkq - 0 1", 3, 1},  // only White's short castling has a rook
         {"not a position", 32, 15},
         {"8/8/8/8/8/8/8/4K3 w - - 0 1", 32, 15},  // no black king
+        // Not well formed: the reader alone would take them for other positions.
+        {"4k3/8/8/8/8/8/4P3/4K3 x - - 0 1", 32, 15},
+        {"4k3/8/8/8/8/8/5PPPP/4K3 w - - 0 1", 32, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
