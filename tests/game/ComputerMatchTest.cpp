@@ -79,7 +79,10 @@ TEST_P(ComputerPace, MovesFollowThePaceOfTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ComputerPace,
-                         ::testing::Values(Pace{"PvsP", 1.0, 6, 1000}, Pace{"Game", 7.0, 3, 4}));
+                         ::testing::Values(Pace{"PvsP", 1.0, 6, 1000}, Pace{"Game", 7.0, 3, 4}),
+                         [](const ::testing::TestParamInfo<Pace>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 TEST_F(GameScene, ASceneLeftDuringASearchIsNotResumed) {
     Load("PvsP", Sides("Bot", "Bot", 7, 7));
