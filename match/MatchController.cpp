@@ -152,7 +152,7 @@ bool MatchController::NoPossibleMoves() {
 
 void MatchController::EndGame() {
     const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn ^ 1)];
-    Finish(SideName(winner.Id()) + " " + winner.Id() + " wins.");
+    Finish(SideName(winner) + " " + winner.Id() + " wins.");
 }
 
 void MatchController::Finish(const std::string& text) {

@@ -49,9 +49,9 @@ class MatchController : public Platform::Component {
     static std::string GetCellString(int cellNumber);
     static glm::vec3 ToWorldPoint(int cellNumber);
 
-    // "White" when `id` is the white player's name, else "Black".
-    std::string SideName(const std::string& id) const {
-        return id == WhitePlayer ? "White" : "Black";
+    // "White" or "Black": the colour the player plays, whatever its name.
+    std::string SideName(const IPlayer& player) const {
+        return &player == players[1].get() ? "Black" : "White";
     }
 
     // ---- the scene's parts, none when missing ----
