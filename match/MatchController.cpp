@@ -152,6 +152,11 @@ void MatchController::EndGame() {
     Finish(SideName(winner.Id()) + " " + winner.Id() + " wins.");
 }
 
+void MatchController::ReopenGame() {
+    over = false;
+    resultText.clear();
+}
+
 void MatchController::Finish(const std::string& text) {
     over = true;
     resultText = text;
