@@ -155,6 +155,11 @@ void MatchController::EndGame() {
     Finish(SideName(winner) + " " + winner.Id() + " wins.");
 }
 
+void MatchController::ReopenGame() {
+    over = false;
+    resultText.clear();
+}
+
 void MatchController::Finish(const std::string& text) {
     over = true;
     resultText = text;

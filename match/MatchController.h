@@ -41,6 +41,9 @@ class MatchController : public Platform::Component {
     void DoMove(int sq120);
     bool NoPossibleMoves();
     void EndGame();
+    // A finished game whose last moves were taken back is no longer over (the controller's
+    // own loop is started again by its owner).
+    void ReopenGame();
     // A computer's move as it was found (an under-promotion stays one), through the same
     // selection and move steps as a touch; the search report is shown first.
     void PlayComputerMove(const ChessEngine::Move& move);
