@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/CharacterLineup.h"
 #include "content/scenes/MainMenuPlaceholder.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/Showcase.h"
@@ -16,6 +17,8 @@ void RegisterScenes() {
                                      [] { BuildPractices(); });
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
+    Platform::SceneManager::Register(kCharacterLineupSceneName, kCharacterLineupBuildIndex,
+                                     [] { BuildCharacterLineup(); });
 }
 
 }  // namespace Content

@@ -1,5 +1,6 @@
 #include "presentation/animated/Movein2Location.h"
 
+#include "platform/core/GameObject.h"
 #include "presentation/animated/MoveINPawn.h"
 
 void Movein2Location::Move(const glm::vec3& first, const glm::vec3& second) {
