@@ -109,6 +109,7 @@ void GameController::BeginTakeBack() {
 }
 
 void GameController::EndTakeBack() {
+    TakenBack();
     if (!IsOver())
         return;
     ReopenGame();

@@ -155,6 +155,13 @@ void MatchController::EndGame() {
     Finish(SideName(winner) + " " + winner.Id() + " wins.");
 }
 
+void MatchController::TakenBack() {
+    positionAfterLastMove = ChessEngine::WriteFen(*board);
+    const auto listeners = takeBackListeners;
+    for (const auto& listener : listeners)
+        listener();
+}
+
 void MatchController::ReopenGame() {
     over = false;
     resultText.clear();

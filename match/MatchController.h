@@ -72,6 +72,12 @@ class MatchController : public Platform::Component {
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
+    // Moves were taken back on the board (an undo): refreshes the position kept for readers and
+    // tells the take-back listeners.
+    void TakenBack();
+    void OnTakenBack(std::function<void()> listener) {
+        takeBackListeners.push_back(std::move(listener));
+    }
 
   protected:
     // The start step: the position, the players from the stored settings, the pieces' objects.
@@ -96,6 +102,7 @@ class MatchController : public Platform::Component {
     std::string resultText;
     std::string positionAfterLastMove;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
+    std::vector<std::function<void()>> takeBackListeners;
 };
 
 }  // namespace Assets::Project::Kestrix

@@ -5,6 +5,7 @@
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/boards/Boards.h"
+#include "content/scenes/GameComforts.h"
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/PlainGameUndo.h"
 #include "match/GameController.h"
@@ -158,6 +159,8 @@ void BuildPlainGameScene() {
     GameObject& back = BuildBackButton(canvas);
     controller.backButton = back;
     BuildPlainGameUndo(controller, spawner, canvas, back);
+    AddBoardMarkers(controller);
+    AddGameRecordPanel(canvas, controller);
 }
 
 }  // namespace Content
