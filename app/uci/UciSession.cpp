@@ -186,12 +186,13 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
 
 void UciSession::Go(const std::vector<std::string>& words) {
     const GoParseResult parsed = ParseGoParameters(words);
+    // The messages quote the words they could not take.
     if (!parsed.Parameters) {
-        Send("info string " + parsed.Error + "; ignored");
+        Send("info string " + EscapeForEcho(parsed.Error) + "; ignored");
         return;
     }
     for (const std::string& note : parsed.Notes) {
-        Send("info string " + note);
+        Send("info string " + EscapeForEcho(note));
     }
     auto search = std::make_shared<Search>();
     search->Board = board;
