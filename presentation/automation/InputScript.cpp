@@ -66,7 +66,7 @@ void InputScriptPlayer::Update() {
     if (tap.cellNumber) {
         const auto seen = ScreenPointOfSquare(*tap.cellNumber);
         if (!seen) {
-            Platform::Log::Write("input script: no camera sees the square; tap skipped");
+            Platform::Log::Warning("input script: no camera sees the square; tap skipped");
             return;
         }
         point = *seen;
