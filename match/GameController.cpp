@@ -34,10 +34,10 @@ std::shared_ptr<ChessBoard> GameController::StartPosition(const std::string& sce
         if (!problem)
             return practice;
         Platform::Log::Warning("Practices: \"" + stored + "\": " + *problem +
-                             " Starting from the standard position.");
+                               " Starting from the standard position.");
     } catch (const std::exception& e) {
         Platform::Log::Warning("Practices: \"" + stored + "\": " + e.what() +
-                             " Starting from the standard position.");
+                               " Starting from the standard position.");
     }
     return std::make_shared<ChessBoard>(kStartFen);
 }
