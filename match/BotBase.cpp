@@ -13,8 +13,7 @@ BotBase::BotBase(MatchController& host, std::string id, int depth, BotVoice voic
     : host(host), id(std::move(id)), depth(depth), voice(std::move(voice)) {}
 
 BotBase::~BotBase() {
-    if (const auto info = running.lock())
-        info->Stopped.store(true);
+    StopSearch();
 }
 
 Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {

@@ -30,6 +30,14 @@ class BotBase : public IPlayer {
     void SetId(std::string value) override { id = std::move(value); }
     int Depth() const { return depth; }
     const std::string& LastSearchResult() const { return lastSearchResult; }
+    // The search on the worker, while the worker still holds it (none before the first or after
+    // the last has been let go).
+    std::shared_ptr<ChessEngine::SearchInfo> RunningSearch() const { return running.lock(); }
+    // Tells a running search to end at its next check; its move is then not used.
+    void StopSearch() {
+        if (const auto info = running.lock())
+            info->Stopped.store(true);
+    }
 
     // The first move of the principal variation (or, when the search leaves none, the fallback
     // move of the rules engine). The report line is stored once the result is back on the main

@@ -20,7 +20,7 @@ void GameController::Start() {
     try {
         PrepareMatch(StartPosition(sceneName));
     } catch (const std::exception& e) {
-        Platform::Log::Write(std::string("GameController: no match: ") + e.what());
+        Platform::Log::Error(std::string("GameController: no match: ") + e.what());
         return;
     }
     StartGame();
@@ -40,11 +40,11 @@ std::shared_ptr<ChessBoard> GameController::StartPosition(const std::string& sce
         const auto problem = ChessEngine::NormalisePosition(*practice);
         if (!problem)
             return practice;
-        Platform::Log::Write("Practices: \"" + stored + "\": " + *problem +
-                             " Starting from the standard position.");
+        Platform::Log::Warning("Practices: \"" + stored + "\": " + *problem +
+                               " Starting from the standard position.");
     } catch (const std::exception& e) {
-        Platform::Log::Write("Practices: \"" + stored + "\": " + e.what() +
-                             " Starting from the standard position.");
+        Platform::Log::Warning("Practices: \"" + stored + "\": " + e.what() +
+                               " Starting from the standard position.");
     }
     return std::make_shared<ChessBoard>(kStartFen);
 }
@@ -95,7 +95,7 @@ Platform::Task<void> GameController::MatchLoop() {
         }
     } catch (const std::exception& e) {
         computerTurn = false;
-        Platform::Log::Write(std::string("Match loop ended by an error: ") + e.what());
+        Platform::Log::Error(std::string("Match loop ended by an error: ") + e.what());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "match/BotBase.h"
 #include "match/GameEnd.h"
 #include "match/HumanBase.h"
+#include "match/StoredDepth.h"
 #include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
@@ -17,8 +18,8 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
     board = std::move(position);
     wc = PlayerPrefs::GetString("WhiteChoice");
     bc = PlayerPrefs::GetString("BlackChoice");
-    wd = PlayerPrefs::GetInt("WhiteDepth1");
-    bd = PlayerPrefs::GetInt("BlackDepth1");
+    wd = ReadStoredDepth("WhiteDepth1", wc != "Human");
+    bd = ReadStoredDepth("BlackDepth1", bc != "Human");
     WhitePlayer = PlayerPrefs::GetString("WhitePlayer");
     BlackPlayer = PlayerPrefs::GetString("BlackPlayer");
     players[0] = wc == "Human" ? MakeHuman(WhitePlayer) : MakeComputer(WhitePlayer, wd);
@@ -174,6 +175,12 @@ void MatchController::Finish(const std::string& text) {
         texts->EndGame(text);
     if (IBoardInputGate* gate = InputGate())
         gate->BlockEvents();
+}
+
+void MatchController::OnApplicationQuit() {
+    for (const auto& player : players)
+        if (auto* bot = dynamic_cast<BotBase*>(player.get()))
+            bot->StopSearch();
 }
 
 void MatchController::ReleaseHumanSemaphore() {

@@ -48,6 +48,8 @@ class MatchController : public Platform::Component {
     // selection and move steps as a touch; the search report is shown first.
     void PlayComputerMove(const ChessEngine::Move& move);
     void ReleaseHumanSemaphore();
+    // Quitting: a computer's search still running is stopped, so quitting waits for nothing.
+    void OnApplicationQuit() override;
     static bool IsValidCell(int cellNumber) { return cellNumber >= 0 && cellNumber <= 63; }
     static std::string GetCellString(int cellNumber);
     static glm::vec3 ToWorldPoint(int cellNumber);

@@ -78,6 +78,9 @@ void Spawner::DestroyAt(int sq120) {
             Platform::Log::Write(controller->Board().ToString());
         throw std::runtime_error("no piece object on " + std::to_string(sq120));
     }
+    // The object goes at the end of the frame; from now on it stands nowhere, so a second move on
+    // this square in the same frame finds the piece that stands there now.
+    wrapper->Square = Sq::None;
     Platform::Destroy(wrapper->GetGameObject());
 }
 

@@ -10,6 +10,7 @@ namespace Game {
 struct GameOptions {
     std::string scene;  // empty: the default start scene
     bool headless = false;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool gles = false;
     bool stats = false;
     bool statsPasses = false;  // --stats-passes: --stats plus the time of each drawing pass

@@ -161,8 +161,12 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "");
     if (!options.dataDir.empty())
         Platform::Application::SetDataDir(options.dataDir);
-    Platform::Log::SetEchoToStderr(true);
-    Platform::Log::OpenFile(Platform::Application::DataDir() + "/kestrix.log");
+    Platform::Log::SetStderrEcho(options.verbose ? Platform::Log::Echo::All
+                                                 : Platform::Log::Echo::WarningsAndErrors);
+    const std::string logPath = Platform::Application::DataDir() + "/kestrix.log";
+    if (!Platform::Log::OpenFile(logPath))
+        std::fprintf(stderr, "kestrix: cannot open the log file %s; warnings and errors go here\n",
+                     logPath.c_str());
     if (!options.headless)
         WarmDefaultContent();
     try {
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
             return RunWindow(options, startedAt);
 #else
         if (!options.headless)
-            Platform::Log::Write("kestrix: built without a window; running headless");
+            Platform::Log::Warning("kestrix: built without a window; running headless");
 #endif
         return RunHeadless(options);
     } catch (const std::invalid_argument& e) {

@@ -194,7 +194,7 @@ void InputScriptPlayer::Tap(const ScriptedTap& tap) {
     if (tap.cellNumber) {
         const auto seen = ScreenPointOfSquare(*tap.cellNumber);
         if (!seen) {
-            Platform::Log::Write("input script: no camera sees the square; tap skipped");
+            Platform::Log::Warning("input script: no camera sees the square; tap skipped");
             return;
         }
         point = *seen;

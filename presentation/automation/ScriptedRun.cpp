@@ -15,20 +15,13 @@
 namespace Assets::Project::Kestrix {
 
 void StoreSetting(const std::string& key, const std::string& value) {
-    std::int32_t number = 0;
-    const char* end = value.data() + value.size();
-    const auto [ptr, ec] = std::from_chars(value.data(), end, number);
-    if (!value.empty() && ec == std::errc() && ptr == end)
-        Platform::PlayerPrefs::SetInt(key, number);
-    else
-        Platform::PlayerPrefs::SetString(key, value);
+    Platform::PlayerPrefs::SetMany({{key, value}});
 }
 
 ScriptedRun::ScriptedRun(const ScriptedRunOptions& runOptions) : options(runOptions) {
     if (options.defaultMatch)
         StoreDefaultMatchSettings();
-    for (const auto& [key, value] : options.settings)
-        StoreSetting(key, value);
+    Platform::PlayerPrefs::SetMany(options.settings);
 
     Platform::GameObject& automation = Platform::GameObject::Create("Scripted run");
     Platform::DontDestroyOnLoad(automation);
