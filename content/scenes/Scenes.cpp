@@ -1,6 +1,6 @@
 #include "content/scenes/Scenes.h"
 
-#include "content/scenes/MainMenuPlaceholder.h"
+#include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/Showcase.h"
 #include "platform/scene/SceneManager.h"
@@ -9,7 +9,7 @@ namespace Content {
 
 void RegisterScenes() {
     Platform::SceneManager::Register(kMainMenuSceneName, kMainMenuBuildIndex,
-                                     [] { BuildMainMenuPlaceholder(); });
+                                     [] { BuildMainMenu(); });
     Platform::SceneManager::Register(kPvsPSceneName, kPvsPBuildIndex, [] { BuildPvsP(); });
     Platform::SceneManager::Register(kGameSceneName, kGameBuildIndex, [] { BuildGame(); });
     Platform::SceneManager::Register(kPracticesSceneName, kPracticesBuildIndex,
