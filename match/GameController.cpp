@@ -4,6 +4,7 @@
 
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
+#include "match/Dependency/SceneLoading.h"
 #include "match/Players.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
@@ -18,7 +19,8 @@ using ChessEngine::Move;
 void GameController::Start() {
     sceneName = Platform::SceneManager::GetActiveScene().Name();
     try {
-        PrepareMatch(StartPosition(sceneName));
+        std::shared_ptr<ChessBoard> filed = sceneName == "Game" ? TakeFiledGame() : nullptr;
+        PrepareMatch(filed ? std::move(filed) : StartPosition(sceneName));
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("GameController: no match: ") + e.what());
         return;
@@ -47,6 +49,45 @@ std::shared_ptr<ChessBoard> GameController::StartPosition(const std::string& sce
                                " Starting from the standard position.");
     }
     return std::make_shared<ChessBoard>(kStartFen);
+}
+
+std::shared_ptr<ChessBoard> GameController::TakeFiledGame() {
+    using Names = ::Kestrix::Dependency::SceneLoading1::Parameters;
+    ::Kestrix::Dependency::InjectionContext& store =
+        ::Kestrix::Dependency::SceneLoading1::Context();
+    if (!store.Contains(Names::Board))
+        return nullptr;
+    std::shared_ptr<ChessBoard> board;
+    try {
+        board = store.Resolve<std::shared_ptr<ChessBoard>>(Names::Board);
+        if (!board)
+            throw std::invalid_argument("no board was filed");
+        if (const auto problem = ChessEngine::CheckPlayable(*board))
+            throw std::invalid_argument(*problem);
+        // The players come from the stored settings; the filed choices become those settings,
+        // as a start from the menu's other panels writes them.
+        for (const bool white : {true, false}) {
+            const std::string choice =
+                store.Resolve<std::string>(white ? Names::WhiteChoice : Names::BlackChoice);
+            const int depth = store.Resolve<int>(white ? Names::WhiteDepth : Names::BlackDepth);
+            const bool human = choice == "Human";
+            Platform::PlayerPrefs::SetString(white ? "WhiteChoice" : "BlackChoice",
+                                             human ? "Human" : "Bot");
+            Platform::PlayerPrefs::SetInt(white ? "WhiteDepth1" : "BlackDepth1", human ? 0 : depth);
+        }
+        const std::string whiteName = Platform::PlayerPrefs::GetString("WhitePlayer");
+        const std::string blackName = Platform::PlayerPrefs::GetString("BlackPlayer");
+        if (whiteName.empty() || blackName.empty() || whiteName == blackName) {
+            Platform::PlayerPrefs::SetString("WhitePlayer", "White");
+            Platform::PlayerPrefs::SetString("BlackPlayer", "Black");
+        }
+    } catch (const std::exception& e) {
+        Platform::Log::Write(std::string("Game: the filed game cannot be played: ") + e.what());
+        board = nullptr;
+    }
+    // The board is played on from now on; a later start of this scene must not find it again.
+    store.Clear();
+    return board;
 }
 
 void GameController::StartGame() {

@@ -42,7 +42,6 @@ const char* GameUsage() {
 
 GameOptions ParseGameOptions(const std::vector<std::string>& args) {
     GameOptions options;
-    options.noArguments = args.empty();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {

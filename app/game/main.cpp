@@ -1,6 +1,5 @@
 // kestrix: the game. Opens the window (or runs headless) and starts a scene: the one named by
-// --scene, else "Showcase". Started without any argument it plays the default game (a person as
-// White against the computer in "PvsP") until the main menu exists.
+// --scene, else the main menu.
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -18,7 +17,6 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/automation/DefaultMatch.h"
 #include "presentation/automation/ScriptedRun.h"
 #ifdef KESTRIX_HAS_WINDOW
 #include "platform/backend/sdl/RuntimeHost.h"
@@ -27,14 +25,13 @@
 
 namespace {
 
-constexpr const char* kStartScene = "Showcase";
+constexpr const char* kStartScene = "MainMenu";
 
 namespace Kestrix = Assets::Project::Kestrix;
 
 Kestrix::ScriptedRunOptions RunOptionsOf(const Game::GameOptions& options) {
     Kestrix::ScriptedRunOptions run;
     run.settings = options.settings;
-    run.defaultMatch = options.noArguments;
     run.inputScript = options.inputScript;
     run.movesOut = options.movesOut;
     run.uiDump = options.uiDump;
@@ -44,9 +41,7 @@ Kestrix::ScriptedRunOptions RunOptionsOf(const Game::GameOptions& options) {
 }
 
 std::string StartSceneOf(const Game::GameOptions& options) {
-    if (!options.scene.empty())
-        return options.scene;
-    return options.noArguments ? Kestrix::kDefaultMatchScene : kStartScene;
+    return options.scene.empty() ? kStartScene : options.scene;
 }
 
 // Registers every scene, sets up the scripted run and asks for the first scene (loaded at the end

@@ -2,7 +2,7 @@
 
 #include "content/scenes/AnimatedGameScene.h"
 #include "content/scenes/CharacterLineup.h"
-#include "content/scenes/MainMenuPlaceholder.h"
+#include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/Showcase.h"
 #include "platform/scene/SceneManager.h"
@@ -11,7 +11,7 @@ namespace Content {
 
 void RegisterScenes() {
     Platform::SceneManager::Register(kMainMenuSceneName, kMainMenuBuildIndex,
-                                     [] { BuildMainMenuPlaceholder(); });
+                                     [] { BuildMainMenu(); });
     Platform::SceneManager::Register(kPvsPSceneName, kPvsPBuildIndex, [] { BuildPvsP(); });
     Platform::SceneManager::Register(kPvsPFinalAnimSceneName, kPvsPFinalAnimBuildIndex,
                                      [] { BuildPvsPFinalAnim(); });

@@ -6,7 +6,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/settings/PlayerPrefs.h"
-#include "presentation/automation/DefaultMatch.h"
 #include "presentation/automation/InputScript.h"
 #include "presentation/automation/MoveRecorder.h"
 #include "presentation/automation/RunControl.h"
@@ -19,8 +18,6 @@ void StoreSetting(const std::string& key, const std::string& value) {
 }
 
 ScriptedRun::ScriptedRun(const ScriptedRunOptions& runOptions) : options(runOptions) {
-    if (options.defaultMatch)
-        StoreDefaultMatchSettings();
     Platform::PlayerPrefs::SetMany(options.settings);
 
     Platform::GameObject& automation = Platform::GameObject::Create("Scripted run");

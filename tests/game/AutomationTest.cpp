@@ -11,6 +11,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Controls.h"
 #include "presentation/automation/InputScript.h"
 #include "presentation/automation/MoveRecorder.h"
@@ -196,7 +198,8 @@ TEST_F(GameScene, TheEndButtonLoadsTheMainMenu) {
     ASSERT_TRUE(Visible("EndButton"));
     Platform::GameObject::Find("EndButton")->GetComponent<Platform::Button>()->Click();
     backend->RunFrames(2);
-    EXPECT_NE(Platform::GameObject::Find("PlayButton"), nullptr);
+    EXPECT_EQ(Platform::SceneManager::GetActiveScene().Name(), "MainMenu");
+    EXPECT_NE(Platform::GameObject::Find("TwoPlayers"), nullptr);
 }
 
 TEST_F(GameScene, PracticesStartsFromTheStoredPositionMadePlayable) {
