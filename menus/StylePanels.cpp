@@ -36,11 +36,14 @@ void PieceStyleChgange::Update() {
     if (i == 0) {
         SetActive(nextold, false);
         SetActive(nextAnim, true);
-        Platform::Log::Write("hjhj");
+        // Logged when the first preview comes back, not on every frame it stays.
+        if (loggedPreview != 0)
+            Platform::Log::Write("hjhj");
     } else {
         SetActive(nextAnim, false);
         SetActive(nextold, true);
     }
+    loggedPreview = i;
 }
 
 void PieceStyleChgange::ApplyPreviewStyle() {
@@ -71,9 +74,10 @@ void PieceStyleChgange::previous() {
 // The style its own object names, once per lifetime.
 
 void setmeshostyle::Update() {
-    Platform::Log::Write("SecondStyle");
     if (a)
         return;
+    // Once, not on every frame: the log is a file.
+    Platform::Log::Write("SecondStyle");
     Platform::Log::Write("aaaa");
     const int style = StyleNumberOfName(GetGameObject().Name(), nameee);
     if (style >= kFirstPieceStyle && style <= kLastPieceStyle)

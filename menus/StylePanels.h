@@ -29,6 +29,7 @@ class PieceStyleChgange : public Platform::Component {
   private:
     void HidePreviews();
     void ApplyPreviewStyle();
+    std::int32_t loggedPreview = -1;
 };
 
 // Applies, once, the style its own object's name gives ("Style 2").

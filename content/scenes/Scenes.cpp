@@ -3,6 +3,7 @@
 #include "content/scenes/MainMenuPlaceholder.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/Showcase.h"
+#include "content/scenes/menu/StylesPreview.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Content {
@@ -16,6 +17,7 @@ void RegisterScenes() {
                                      [] { BuildPractices(); });
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
+    Platform::SceneManager::Register(kStylesPreviewSceneName, -1, [] { BuildStylesPreview(); });
 }
 
 }  // namespace Content

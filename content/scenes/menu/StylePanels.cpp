@@ -43,8 +43,10 @@ class PreviewPictureLoader : public Platform::Component {
             Platform::TexturePtr picture = co_await Platform::RunInBackground([board, number] {
                 return board ? BoardPicture(number) : PieceStylePicture(number);
             });
-            if (Platform::Image* image = preview.image.Get())
+            if (Platform::Image* image = preview.image.Get()) {
                 image->sprite = std::move(picture);
+                image->color = glm::vec4(1.0f);
+            }
         }
     }
 };
@@ -80,6 +82,7 @@ GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayo
 
 const glm::vec2 kPictureSize{820.0f, 461.0f};  // 16:9, like the pictures
 const glm::vec4 kPanelColour{0.10f, 0.12f, 0.17f, 0.95f};
+const glm::vec4 kPictureWaiting{0.16f, 0.19f, 0.26f, 1.0f};
 
 // One picture with its caption; the picture is filled in by the loader.
 GameObject& AddPreview(GameObject& panel, const std::string& name, const std::string& caption,
@@ -87,7 +90,7 @@ GameObject& AddPreview(GameObject& panel, const std::string& name, const std::st
     GameObject& preview = GameObject::Create(name, panel);
     auto& image = preview.AddComponent<Platform::Image>();
     image.rect = RectLayout::Centered({0.5f, 0.5f}, kPictureSize, {0.0f, 60.0f});
-    image.color = glm::vec4(1.0f);
+    image.color = kPictureWaiting;  // until its picture is drawn
     AddText(preview, "Caption", caption,
             RectLayout::Centered({0.5f, 0.0f}, {520.0f, 70.0f}, {0.0f, -45.0f}), 40.0f);
     loader.previews.push_back({image, board, number});
