@@ -5,6 +5,7 @@
 #include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/Showcase.h"
+#include "content/scenes/menu/StylesPreview.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Content {
@@ -24,6 +25,7 @@ void RegisterScenes() {
                                      [] { BuildShowcase(); });
     Platform::SceneManager::Register(kCharacterLineupSceneName, kCharacterLineupBuildIndex,
                                      [] { BuildCharacterLineup(); });
+    Platform::SceneManager::Register(kStylesPreviewSceneName, -1, [] { BuildStylesPreview(); });
 }
 
 }  // namespace Content
