@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/AnimatedGameScene.h"
 #include "content/scenes/CharacterLineup.h"
 #include "content/scenes/MainMenuPlaceholder.h"
 #include "content/scenes/PlainGameScene.h"
@@ -12,6 +13,10 @@ void RegisterScenes() {
     Platform::SceneManager::Register(kMainMenuSceneName, kMainMenuBuildIndex,
                                      [] { BuildMainMenuPlaceholder(); });
     Platform::SceneManager::Register(kPvsPSceneName, kPvsPBuildIndex, [] { BuildPvsP(); });
+    Platform::SceneManager::Register(kPvsPFinalAnimSceneName, kPvsPFinalAnimBuildIndex,
+                                     [] { BuildPvsPFinalAnim(); });
+    Platform::SceneManager::Register(kBvsBFinalAnimSceneName, kBvsBFinalAnimBuildIndex,
+                                     [] { BuildBvsBFinalAnim(); });
     Platform::SceneManager::Register(kGameSceneName, kGameBuildIndex, [] { BuildGame(); });
     Platform::SceneManager::Register(kPracticesSceneName, kPracticesBuildIndex,
                                      [] { BuildPractices(); });
