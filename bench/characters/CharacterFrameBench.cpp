@@ -27,11 +27,11 @@ constexpr std::array<int, 8> kBackRank{4, 2, 3, 5, 6, 3, 2, 4};
 void PlaceStartPosition(GameObject& container) {
     const auto& templates = Content::AnimatedPieceTemplates();
     auto place = [&](int index, int cell) {
-        GameObject& c = Platform::Instantiate(*templates[static_cast<std::size_t>(index)],
-                                              &container.GetTransform());
+        const GameObject& original = *templates[static_cast<std::size_t>(index)];
+        GameObject& c = Platform::Instantiate(original, &container.GetTransform());
         const glm::vec3 at = Content::SquareCentre(cell);
         c.GetTransform().SetPosition({at.x, 0.0f, at.z});
-        c.SetName(c.Name() + "1");
+        c.SetName(original.Name() + "1");
     };
     for (int file = 0; file < 8; ++file) {
         place(kBackRank[file], file);
