@@ -3,9 +3,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Controls.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace Assets::Project::Kestrix {
@@ -34,10 +36,12 @@ std::vector<ScriptedTap> ParseInputScript(std::istream& in) {
         } catch (const std::logic_error&) {
             throw bad();
         }
-        if (!(words >> verb >> target) || verb != "tap")
+        if (!(words >> verb >> target) || (verb != "tap" && verb != "press"))
             throw bad();
         std::string y;
-        if (words >> y) {
+        if (verb == "press") {
+            tap.buttonName = target;
+        } else if (words >> y) {
             try {
                 tap.screenPoint = {std::stof(target), std::stof(y)};
             } catch (const std::logic_error&) {
@@ -62,6 +66,15 @@ void InputScriptPlayer::Update() {
     if (Finished() || taps[nextTap].seconds > Platform::Time::GameTime())
         return;
     const ScriptedTap& tap = taps[nextTap++];
+    if (!tap.buttonName.empty()) {
+        Platform::GameObject* object = Platform::GameObject::Find(tap.buttonName);
+        Platform::Button* button = object ? object->GetComponent<Platform::Button>() : nullptr;
+        if (button == nullptr)
+            Platform::Log::Write("input script: no button \"" + tap.buttonName + "\" is shown");
+        else
+            button->Click();
+        return;
+    }
     glm::vec2 point = tap.screenPoint;
     if (tap.cellNumber) {
         const auto seen = ScreenPointOfSquare(*tap.cellNumber);

@@ -1,8 +1,9 @@
 #pragma once
 // A scripted sequence of taps: lines "SECONDS tap SQUARE" (the point where the camera sees that
 // square) or "SECONDS tap X Y" (screen pixels, origin bottom-left), played at those game times
-// through the same pointer path as a real touch. Empty lines and lines starting with # are
-// skipped.
+// through the same pointer path as a real touch, and "SECONDS press NAME", a click on the button
+// of that name as its on-screen control gets it (nothing while the button is hidden or cannot be
+// used). Empty lines and lines starting with # are skipped.
 #include <istream>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ namespace Assets::Project::Kestrix {
 struct ScriptedTap {
     double seconds = 0.0;
     std::optional<int> cellNumber;  // a square, or
-    glm::vec2 screenPoint{0.0f};    // a screen point
+    glm::vec2 screenPoint{0.0f};    // a screen point, or
+    std::string buttonName;         // a button to press
 };
 
 // std::invalid_argument naming the line for anything else.

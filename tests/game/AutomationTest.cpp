@@ -18,16 +18,17 @@ namespace GameTest {
 namespace {
 
 TEST(InputScript, ReadsSquareAndPointTapsAndRefusesAnythingElse) {
-    std::istringstream good("# a comment\n0.5 tap e2\n\n1 tap 640 360.5\n");
+    std::istringstream good("# a comment\n0.5 tap e2\n\n1 tap 640 360.5\n2 press backButton\n");
     const auto taps = Kestrix::ParseInputScript(good);
-    ASSERT_EQ(taps.size(), 2u);
+    ASSERT_EQ(taps.size(), 3u);
+    EXPECT_EQ(taps[2].buttonName, "backButton");
     EXPECT_DOUBLE_EQ(taps[0].seconds, 0.5);
     EXPECT_EQ(taps[0].cellNumber, 12);
     EXPECT_FALSE(taps[1].cellNumber.has_value());
     EXPECT_FLOAT_EQ(taps[1].screenPoint.y, 360.5f);
 
-    for (const char* bad : {"1 tap i9", "x tap e2", "1 press e2", "1 tap", "-1 tap e2",
-                            "1 tap 3 4 5", "1 tap e2 e4", "1s tap e2"}) {
+    for (const char* bad : {"1 tap i9", "x tap e2", "1 push e2", "1 press", "1 press a b", "1 tap",
+                            "-1 tap e2", "1 tap 3 4 5", "1 tap e2 e4", "1s tap e2"}) {
         std::istringstream in(bad);
         EXPECT_THROW(Kestrix::ParseInputScript(in), std::invalid_argument) << bad;
     }

@@ -2,8 +2,12 @@
 // when it refuses, and that every special move is put back on the board and in the scene alike.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include "UndoSceneFixture.h"
+
 #include "engine/Board.h"
+#include "platform/core/GameObject.h"
+#include "presentation/automation/InputScript.h"
 
 namespace UndoTest {
 namespace {
@@ -82,6 +86,17 @@ TEST_F(UndoScene, BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft) {
     EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");
     Move("d2", "d4");
     EXPECT_EQ(Plies(), 1u);
+    ExpectSceneMatchesBoard();
+}
+
+TEST_F(UndoScene, AScriptPressesTheUndoButtonAsAPersonWould) {
+    LoadWithUndo("PvsP", "pvsp");
+    std::istringstream script("0.2 tap e2\n0.4 tap e4\n0.6 press backButton\n");
+    Platform::GameObject::Create("Automation").AddComponent<Kestrix::InputScriptPlayer>().taps =
+        Kestrix::ParseInputScript(script);
+    backend->RunFor(1.0);
+    EXPECT_EQ(Plies(), 0u);
+    EXPECT_EQ(Undo().i, 1);
     ExpectSceneMatchesBoard();
 }
 
