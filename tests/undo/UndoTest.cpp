@@ -28,6 +28,7 @@ TEST_F(UndoScene, AgainstTheComputerAsWhiteOnePressTakesBackTheAnswerAndTheMove)
     EXPECT_EQ(PieceObjects().size(), 32u);
     EXPECT_EQ(Undo().i, 1);
     EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");
+    EXPECT_EQ(TextOf("SearchInfoText"), "") << "the report was about a move taken back";
 
     // The game goes on: the person moves again and the computer answers.
     Move("d2", "d4");
