@@ -151,6 +151,9 @@ void GameController::BeginTakeBack() {
 
 void GameController::EndTakeBack() {
     TakenBack();
+    // The last search report was about a move that is gone.
+    if (IMatchTexts* texts = Texts())
+        texts->SetSearchInfo("");
     if (!IsOver())
         return;
     ReopenGame();
