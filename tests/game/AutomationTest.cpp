@@ -26,7 +26,7 @@ TEST(InputScript, ReadsSquareAndPointTapsAndRefusesAnythingElse) {
     std::istringstream good("# a comment\n0.5 tap e2\n\n1 tap 640 360.5\n2 press backButton\n");
     const auto taps = Kestrix::ParseInputScript(good);
     ASSERT_EQ(taps.size(), 3u);
-    EXPECT_EQ(taps[2].buttonName, "backButton");
+    EXPECT_EQ(taps[2].target, "backButton");
     EXPECT_DOUBLE_EQ(taps[0].seconds, 0.5);
     EXPECT_EQ(taps[0].cellNumber, 12);
     EXPECT_FALSE(taps[1].cellNumber.has_value());
