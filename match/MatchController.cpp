@@ -56,6 +56,8 @@ bool MatchController::BeginTurn() {
 }
 
 void MatchController::SelectPiece(int sq120) {
+    if (pendingPromotion)
+        return;
     const EnginePiece* piece = board->Pieces.at(static_cast<std::size_t>(sq120));
     if (piece == nullptr || piece->Kind() == ChessEngine::Pieces::PieceKind::OffLimits)
         return;
@@ -91,6 +93,8 @@ void MatchController::PlayComputerMove(const Move& move) {
 }
 
 void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
+    if (pendingPromotion)
+        return;  // the picker is open: touches on the board wait for it
     if (selectedPiece != nullptr) {
         IPieceHighlight* highlight = Highlight();
         if (sq120 == selectedPiece->Square()) {
@@ -108,6 +112,14 @@ void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
             const char label = selectedPiece->Label();
             selectedPiece = nullptr;
             if (board->MoveExists(move)) {
+                auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get());
+                if (!found && move.PromotedPiece() && picker != nullptr && onTurn != nullptr &&
+                    onTurn->IsHuman()) {
+                    // The person's move waits for the choice of piece; so does the match loop.
+                    pendingPromotion = std::make_pair(from, sq120);
+                    picker->AskPromotion(board->OnTurn);
+                    return;
+                }
                 Play(move);
             } else if (IMatchTexts* texts = Texts()) {
                 texts->ShowErrorText(std::string("Illegal move attempted: (") + label + ") " +
@@ -156,7 +168,30 @@ void MatchController::EndGame() {
     Finish(SideName(winner) + " " + winner.Id() + " wins.");
 }
 
+void MatchController::ChoosePromotion(ChessEngine::Pieces::PieceKind kind) {
+    if (!pendingPromotion)
+        return;
+    const auto [from, to] = *pendingPromotion;
+    pendingPromotion.reset();
+    if (auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get()))
+        picker->ClosePromotion();
+    const int wanted = ChessEngine::Pieces::IndexOf(kind, board->OnTurn);
+    for (const Move& move : board->GenerateAllMoves()) {
+        if (move.FromSq() == from && move.ToSq() == to && move.PromotedPieceIndex() == wanted &&
+            board->MoveExists(move)) {
+            Play(move);
+            break;
+        }
+    }
+    ReleaseHumanSemaphore();
+}
+
 void MatchController::TakenBack() {
+    if (pendingPromotion) {
+        pendingPromotion.reset();
+        if (auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get()))
+            picker->ClosePromotion();
+    }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
     const auto listeners = takeBackListeners;
     for (const auto& listener : listeners)

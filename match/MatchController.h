@@ -59,6 +59,14 @@ class MatchController : public Platform::Component {
         return &player == players[1].get() ? "Black" : "White";
     }
 
+    // ---- promotion choice ----
+    // Set in the scene: the picker a person chooses the promoted piece with (a component
+    // implementing IPromotionChoice). Without one a person's pawn becomes a queen.
+    Platform::Ref<Platform::Component> PromotionPicker;
+    bool AwaitingPromotion() const { return pendingPromotion.has_value(); }
+    // Plays the waiting promotion with the chosen kind (Queen, Rook, Bishop or Knight).
+    void ChoosePromotion(ChessEngine::Pieces::PieceKind kind);
+
     // ---- the scene's parts, none when missing ----
     virtual IMatchTexts* Texts() const = 0;
     virtual IPieceObjects* PieceObjects() const = 0;
@@ -105,6 +113,8 @@ class MatchController : public Platform::Component {
     std::string positionAfterLastMove;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
+    // A person's pawn move to the last rank waiting for the choice of piece: from, to.
+    std::optional<std::pair<int, int>> pendingPromotion;
 };
 
 }  // namespace Assets::Project::Kestrix

@@ -9,6 +9,7 @@
 #include "match/MatchController.h"
 #include "platform/ui/Controls.h"
 #include "presentation/BoardMarkers.h"
+#include "presentation/PromotionPicker.h"
 #include "presentation/record/GameRecord.h"
 
 namespace Content {
@@ -112,6 +113,51 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
         if (Kestrix::GameRecord* owner = recordRef.Get())
             owner->SavePgn();
     });
+}
+
+void AddPromotionPicker(GameObject& canvas, Kestrix::MatchController& controller) {
+    using Kind = ::Assets::Project::ChessEngine::Pieces::PieceKind;
+    GameObject& pickerObject = GameObject::Create("PromotionPicker");
+    auto& picker = pickerObject.AddComponent<Kestrix::PromotionPicker>();
+    picker.controller = controller;
+    controller.PromotionPicker = picker;
+
+    GameObject& panelObject = GameObject::Create("Promotion", canvas);
+    auto& panel = panelObject.AddComponent<Platform::Panel>();
+    panel.color = {0.04f, 0.05f, 0.08f, 0.92f};
+    panel.rect = RectLayout::Centered({0.5f, 0.5f}, {1040.0f, 330.0f});
+    picker.panel = panelObject;
+
+    GameObject& titleObject = GameObject::Create("PromotionTitle", panelObject);
+    auto& title = titleObject.AddComponent<Platform::Text>();
+    title.fontSize = 40.0f;
+    title.text = "Pawn becomes";
+    title.rect = RectLayout::Centered({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -60.0f});
+    picker.title = title;
+
+    const struct {
+        const char* name;
+        const char* label;
+        Kind kind;
+    } choices[] = {{"PromoteQueen", "Queen", Kind::Queen},
+                   {"PromoteRook", "Rook", Kind::Rook},
+                   {"PromoteBishop", "Bishop", Kind::Bishop},
+                   {"PromoteKnight", "Knight", Kind::Knight}};
+    Platform::Ref<Kestrix::PromotionPicker> pickerRef = picker;
+    float x = -375.0f;
+    for (const auto& choice : choices) {
+        GameObject& buttonObject = GameObject::Create(choice.name, panelObject);
+        auto& button = buttonObject.AddComponent<Platform::Button>();
+        button.label = choice.label;
+        button.rect = RectLayout::Centered({0.5f, 0.0f}, {230.0f, 130.0f}, {x, 110.0f});
+        const Kind kind = choice.kind;
+        button.onClick.AddListener([pickerRef, kind] {
+            if (Kestrix::PromotionPicker* owner = pickerRef.Get())
+                owner->Choose(kind);
+        });
+        x += 250.0f;
+    }
+    panelObject.SetActive(false);
 }
 
 }  // namespace Content

@@ -14,4 +14,9 @@ void AddBoardMarkers(::Assets::Project::Kestrix::MatchController& controller);
 void AddGameRecordPanel(Platform::GameObject& canvas,
                         ::Assets::Project::Kestrix::MatchController& controller);
 
+// The promotion picker (buttons PromoteQueen, PromoteRook, PromoteBishop, PromoteKnight), set as
+// the controller's picker.
+void AddPromotionPicker(Platform::GameObject& canvas,
+                        ::Assets::Project::Kestrix::MatchController& controller);
+
 }  // namespace Content

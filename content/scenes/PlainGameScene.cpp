@@ -145,6 +145,7 @@ void BuildPlainGameScene() {
     BuildPlainGameUndo(controller, spawner, canvas, back);
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
+    AddPromotionPicker(canvas, controller);
     AddCameraControls(canvas);
 }
 

@@ -68,6 +68,7 @@ TEST_F(GameScene, SpecialMovesMoveRemoveAndReplaceTheRightObjects) {
         SCOPED_TRACE(c.name);
         Load("Practices", Practice(c.fen));
         Move(c.from, c.to);
+        ChooseIfAsked("PromoteQueen");
         EXPECT_EQ(PieceObjects(), c.after);
     }
 }
@@ -81,7 +82,7 @@ TEST_F(GameScene, AMovedPieceKeepsItsHeight) {
         PieceSpawner().FindPieceWrapper(Engine::Square::F3)->GetTransform().Position().y, before);
 }
 
-TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonsPromotionIsTheFirstGenerated) {
+TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonChoosesThePiece) {
     const char* fen = "4k3/P7/8/8/8/8/8/4K3 w - - 0 1";
     Load("Practices", Practice(fen));
     Engine::Move knightPromotion;
@@ -95,7 +96,15 @@ TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonsPromotionIsTheFirstG
 
     Load("Practices", Practice(fen));
     Move("a7", "a8");
-    EXPECT_EQ(PieceObjects().at("a8"), "White Queen(Clone)");
+    ASSERT_TRUE(Visible("Promotion")) << "a person is asked which piece the pawn becomes";
+    Tap("e8");  // the board waits for the choice
+    EXPECT_EQ(PieceObjects().at("a7"), "White Pawn(Clone)");
+    EXPECT_EQ(Controller().Board().History.size(), 0u);
+    ChooseIfAsked("PromoteKnight");
+    EXPECT_FALSE(Visible("Promotion"));
+    EXPECT_EQ(PieceObjects().at("a8"), "White Knight(Clone)");
+    EXPECT_EQ(Controller().Board().History.back().Move.ToString(), "a7a8n");
+    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ TEST_F(UndoScene, SpecialMovesArePutBackOnTheBoardAndInTheScene) {
         const auto before = PieceObjects();
         const std::string position = Controller().Board().ToString();
         Move(c.from, c.to);
+        ChooseIfAsked("PromoteQueen");
         ASSERT_EQ(Plies(), 1u);
         ExpectSceneMatchesBoard();
 
@@ -162,6 +163,7 @@ TEST_F(UndoScene, SpecialMovesArePutBackOnTheBoardAndInTheScene) {
         ExpectSceneMatchesBoard();
         // The restored position plays on: the same move again.
         Move(c.from, c.to);
+        ChooseIfAsked("PromoteQueen");
         EXPECT_EQ(Plies(), 1u);
         ExpectSceneMatchesBoard();
     }
