@@ -15,13 +15,25 @@ using ChessEngine::Move;
 using Platform::PlayerPrefs;
 
 void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
+    MatchChoices stored;
+    stored.whiteChoice = PlayerPrefs::GetString("WhiteChoice");
+    stored.blackChoice = PlayerPrefs::GetString("BlackChoice");
+    stored.whiteDepth = ReadStoredDepth("WhiteDepth1", stored.whiteChoice != "Human");
+    stored.blackDepth = ReadStoredDepth("BlackDepth1", stored.blackChoice != "Human");
+    stored.whiteName = PlayerPrefs::GetString("WhitePlayer");
+    stored.blackName = PlayerPrefs::GetString("BlackPlayer");
+    PrepareMatch(std::move(position), stored);
+}
+
+void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
+                                   const MatchChoices& choices) {
     board = std::move(position);
-    wc = PlayerPrefs::GetString("WhiteChoice");
-    bc = PlayerPrefs::GetString("BlackChoice");
-    wd = ReadStoredDepth("WhiteDepth1", wc != "Human");
-    bd = ReadStoredDepth("BlackDepth1", bc != "Human");
-    WhitePlayer = PlayerPrefs::GetString("WhitePlayer");
-    BlackPlayer = PlayerPrefs::GetString("BlackPlayer");
+    wc = choices.whiteChoice;
+    bc = choices.blackChoice;
+    wd = choices.whiteDepth;
+    bd = choices.blackDepth;
+    WhitePlayer = choices.whiteName;
+    BlackPlayer = choices.blackName;
     players[0] = wc == "Human" ? MakeHuman(WhitePlayer) : MakeComputer(WhitePlayer, wd);
     onTurn = players[0].get();
     players[1] = bc == "Human" ? MakeHuman(BlackPlayer) : MakeComputer(BlackPlayer, bd);

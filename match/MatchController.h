@@ -22,6 +22,13 @@ namespace Assets::Project::Kestrix {
 using ChessBoard = ChessEngine::Board;
 inline constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
+// Who plays: a kind ("Human", anything else a computer), a depth and a name per colour.
+struct MatchChoices {
+    std::string whiteChoice, blackChoice;
+    int whiteDepth = 0, blackDepth = 0;
+    std::string whiteName, blackName;
+};
+
 class MatchController : public Platform::Component {
   public:
     // ---- match state ----
@@ -92,6 +99,8 @@ class MatchController : public Platform::Component {
   protected:
     // The start step: the position, the players from the stored settings, the pieces' objects.
     void PrepareMatch(std::shared_ptr<ChessBoard> position);
+    // The same with the players given rather than read from the stored settings.
+    void PrepareMatch(std::shared_ptr<ChessBoard> position, const MatchChoices& choices);
     virtual std::unique_ptr<IPlayer> MakeHuman(const std::string& name) = 0;
     virtual std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) = 0;
 

@@ -36,8 +36,9 @@ const char* GameUsage() {
     return "usage: kestrix [--scene NAME] [--headless] [--gles] [--size WxH] [--stats]\n"
            "               [--stats-passes] [--screenshot FILE.png] [--frames N]\n"
            "               [--time-scale S] [--data-dir DIR] [--set KEY=VALUE]...\n"
-           "               [--input-script FILE] [--moves-out FILE] [--ui-dump FILE]\n"
-           "               [--exit-on-end] [--max-seconds S] [--verbose]\n";
+           "               [--input-script FILE] [--moves-out FILE] [--move-times]\n"
+           "               [--ui-dump FILE]"
+           " [--exit-on-end] [--max-seconds S] [--verbose]\n";
 }
 
 GameOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -96,6 +97,8 @@ GameOptions ParseGameOptions(const std::vector<std::string>& args) {
             target = value();
             if (target.empty())
                 throw std::invalid_argument(arg + " needs a file");
+        } else if (arg == "--move-times") {
+            options.moveTimes = true;
         } else if (arg == "--exit-on-end") {
             options.exitOnEnd = true;
         } else if (arg == "--max-seconds") {

@@ -25,6 +25,7 @@ struct GameOptions {
     std::vector<std::pair<std::string, std::string>> settings;
     std::string inputScript;  // taps to play
     std::string movesOut;     // the moves played and the result
+    bool moveTimes = false;   // each recorded move followed by its game time ("e2e4 @15.02")
     std::string uiDump;       // the visible texts at exit
     bool exitOnEnd = false;   // quit two seconds after the end panel shows
     float maxSeconds = 0.0f;  // game time after which to quit; 0: no limit

@@ -34,6 +34,7 @@ Kestrix::ScriptedRunOptions RunOptionsOf(const Game::GameOptions& options) {
     run.settings = options.settings;
     run.inputScript = options.inputScript;
     run.movesOut = options.movesOut;
+    run.moveTimes = options.moveTimes;
     run.uiDump = options.uiDump;
     run.exitOnEnd = options.exitOnEnd;
     run.maxSeconds = options.maxSeconds;

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <exception>
+#include <stdexcept>
 
+#include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 #include "match/Dependency/SceneLoading.h"
 #include "platform/core/Application.h"
@@ -72,7 +74,12 @@ void MenuUiController::OnStartClicked() {
         store.Inject<int>(Names::WhiteDepth, Depth(WhiteDepth));
         store.Inject<int>(Names::BlackDepth, Depth(BlackDepth));
         store.Inject<std::string>(Names::Fen, typed);
-        auto board = std::make_shared<ChessBoard>(typed.empty() ? StartFen : typed);
+        const std::string fen = typed.empty() ? StartFen : typed;
+        // The board's reader is lenient (a rank too long runs on into the next): a typed
+        // position must say exactly what it means.
+        if (const auto malformed = Assets::Project::ChessEngine::CheckFenForm(fen))
+            throw std::invalid_argument(*malformed);
+        auto board = std::make_shared<ChessBoard>(fen);
         // The board reads a text as it stands; one the rules cannot play is refused as well.
         if (const auto problem = Assets::Project::ChessEngine::CheckPlayable(*board))
             throw std::invalid_argument(*problem);

@@ -1,11 +1,28 @@
 #include "presentation/automation/MoveRecorder.h"
 
+#include <array>
+#include <charconv>
 #include <stdexcept>
 
 #include "match/MatchController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace Assets::Project::Kestrix {
+
+namespace {
+
+// " @12.50": two decimals and a point whatever the user's locale.
+std::string GameTimeSuffix(double seconds) {
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), seconds,
+                                            std::chars_format::fixed, 2);
+    if (error != std::errc())
+        return {};
+    return " @" + std::string(digits.data(), end);
+}
+
+}  // namespace
 
 void MoveRecorder::Open(const std::string& path) {
     out = std::make_shared<std::ofstream>(path, std::ios::trunc);
@@ -23,8 +40,13 @@ void MoveRecorder::Update() {
         followed = controller;
         resultWritten = false;
         std::shared_ptr<std::ofstream> file = out;  // the listener may outlive this component
-        controller->OnMovePlayed([file](const ChessEngine::Move& move) {
-            *file << move.ToString() << '\n' << std::flush;
+        const bool times = withGameTimes;
+        const double began = Platform::Time::GameTime();
+        controller->OnMovePlayed([file, times, began](const ChessEngine::Move& move) {
+            *file << move.ToString();
+            if (times)
+                *file << GameTimeSuffix(Platform::Time::GameTime() - began);
+            *file << '\n' << std::flush;
         });
     }
     if (controller != nullptr && controller->IsOver() && !resultWritten) {

@@ -1,7 +1,8 @@
 #pragma once
 // Writes every move played in the scene's match, in move text (e2e4, e7e8q), one per line, and
 // once the game is over a line "result: " with the end panel's text. Lives across scene loads
-// and follows each new match controller.
+// and follows each new match controller. With `withGameTimes` each move is followed by the game
+// seconds since its scene's match began ("e2e4 @15.02"); a line still begins with the move.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ class MatchController;
 
 class MoveRecorder : public Platform::Component {
   public:
+    bool withGameTimes = false;
+
     // std::runtime_error when the file cannot be written.
     void Open(const std::string& path);
     void Update() override;

@@ -26,6 +26,7 @@ ScriptedRun::ScriptedRun(const ScriptedRunOptions& runOptions) : options(runOpti
         automation.AddComponent<InputScriptPlayer>().taps = ReadInputScript(options.inputScript);
     if (!options.movesOut.empty()) {
         auto& moves = automation.AddComponent<MoveRecorder>();
+        moves.withGameTimes = options.moveTimes;
         moves.Open(options.movesOut);
         recorder = moves;
     }

@@ -17,6 +17,7 @@ struct ScriptedRunOptions {
     std::vector<std::pair<std::string, std::string>> settings;
     std::string inputScript;
     std::string movesOut;
+    bool moveTimes = false;  // each recorded move followed by its game time
     std::string uiDump;
     bool exitOnEnd = false;
     double maxSeconds = 0.0;  // 0: no limit

@@ -1,0 +1,118 @@
+#include "presentation/animated/Spawner2.h"
+
+#include <optional>
+
+#include "match/BvsBGamecontroll.h"
+#include "platform/core/Transform.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Assets::Project::Kestrix {
+
+using ChessEngine::Board;
+using ChessEngine::Move;
+using Sq = ChessEngine::Square;
+
+namespace {
+
+constexpr const char* kWalkingScene = "PvsPFinalAnim";
+
+struct RookMove {
+    int from, to;
+};
+
+std::optional<RookMove> CastlingRook(int kingTo) {
+    switch (kingTo) {
+        case Sq::C1:
+            return RookMove{Sq::A1, Sq::D1};
+        case Sq::G1:
+            return RookMove{Sq::H1, Sq::F1};
+        case Sq::C8:
+            return RookMove{Sq::A8, Sq::D8};
+        case Sq::G8:
+            return RookMove{Sq::H8, Sq::F8};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Spawner2::Start() {
+    sceneName = Platform::SceneManager::GetActiveScene().Name();
+}
+
+bool Spawner2::Walks() const {
+    return sceneName == kWalkingScene;
+}
+
+const Board* Spawner2::PositionBoard() const {
+    const BvsBGamecontroll* controller = gc.Get();
+    return controller != nullptr ? &controller->Board() : nullptr;
+}
+
+void Spawner2::MeasureTo(int sq64) {
+    const glm::vec3 p = ToWorldPoint(sq64);
+    distance = glm::length(GetTransform().Position() - p);
+}
+
+void Spawner2::PlaceAt(const EnginePiece& piece, int sq64) {
+    SnapMovePieces(piece, sq64);
+    MeasureTo(sq64);
+}
+
+void Spawner2::MovePieceAnima(const EnginePiece& piece, int sq64) {
+    // The agent keeps the speed it has.
+    WalkTo(Require(piece.Square()), sq64, nullptr);
+}
+
+void Spawner2::MovePiece(const EnginePiece& piece, int sq64) {
+    if (Walks())
+        MovePieceAnima(piece, sq64);
+    else
+        PlaceAt(piece, sq64);
+}
+
+void Spawner2::DoMove(const Move& move) {
+    const Board* board = PositionBoard();
+    if (board == nullptr)
+        return;
+    const int from = move.FromSq();
+    const int to = move.ToSq();
+    const auto pieceOn = [&](int sq) -> const EnginePiece* {
+        return board->Pieces.at(static_cast<std::size_t>(sq));
+    };
+    const bool walks = Walks();
+    if (move.IsEnPassant()) {
+        const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
+        if (walks) {
+            // The pawn walks to the taken pawn, fights it, and walks on to its square.
+            DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
+            return;
+        }
+        DestroyPieceBackup(*pieceOn(taken));
+        PlaceAt(*pieceOn(from), Board::Sq64(to));
+        return;
+    }
+    if (move.IsCastle()) {
+        if (const auto rook = CastlingRook(to); rook && pieceOn(rook->from) != nullptr)
+            MovePiece(*pieceOn(rook->from), Board::Sq64(rook->to));
+    }
+    if (move.CapturedPiece()) {
+        if (walks)
+            DestroyPiece(*pieceOn(to));  // the fight removes it
+        else
+            DestroyPieceBackup(*pieceOn(to));
+    }
+    if (move.PromotedPiece()) {
+        // The controller places the new piece once the board has the move.
+        DestroyPieceBackup(*pieceOn(from));
+        if (walks && pieceOn(to) != nullptr)
+            DestroyPieceBackup(*pieceOn(to));
+        MeasureTo(Board::Sq64(to));
+        return;
+    }
+    MovePiece(*pieceOn(from), Board::Sq64(to));
+}
+
+}  // namespace Assets::Project::Kestrix
