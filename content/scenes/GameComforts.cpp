@@ -3,12 +3,15 @@
 #include <memory>
 #include <mutex>
 
+#include "content/audio/BoardSounds.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/meshes/Lathe.h"
 #include "content/meshes/MeshBuilder.h"
 #include "match/MatchController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Controls.h"
 #include "presentation/BoardMarkers.h"
+#include "presentation/MoveSounds.h"
 #include "presentation/PromotionPicker.h"
 #include "presentation/record/GameRecord.h"
 
@@ -158,6 +161,20 @@ void AddPromotionPicker(GameObject& canvas, Kestrix::MatchController& controller
         x += 250.0f;
     }
     panelObject.SetActive(false);
+}
+
+void AddMoveSounds(Kestrix::MatchController& controller) {
+    GameObject& object = GameObject::Create("MoveSounds");
+    auto& speaker = object.AddComponent<Platform::AudioSource>();
+    speaker.SetVolume(0.8f);
+    auto& sounds = object.AddComponent<Kestrix::MoveSounds>();
+    sounds.controller = controller;
+    sounds.source = speaker;
+    sounds.move = BoardSound("board_move");
+    sounds.capture = BoardSound("board_capture");
+    sounds.castle = BoardSound("board_castle");
+    sounds.check = BoardSound("board_check");
+    sounds.end = BoardSound("board_end");
 }
 
 }  // namespace Content
