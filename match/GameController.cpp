@@ -82,7 +82,7 @@ Platform::Task<void> GameController::MatchLoop() {
             }
         }
     } catch (const std::exception& e) {
-        Platform::Log::Error(std::string("Match loop ended by an error: ") + e.what());
+        EndByError(e.what());
     }
 }
 

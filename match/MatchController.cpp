@@ -6,6 +6,7 @@
 #include "match/GameEnd.h"
 #include "match/HumanBase.h"
 #include "match/StoredDepth.h"
+#include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
@@ -151,6 +152,11 @@ bool MatchController::NoPossibleMoves() {
 void MatchController::EndGame() {
     const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn ^ 1)];
     Finish(SideName(winner) + " " + winner.Id() + " wins.");
+}
+
+void MatchController::EndByError(const std::string& reason) {
+    Platform::Log::Error("Match loop ended by an error: " + reason);
+    Finish("The game stopped after an error: " + reason);
 }
 
 void MatchController::Finish(const std::string& text) {
