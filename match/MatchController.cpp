@@ -5,6 +5,7 @@
 #include "match/BotBase.h"
 #include "match/GameEnd.h"
 #include "match/HumanBase.h"
+#include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
 #include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
@@ -186,8 +187,7 @@ std::string MatchController::GetCellString(int cellNumber) {
 }
 
 glm::vec3 MatchController::ToWorldPoint(int cellNumber) {
-    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
-            static_cast<float>(4 * (cellNumber % 8) - 14)};
+    return SquareCentre(cellNumber) + glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -4,6 +4,7 @@
 
 #include "engine/Board.h"
 #include "match/GameController.h"
+#include "match/MatchController.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 
@@ -14,8 +15,7 @@ using ChessEngine::Move;
 using Sq = ChessEngine::Square;
 
 glm::vec3 Spawner::ToWorldPoint(int cellNumber) {
-    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
-            static_cast<float>(4 * (cellNumber % 8) - 14)};
+    return MatchController::ToWorldPoint(cellNumber);
 }
 
 Pieces::PieceWrapper1& Spawner::SpawnPiece(const EnginePiece& piece) {
