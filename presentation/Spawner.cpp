@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Board.h"
+#include "engine/CastlingRooks.h"
 #include "match/GameController.h"
 #include "match/MatchController.h"
 #include "platform/core/Transform.h"
@@ -97,22 +98,8 @@ void Spawner::DoMove(const Move& move) {
             controller == nullptr || controller->Board().OnTurn == ChessEngine::White;
         DestroyAt(whiteOnTurn ? to - 10 : to + 10);
     } else if (move.IsCastle()) {
-        switch (to) {
-            case Sq::C1:
-                MoveAt(Sq::A1, Board::Sq64(Sq::D1));
-                break;
-            case Sq::G1:
-                MoveAt(Sq::H1, Board::Sq64(Sq::F1));
-                break;
-            case Sq::C8:
-                MoveAt(Sq::A8, Board::Sq64(Sq::D8));
-                break;
-            case Sq::G8:
-                MoveAt(Sq::H8, Board::Sq64(Sq::F8));
-                break;
-            default:
-                break;
-        }
+        if (const auto rook = ChessEngine::CastlingRookFor(to))
+            MoveAt(rook->from, Board::Sq64(rook->to));
     }
     if (move.CapturedPiece()) {
         DestroyAt(to);

@@ -43,9 +43,13 @@ if [ "$code" != 0 ] || [ "$(grep -c "cannot open the log file" <<<"$err")" != 1 
   failures=$((failures + 1))
 fi
 
-# The terminal shows no diagnostic line (each computer move is one) unless --verbose.
-quiet=$("$game" "${game_args[@]}" 2>&1 >/dev/null)
-verbose=$("$game" "${game_args[@]}" --verbose 2>&1 >/dev/null)
+# The terminal shows no diagnostic line (each computer move is one) unless --verbose. The game is
+# a mate in one for the computer, so it ends after one move whatever the machine's speed.
+mate_args=(--headless --data-dir "$data" --scene Practices --set "Boardno=k7/8/1K6/8/8/8/7Q/8 w - - 0 1"
+           --set WhiteChoice=Bot --set BlackChoice=Bot --set WhiteDepth1=2 --set BlackDepth1=2
+           --exit-on-end)
+quiet=$("$game" "${mate_args[@]}" 2>&1 >/dev/null)
+verbose=$("$game" "${mate_args[@]}" --verbose 2>&1 >/dev/null)
 if grep -q "^return " <<<"$quiet" || ! grep -q "^return " <<<"$verbose"; then
   echo "FAIL: diagnostic lines on the terminal: quiet run said"
   echo "$quiet" | sed 's/^/    /'
