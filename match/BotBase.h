@@ -2,9 +2,11 @@
 // The computer: searches the controller's own board on a worker thread. The family members differ
 // only in the line shown while searching and whether the returned move is logged, so they are
 // this class with a different BotVoice.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/Board.h"
 #include "engine/SearchInfo.h"
 #include "match/IPlayer.h"
 
@@ -25,6 +27,12 @@ class BotBase : public IPlayer {
     ~BotBase() override;
     BotBase(const BotBase&) = delete;
     BotBase& operator=(const BotBase&) = delete;
+
+    // How the move is found on the worker (the rules engine's computer move unless replaced,
+    // as tests do to see a failing search).
+    using SearchFunction = std::function<ChessEngine::Move(ChessEngine::Board&,
+                                                           ChessEngine::SearchInfo&, std::string&)>;
+    void SetSearch(SearchFunction function) { search = std::move(function); }
 
     const std::string& Id() const override { return id; }
     void SetId(std::string value) override { id = std::move(value); }
@@ -58,6 +66,7 @@ class BotBase : public IPlayer {
     std::string id;
     int depth;
     BotVoice voice;
+    SearchFunction search;
     std::string lastSearchResult;
     std::weak_ptr<ChessEngine::SearchInfo> running;
 };

@@ -6,7 +6,9 @@
 #include "match/BotBase.h"
 #include "match/GameEnd.h"
 #include "match/HumanBase.h"
+#include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
+#include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
@@ -203,6 +205,11 @@ void MatchController::ReopenGame() {
     resultText.clear();
 }
 
+void MatchController::EndByError(const std::string& reason) {
+    Platform::Log::Error("Match loop ended by an error: " + reason);
+    Finish("The game stopped after an error: " + reason);
+}
+
 void MatchController::Finish(const std::string& text) {
     over = true;
     resultText = text;
@@ -230,8 +237,7 @@ std::string MatchController::GetCellString(int cellNumber) {
 }
 
 glm::vec3 MatchController::ToWorldPoint(int cellNumber) {
-    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
-            static_cast<float>(4 * (cellNumber % 8) - 14)};
+    return SquareCentre(cellNumber) + glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
 }  // namespace Assets::Project::Kestrix

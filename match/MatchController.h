@@ -97,6 +97,9 @@ class MatchController : public Platform::Component {
 
     // Sets the player on turn from the board; ends the game (true) when it is over.
     bool BeginTurn();
+    // The match loop failed (a search that threw, say): the game ends with the reason on the end
+    // panel, never a board that waits for ever.
+    void EndByError(const std::string& reason);
 
   private:
     void DoMoveWith(int sq120, const std::optional<ChessEngine::Move>& found);

@@ -94,16 +94,23 @@ int RunHeadless(const Game::GameOptions& options) {
 }
 
 #ifdef KESTRIX_HAS_WINDOW
-// The window's runtime host, finishing the scripted run while its runtime still lives.
+// The window's runtime host, finishing the scripted run while its runtime still lives. A record
+// that could not be written is kept in `finishError` for main to report.
 class GameHost : public Platform::Sdl::FrameHost {
   public:
-    GameHost(Platform::AudioMixer& mixer, const Game::GameOptions& options)
-        : host(std::make_unique<Platform::Sdl::RuntimeHost>(
+    GameHost(Platform::AudioMixer& mixer, const Game::GameOptions& options,
+             std::string& finishError)
+        : finishError(finishError),
+          host(std::make_unique<Platform::Sdl::RuntimeHost>(
               mixer, options.width, options.height, options.timeScale,
               [this, &options](Platform::Runtime&) { run = StartScenes(options); })) {}
     ~GameHost() override {
-        if (run)
-            run->Finish();
+        try {
+            if (run)
+                run->Finish();
+        } catch (const std::exception& e) {
+            finishError = e.what();
+        }
         host.reset();
     }
     void Frame(const Platform::Sdl::PointerFrame& pointer, float deltaSeconds) override {
@@ -116,6 +123,7 @@ class GameHost : public Platform::Sdl::FrameHost {
     bool WantsQuit() const override { return host->WantsQuit(); }
 
   private:
+    std::string& finishError;
     std::unique_ptr<Kestrix::ScriptedRun> run;  // before the host: made by its set-up
     std::unique_ptr<Platform::Sdl::RuntimeHost> host;
 };
@@ -130,9 +138,13 @@ int RunWindow(const Game::GameOptions& options, std::chrono::steady_clock::time_
     run.frames = options.frames;
     run.stats = options.stats;
     run.passTimes = options.statsPasses;
-    return Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
-        return std::make_unique<GameHost>(mixer, options);
+    std::string finishError;
+    const int code = Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
+        return std::make_unique<GameHost>(mixer, options, finishError);
     });
+    if (!finishError.empty())
+        throw std::runtime_error(finishError);
+    return code;
 }
 #endif
 

@@ -4,6 +4,7 @@
 #include "presentation/automation/SquareOnScreen.h"
 
 #include "engine/Board.h"
+#include "match/SquareGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -34,13 +35,10 @@ std::optional<glm::vec3> PieceAt(int sq120) {
 }  // namespace
 
 std::optional<glm::vec2> ScreenPointOfSquare(int cellNumber) {
-    if (cellNumber < 0 || cellNumber > 63)
-        throw std::out_of_range("cellNumber " + std::to_string(cellNumber));
+    glm::vec3 world = SquareCentre(cellNumber);  // std::out_of_range off the board
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr)
         return std::nullopt;
-    glm::vec3 world{static_cast<float>(14 - 4 * (cellNumber / 8)), 0.0f,
-                    static_cast<float>(4 * (cellNumber % 8) - 14)};
     if (const auto piece = PieceAt(ChessEngine::Board::Sq120(cellNumber)))
         world = *piece;
     const glm::vec3 screen =

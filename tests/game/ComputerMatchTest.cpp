@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <new>
 #include <thread>
 
 #include "GameSceneFixture.h"
@@ -116,6 +117,23 @@ TEST_F(GameScene, AStoredDepthIsBroughtIntoOneToTenWithALogLine) {
         else
             EXPECT_TRUE(log.Lines().empty());
     }
+}
+
+TEST_F(GameScene, AFailedSearchEndsTheMatchWithTheReasonShown) {
+    Platform::Log::Capture log;
+    Load("PvsP", Sides("Human", "Bot"));
+    auto* bot = dynamic_cast<Kestrix::BotBase*>(Controller().Players()[1].get());
+    ASSERT_NE(bot, nullptr);
+    bot->SetSearch([](Engine::Board&, Engine::SearchInfo&, std::string&) -> Engine::Move {
+        throw std::bad_alloc();
+    });
+    Move("e2", "e4");
+    ASSERT_TRUE(RunUntilSlowly(*backend, [&] { return Controller().IsOver(); }));
+    EXPECT_TRUE(Visible("WinText"));
+    EXPECT_EQ(TextOf("WinText"), "The game stopped after an error: std::bad_alloc");
+    EXPECT_TRUE(log.Contains("Match loop ended by an error: std::bad_alloc"));
+    Tap("d7");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr) << "the board takes no more touches";
 }
 
 TEST_F(GameScene, ASceneLeftDuringASearchIsNotResumed) {
