@@ -2,6 +2,7 @@
 
 #include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
+#include "content/scenes/ScenePreparations.h"
 #include "content/scenes/Showcase.h"
 #include "platform/scene/SceneManager.h"
 
@@ -14,6 +15,8 @@ void RegisterScenes() {
     Platform::SceneManager::Register(kGameSceneName, kGameBuildIndex, [] { BuildGame(); });
     Platform::SceneManager::Register(kPracticesSceneName, kPracticesBuildIndex,
                                      [] { BuildPractices(); });
+    for (const char* plain : {kPvsPSceneName, kGameSceneName, kPracticesSceneName})
+        Platform::SceneManager::SetPreparation(plain, PreparePlainGameScene);
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
 }

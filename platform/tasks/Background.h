@@ -45,13 +45,23 @@ struct BackgroundAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> awaiting) {
-        const std::lock_guard lock(state->mutex);
-        if (state->done)
-            return false;  // finished already: go on at once
-        state->coroutine = awaiting;
-        if constexpr (std::is_base_of_v<TaskPromiseBase, P>)
-            state->awaiting = &awaiting.promise();
-        state->awaited = true;
+        bool finished = false;
+        {
+            const std::lock_guard lock(state->mutex);
+            state->coroutine = awaiting;
+            if constexpr (std::is_base_of_v<TaskPromiseBase, P>)
+                state->awaiting = &awaiting.promise();
+            state->awaited = true;
+            finished = state->done;
+        }
+        // Work that finished before it was awaited goes on from the queue as well, never inside
+        // the awaiting call: what follows the await must not depend on how fast a worker was.
+        if (finished) {
+            if (auto queue = state->queue.lock())
+                queue->Post(state);
+            else
+                return false;
+        }
         return true;
     }
     T await_resume() {
