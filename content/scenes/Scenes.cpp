@@ -4,6 +4,7 @@
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/ScenePreparations.h"
 #include "content/scenes/Showcase.h"
+#include "content/scenes/menu/StylesPreview.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Content {
@@ -19,6 +20,7 @@ void RegisterScenes() {
         Platform::SceneManager::SetPreparation(plain, PreparePlainGameScene);
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
+    Platform::SceneManager::Register(kStylesPreviewSceneName, -1, [] { BuildStylesPreview(); });
 }
 
 }  // namespace Content
