@@ -61,3 +61,33 @@ TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {
 
 }  // namespace
 }  // namespace MenuTest
+
+namespace MenuTest {
+namespace {
+
+TEST_F(MenuScene, EveryButtonOfTheMainScreenOpensItsPanelAndBackLeadsHome) {
+    struct Case {
+        const char* button;
+        const char* shownThere;
+        const char* back;
+    };
+    const Case cases[] = {
+        {"TwoPlayers", "checkname", "Back"},           {"AgainstComputer", "endpressed", "Back"},
+        {"ComputerVsComputer", "endbotvsbot", "Back"}, {"CustomGame", "StartButton", "Back"},
+        {"CustomGamePlain", "StartButton", "Back"},    {"Styles", "BoardNext", "StylesBack"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Do({std::string("press ") + c.button}, 2);
+        EXPECT_NE(VisibleText(c.shownThere), "");
+        EXPECT_EQ(VisibleText("TwoPlayers"), "");
+        Do({std::string("press ") + c.back}, 2);
+        EXPECT_EQ(VisibleText("TwoPlayers"), "Two players");
+    }
+    // The music button and the reset button sit on the main screen.
+    EXPECT_NE(Platform::GameObject::Find("soundonroff"), nullptr);
+    EXPECT_EQ(VisibleText("close"), "Reset all & quit");
+}
+
+}  // namespace
+}  // namespace MenuTest

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "content/Assets.h"
+#include "content/scenes/PlainGameScenePieces.h"
 #include "engine/Board.h"
 #include "engine/FenWriter.h"
 #include "match/BotBase.h"
@@ -14,6 +16,7 @@
 #include "menus/mode/StartGameValid.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/render/Renderers.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
@@ -146,9 +149,22 @@ void ExpectPracticeGame(const char* button, int boardNo, const std::set<std::str
     EXPECT_EQ(PlayerPrefs::GetString("undomade"), "pvsb");
 }
 
-TEST_F(MenuScene, PracticeGamesStartFromADrawnPositionOnTheirBoard) {
+// The plain piece templates stand at the heights of style 2 with its meshes.
+void ExpectStyleTwo() {
+    const auto& templates = Content::PlainPieceTemplates();
+    for (int t = 0; t < kStyleTemplateCount; ++t) {
+        const Platform::GameObject& piece = *templates[static_cast<std::size_t>(t + 1)];
+        EXPECT_FLOAT_EQ(piece.GetTransform().Position().y, MeshReplacement::StyleHeight(2, t)) << t;
+        EXPECT_EQ(piece.GetComponent<Platform::MeshRenderer>()->mesh,
+                  Content::Assets::Shared().PieceMesh(2, Content::TemplateKind(t)))
+            << t;
+    }
+}
+
+TEST_F(MenuScene, PracticeGamesStartFromADrawnPositionOnTheirBoardInStyleTwo) {
     Do({"press Situational"});
     ExpectPracticeGame("Situational", 3, All(PracticePositions::Situations));
+    ExpectStyleTwo();
     ASSERT_TRUE(WaitForScene("Practices"));
     EXPECT_EQ(Platform::SceneManager::GetActiveScene().BuildIndex(), 5);
     ASSERT_TRUE(WaitForGame());
@@ -159,8 +175,14 @@ TEST_F(MenuScene, PracticeGamesStartFromADrawnPositionOnTheirBoard) {
 
     Platform::SceneManager::LoadScene("MainMenu");
     ASSERT_TRUE(WaitForScene("MainMenu"));
+    // Another look chosen in between is replaced by style 2 again.
+    Do({"press Styles", "press PieceNext", "press PieceNext", "press PieceNext",
+        "press StylesBack"});
+    EXPECT_NE(Content::PlainPieceTemplates()[1]->GetTransform().Position().y,
+              MeshReplacement::StyleHeight(2, 0));
     Do({"press endgame"});
     ExpectPracticeGame("endgame", 4, All(PracticePositions::Endgames));
+    ExpectStyleTwo();
     ASSERT_TRUE(WaitForScene("Practices"));
 }
 
