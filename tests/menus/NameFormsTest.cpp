@@ -145,9 +145,12 @@ TEST_F(MenuScene, TheComputerWithWhitePlaysFirst) {
     ASSERT_TRUE(WaitForGame());
     ASSERT_NE(ComputerOf(*Controller(), 0), nullptr);
     EXPECT_EQ(ComputerOf(*Controller(), 0)->Depth(), 2);
+    // The board itself is the search's while the computer thinks; the position after the last
+    // move is kept on the main thread.
     ASSERT_TRUE(backend->RunUntil(
-        [] { return Controller()->Board().OnTurn == Assets::Project::ChessEngine::Black; }));
-    EXPECT_EQ(Controller()->Board().HistoryPly, 1);
+        [] { return Controller()->PositionAfterLastMove().find(" b ") != std::string::npos; }));
+    EXPECT_EQ(Controller()->Board().HistoryPly, 1);  // the person is on turn: the board is still
+    EXPECT_EQ(VisibleText("InputInfoText"), "(Black) Black Turn.");
 }
 
 TEST_F(MenuScene, ComputerAgainstComputerFormStoresDepthsByColour) {
