@@ -4,6 +4,7 @@
 #include "content/scenes/CharacterLineup.h"
 #include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
+#include "content/scenes/ScenePreparations.h"
 #include "content/scenes/Showcase.h"
 #include "content/scenes/menu/StylesPreview.h"
 #include "platform/scene/SceneManager.h"
@@ -21,6 +22,8 @@ void RegisterScenes() {
     Platform::SceneManager::Register(kGameSceneName, kGameBuildIndex, [] { BuildGame(); });
     Platform::SceneManager::Register(kPracticesSceneName, kPracticesBuildIndex,
                                      [] { BuildPractices(); });
+    for (const char* plain : {kPvsPSceneName, kGameSceneName, kPracticesSceneName})
+        Platform::SceneManager::SetPreparation(plain, PreparePlainGameScene);
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
     Platform::SceneManager::Register(kCharacterLineupSceneName, kCharacterLineupBuildIndex,

@@ -21,8 +21,8 @@ using Platform::RectLayout;
 
 const char* const kBoardNames[kBoardCount] = {"Wood", "Marble", "Slate", "Glass", "Garden"};
 
-// Draws the preview pictures on a worker the first time the panel is shown, one after another,
-// and puts each in its place as soon as it is ready.
+// Draws a preview's picture on a worker when the preview is first shown, one picture at a time,
+// and puts it in its place as soon as it is ready: opening the panel costs two pictures, not all.
 class PreviewPictureLoader : public Platform::Component {
   public:
     struct Preview {
@@ -32,23 +32,33 @@ class PreviewPictureLoader : public Platform::Component {
     };
     std::vector<Preview> previews;
 
-    void Start() override { StartTask(Load()); }
-
-  private:
-    Platform::Task<void> Load() {
-        const std::vector<Preview> wanted = previews;
-        for (const Preview& preview : wanted) {
-            const bool board = preview.board;
-            const int number = preview.number;
-            Platform::TexturePtr picture = co_await Platform::RunInBackground([board, number] {
-                return board ? BoardPicture(number) : PieceStylePicture(number);
-            });
-            if (Platform::Image* image = preview.image.Get()) {
-                image->sprite = std::move(picture);
-                image->color = glm::vec4(1.0f);
+    void Update() override {
+        if (drawing)
+            return;
+        for (const Preview& preview : previews) {
+            const Platform::Image* image = preview.image.Get();
+            if (image != nullptr && !image->sprite && image->IsVisible()) {
+                drawing = true;
+                StartTask(Draw(preview));
+                return;
             }
         }
     }
+
+  private:
+    Platform::Task<void> Draw(Preview preview) {
+        const bool board = preview.board;
+        const int number = preview.number;
+        Platform::TexturePtr picture = co_await Platform::RunInBackground(
+            [board, number] { return board ? BoardPicture(number) : PieceStylePicture(number); });
+        if (Platform::Image* image = preview.image.Get()) {
+            image->sprite = std::move(picture);
+            image->color = glm::vec4(1.0f);
+        }
+        drawing = false;
+    }
+
+    bool drawing = false;
 };
 
 Platform::Text& AddText(GameObject& parent, const std::string& name, const std::string& text,
