@@ -17,6 +17,7 @@ BotBase::~BotBase() {
 }
 
 Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
+    ++searchesStarted;
     auto info = std::make_shared<ChessEngine::SearchInfo>();
     info->DepthLimit = depth;
     running = info;

@@ -30,6 +30,8 @@ class BotBase : public IPlayer {
     void SetId(std::string value) override { id = std::move(value); }
     int Depth() const { return depth; }
     const std::string& LastSearchResult() const { return lastSearchResult; }
+    // How many searches this player has started.
+    int SearchesStarted() const { return searchesStarted; }
 
     // The first move of the principal variation (or, when the search leaves none, the fallback
     // move of the rules engine). The report line is stored once the result is back on the main
@@ -51,6 +53,7 @@ class BotBase : public IPlayer {
     int depth;
     BotVoice voice;
     std::string lastSearchResult;
+    int searchesStarted = 0;
     std::weak_ptr<ChessEngine::SearchInfo> running;
 };
 
