@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/scenes/AnimatedGameScene.h"
+#include "content/scenes/CharacterLineup.h"
 #include "content/scenes/MainMenuPlaceholder.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/Showcase.h"
@@ -21,6 +22,8 @@ void RegisterScenes() {
                                      [] { BuildPractices(); });
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
+    Platform::SceneManager::Register(kCharacterLineupSceneName, kCharacterLineupBuildIndex,
+                                     [] { BuildCharacterLineup(); });
 }
 
 }  // namespace Content
