@@ -21,6 +21,7 @@ BotBase::~BotBase() {
 }
 
 Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
+    ++searchesStarted;
     auto info = std::make_shared<ChessEngine::SearchInfo>();
     info->DepthLimit = depth;
     // The user's decimal separator for the report, read here on the main thread.

@@ -46,6 +46,8 @@ class BotBase : public IPlayer {
         if (const auto info = running.lock())
             info->Stopped.store(true);
     }
+    // How many searches this player has started.
+    int SearchesStarted() const { return searchesStarted; }
 
     // The first move of the principal variation (or, when the search leaves none, the fallback
     // move of the rules engine). The report line is stored once the result is back on the main
@@ -68,6 +70,7 @@ class BotBase : public IPlayer {
     BotVoice voice;
     SearchFunction search;
     std::string lastSearchResult;
+    int searchesStarted = 0;
     std::weak_ptr<ChessEngine::SearchInfo> running;
 };
 
