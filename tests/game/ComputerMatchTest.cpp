@@ -13,16 +13,21 @@
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/tasks/ThreadPool.h"
 
 namespace GameTest {
 namespace {
 
-// Frames that give the worker a moment each, so a search of a shallow depth ends within a few.
+// Frames that each wait until the workers have finished what they were given, so a search takes
+// the same frames, and the same game time, however busy the machine is.
 bool RunUntilSlowly(Platform::HeadlessBackend& backend, const std::function<bool()>& done,
                     int maxFrames = 3000) {
     return backend.RunUntil(
         [&] {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (backend.GetRuntime().Pool().Busy() != 0 &&
+                   std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             return done();
         },
         maxFrames);
