@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tasks/ThreadPool.h"
 #include "presentation/automation/ScriptedRun.h"
 #ifdef KESTRIX_HAS_WINDOW
 #include "platform/backend/sdl/RuntimeHost.h"
@@ -67,6 +68,15 @@ void WarmDefaultContent() {
     }).detach();
 }
 
+// Headless game time does not run ahead of the background work: each frame starts once the
+// workers are done (a search, content being made), so a scripted run plays the same moves at the
+// same game times on a fast machine, a slow one and a busy one.
+void WaitForWorkers(Platform::Runtime& runtime) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (runtime.Pool().Busy() != 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
 int RunHeadless(const Game::GameOptions& options) {
     Platform::HeadlessBackend::Options backendOptions;
     backendOptions.screenWidth = options.width;
@@ -81,6 +91,7 @@ int RunHeadless(const Game::GameOptions& options) {
            (options.frames == 0 || frames < options.frames)) {
         backend.RunFrame();
         ++frames;
+        WaitForWorkers(backend.GetRuntime());
     }
     run->Finish();
     if (options.stats) {
