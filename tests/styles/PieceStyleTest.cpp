@@ -169,6 +169,23 @@ TEST_F(PieceStyles, APreviewNamedWithoutAStyleNumberAppliesNothing) {
     }
 }
 
+TEST_F(PieceStyles, AnObjectNamedForAStyleAppliesItOnce) {
+    Platform::GameObject& object = Platform::GameObject::Create("Style 3");
+    object.AddComponent<setmeshostyle>().meshReplacement = panels->meshReplacement;
+    backend->RunFrames(2);
+    ExpectStyle(3, "object named Style 3");
+    EXPECT_TRUE(object.GetComponent<setmeshostyle>()->a);
+    // Once per lifetime: a later style is left alone.
+    replacement().FirstStyle();
+    backend->RunFrames(3);
+    ExpectStyle(1, "style 1 after the object's own");
+    // A number outside 1..5 applies nothing, not even the default look.
+    Platform::GameObject::Create("Style 0").AddComponent<setmeshostyle>().meshReplacement =
+        panels->meshReplacement;
+    backend->RunFrames(2);
+    ExpectStyle(1, "object named Style 0");
+}
+
 TEST(StyleNames, TheNumberIsTheSecondPartOfTheName) {
     struct Case {
         const char* name;
