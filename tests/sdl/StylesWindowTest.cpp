@@ -246,7 +246,7 @@ TEST_P(CameraWindow, TheSecondCameraShowsTheBoard) {
     options.window.height = 360;
     options.window.vsync = false;
     options.screenshotPath = path.string();
-    options.frames = 60;
+    options.frames = 32;
     Probes probes;
     const int code = RunScene(
         options, "PvsP",
