@@ -8,6 +8,7 @@
 #include "content/meshes/Lathe.h"
 #include "content/meshes/MeshBuilder.h"
 #include "match/MatchController.h"
+#include "match/Undo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Controls.h"
 #include "presentation/BoardMarkers.h"
@@ -109,6 +110,8 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
     GameObject& recordObject = GameObject::Create("GameRecord");
     auto& record = recordObject.AddComponent<Kestrix::GameRecord>();
     record.controller = controller;
+    if (GameObject* undoObject = GameObject::Find("undo"))
+        record.takeBacks = undoObject->GetComponent<Kestrix::undo>();
     record.moveListText = listText;
     record.savedText = savedText;
     Platform::Ref<Kestrix::GameRecord> recordRef = record;

@@ -6,6 +6,7 @@
 #include "content/boards/Boards.h"
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
+#include "content/scenes/ResumeButton.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -121,6 +122,7 @@ void BuildMainMenu() {
 
     AddBackgroundMusic();
     AddSoundButtons(mainScreen);
+    AddResumeButton(mainScreen);
 
     starts.loadingScreen = MainMenuParts::BuildLoadingScreen(canvas);
 }
