@@ -136,7 +136,7 @@ Platform::Task<void> GameController::MatchLoop() {
         }
     } catch (const std::exception& e) {
         computerTurn = false;
-        Platform::Log::Error(std::string("Match loop ended by an error: ") + e.what());
+        EndByError(e.what());
     }
 }
 

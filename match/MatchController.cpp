@@ -6,7 +6,12 @@
 #include "match/BotBase.h"
 #include "match/GameEnd.h"
 #include "match/HumanBase.h"
+#include "match/SavedGame.h"
+#include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
+#include "platform/log/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
@@ -28,6 +33,35 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
 void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
                                    const MatchChoices& choices) {
     board = std::move(position);
+    startFen = ChessEngine::WriteFen(*board);
+    resumedMoves.clear();
+    resumedUndoCount = 0;
+    // A game the menu resumes in this scene: its start and its moves, played before any piece
+    // object is made (the menu has stored its players).
+    if (const auto resumed = ResumeRequest::Take(Platform::SceneManager::GetActiveScene().Name())) {
+        try {
+            auto replayed = std::make_shared<ChessBoard>(resumed->startFen);
+            for (const std::string& text : resumed->moves) {
+                bool played = false;
+                for (const Move& move : replayed->GenerateAllMoves()) {
+                    if (move.ToString() == text && replayed->DoMove(move)) {
+                        played = true;
+                        break;
+                    }
+                }
+                if (!played)
+                    throw std::invalid_argument("move " + text + " is not legal there");
+            }
+            board = std::move(replayed);
+            startFen = resumed->startFen;
+            for (const auto& record : board->History)
+                resumedMoves.push_back(record.Move);
+            resumedUndoCount = resumed->undoCount;
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("The resumed game cannot be played on (") +
+                                   e.what() + "); a new game starts");
+        }
+    }
     wc = choices.whiteChoice;
     bc = choices.blackChoice;
     wd = choices.whiteDepth;
@@ -215,6 +249,11 @@ void MatchController::ReopenGame() {
     resultText.clear();
 }
 
+void MatchController::EndByError(const std::string& reason) {
+    Platform::Log::Error("Match loop ended by an error: " + reason);
+    Finish("The game stopped after an error: " + reason);
+}
+
 void MatchController::Finish(const std::string& text) {
     over = true;
     resultText = text;
@@ -237,13 +276,13 @@ void MatchController::ReleaseHumanSemaphore() {
 }
 
 std::string MatchController::GetCellString(int cellNumber) {
-    return std::string(1, static_cast<char>('A' + cellNumber % 8)) +
-           std::to_string(cellNumber / 8 + 1);
+    std::string cell(1, static_cast<char>('A' + cellNumber % 8));
+    cell += std::to_string(cellNumber / 8 + 1);
+    return cell;
 }
 
 glm::vec3 MatchController::ToWorldPoint(int cellNumber) {
-    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
-            static_cast<float>(4 * (cellNumber % 8) - 14)};
+    return SquareCentre(cellNumber) + glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -10,9 +10,15 @@ namespace Assets::Project::Kestrix {
 using Platform::PlayerPrefs;
 
 int ReadStoredDepth(const std::string& key, bool usedByComputer) {
+    if (!PlayerPrefs::HasKey(key)) {
+        if (usedByComputer)
+            Platform::Log::Write("No stored " + key + "; searching at depth " +
+                                 std::to_string(kMinDepth));
+        return kMinDepth;
+    }
     const std::string text = PlayerPrefs::GetString(key);
-    if (!text.empty() || !PlayerPrefs::HasKey(key)) {
-        // A text (or nothing): no number to search with.
+    if (!text.empty()) {
+        // A text: no number to search with.
         if (usedByComputer)
             Platform::Log::Warning("Stored " + key + " \"" + text +
                                    "\" is no search depth; searching at depth " +

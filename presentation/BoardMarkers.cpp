@@ -74,7 +74,9 @@ void BoardMarkers::Bind() {
     if (match == nullptr || !match->SharedBoard() || match->PositionAfterLastMove().empty())
         return;
     try {
-        replay.Reset(match->PositionAfterLastMove());
+        replay.Reset(match->StartFen());
+        for (const ChessEngine::Move& move : match->ResumedMoves())
+            replay.Apply(move);
     } catch (const std::exception& e) {
         Platform::Log::Write(e.what());
         return;

@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tasks/ThreadPool.h"
 #include "presentation/automation/ScriptedRun.h"
 #ifdef KESTRIX_HAS_WINDOW
 #include "platform/backend/sdl/RuntimeHost.h"
@@ -68,6 +69,15 @@ void WarmDefaultContent() {
     }).detach();
 }
 
+// Headless game time does not run ahead of the background work: each frame starts once the
+// workers are done (a search, content being made), so a scripted run plays the same moves at the
+// same game times on a fast machine, a slow one and a busy one.
+void WaitForWorkers(Platform::Runtime& runtime) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (runtime.Pool().Busy() != 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
 int RunHeadless(const Game::GameOptions& options) {
     Platform::HeadlessBackend::Options backendOptions;
     backendOptions.screenWidth = options.width;
@@ -82,6 +92,7 @@ int RunHeadless(const Game::GameOptions& options) {
            (options.frames == 0 || frames < options.frames)) {
         backend.RunFrame();
         ++frames;
+        WaitForWorkers(backend.GetRuntime());
     }
     run->Finish();
     if (options.stats) {
@@ -95,16 +106,23 @@ int RunHeadless(const Game::GameOptions& options) {
 }
 
 #ifdef KESTRIX_HAS_WINDOW
-// The window's runtime host, finishing the scripted run while its runtime still lives.
+// The window's runtime host, finishing the scripted run while its runtime still lives. A record
+// that could not be written is kept in `finishError` for main to report.
 class GameHost : public Platform::Sdl::FrameHost {
   public:
-    GameHost(Platform::AudioMixer& mixer, const Game::GameOptions& options)
-        : host(std::make_unique<Platform::Sdl::RuntimeHost>(
+    GameHost(Platform::AudioMixer& mixer, const Game::GameOptions& options,
+             std::string& finishError)
+        : finishError(finishError),
+          host(std::make_unique<Platform::Sdl::RuntimeHost>(
               mixer, options.width, options.height, options.timeScale,
               [this, &options](Platform::Runtime&) { run = StartScenes(options); })) {}
     ~GameHost() override {
-        if (run)
-            run->Finish();
+        try {
+            if (run)
+                run->Finish();
+        } catch (const std::exception& e) {
+            finishError = e.what();
+        }
         host.reset();
     }
     void Frame(const Platform::Sdl::PointerFrame& pointer, float deltaSeconds) override {
@@ -117,6 +135,7 @@ class GameHost : public Platform::Sdl::FrameHost {
     bool WantsQuit() const override { return host->WantsQuit(); }
 
   private:
+    std::string& finishError;
     std::unique_ptr<Kestrix::ScriptedRun> run;  // before the host: made by its set-up
     std::unique_ptr<Platform::Sdl::RuntimeHost> host;
 };
@@ -131,9 +150,13 @@ int RunWindow(const Game::GameOptions& options, std::chrono::steady_clock::time_
     run.frames = options.frames;
     run.stats = options.stats;
     run.passTimes = options.statsPasses;
-    return Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
-        return std::make_unique<GameHost>(mixer, options);
+    std::string finishError;
+    const int code = Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
+        return std::make_unique<GameHost>(mixer, options, finishError);
     });
+    if (!finishError.empty())
+        throw std::runtime_error(finishError);
+    return code;
 }
 #endif
 

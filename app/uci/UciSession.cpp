@@ -99,6 +99,13 @@ void UciSession::Run(std::istream& in) {
             return;
         }
     }
+    // The input has ended: a GUI that went away waits for nothing, but commands piped in from a
+    // file end the same way, so a search that is about to finish still gets a moment to.
+    {
+        std::unique_lock lock(searchMutex);
+        searchSignal.wait_for(lock, EndOfInputGrace,
+                              [this] { return waiting.empty() && !running; });
+    }
     StopSearches();
 }
 

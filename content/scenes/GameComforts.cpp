@@ -3,12 +3,16 @@
 #include <memory>
 #include <mutex>
 
+#include "content/audio/BoardSounds.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/meshes/Lathe.h"
 #include "content/meshes/MeshBuilder.h"
 #include "match/MatchController.h"
+#include "match/Undo.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Controls.h"
 #include "presentation/BoardMarkers.h"
+#include "presentation/MoveSounds.h"
 #include "presentation/PromotionPicker.h"
 #include "presentation/record/GameRecord.h"
 
@@ -106,6 +110,8 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
     GameObject& recordObject = GameObject::Create("GameRecord");
     auto& record = recordObject.AddComponent<Kestrix::GameRecord>();
     record.controller = controller;
+    if (GameObject* undoObject = GameObject::Find("undo"))
+        record.takeBacks = undoObject->GetComponent<Kestrix::undo>();
     record.moveListText = listText;
     record.savedText = savedText;
     Platform::Ref<Kestrix::GameRecord> recordRef = record;
@@ -158,6 +164,20 @@ void AddPromotionPicker(GameObject& canvas, Kestrix::MatchController& controller
         x += 250.0f;
     }
     panelObject.SetActive(false);
+}
+
+void AddMoveSounds(Kestrix::MatchController& controller) {
+    GameObject& object = GameObject::Create("MoveSounds");
+    auto& speaker = object.AddComponent<Platform::AudioSource>();
+    speaker.SetVolume(0.8f);
+    auto& sounds = object.AddComponent<Kestrix::MoveSounds>();
+    sounds.controller = controller;
+    sounds.source = speaker;
+    sounds.move = BoardSound("board_move");
+    sounds.capture = BoardSound("board_capture");
+    sounds.castle = BoardSound("board_castle");
+    sounds.check = BoardSound("board_check");
+    sounds.end = BoardSound("board_end");
 }
 
 }  // namespace Content

@@ -19,4 +19,7 @@ void AddGameRecordPanel(Platform::GameObject& canvas,
 void AddPromotionPicker(Platform::GameObject& canvas,
                         ::Assets::Project::Kestrix::MatchController& controller);
 
+// The move, capture, castling, check and game-end sounds of a plain game scene.
+void AddMoveSounds(::Assets::Project::Kestrix::MatchController& controller);
+
 }  // namespace Content

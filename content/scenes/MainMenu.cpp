@@ -1,9 +1,13 @@
 #include "content/scenes/MainMenu.h"
 
+#include <memory>
+
 #include "content/Assets.h"
 #include "content/boards/Boards.h"
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
+#include "content/scenes/ResumeButton.h"
+#include "content/scenes/menu/StylesMusicCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -16,6 +20,19 @@ namespace {
 
 using namespace MenuWidgets;
 using Platform::GameObject;
+
+// The stored board on the backdrop (again after the board-style panel chose another).
+void ShowBackdropBoard() {
+    GameObject* board = GameObject::Find("Board");
+    auto* renderer = board != nullptr ? board->GetComponent<Platform::MeshRenderer>() : nullptr;
+    if (renderer == nullptr)
+        return;
+    const int stored = Platform::PlayerPrefs::GetInt("BoardNo");
+    const BoardAsset& asset =
+        Assets::Shared().Board(stored >= 1 && stored <= kBoardCount ? stored : 1);
+    renderer->mesh = asset.mesh;
+    renderer->material = asset.material;
+}
 
 // The chosen board seen from a low angle behind the menu's screens.
 void BuildBackdrop() {
@@ -32,13 +49,8 @@ void BuildBackdrop() {
     light.GetTransform().SetPosition({20.0f, 40.0f, -10.0f});
     light.GetTransform().LookAt(glm::vec3(20.0f, 40.0f, -10.0f) + glm::vec3(-0.5f, -1.0f, 0.35f));
 
-    const int stored = Platform::PlayerPrefs::GetInt("BoardNo");
-    const BoardAsset& asset =
-        Assets::Shared().Board(stored >= 1 && stored <= kBoardCount ? stored : 1);
-    GameObject& board = GameObject::Create("Board");
-    auto& renderer = board.AddComponent<Platform::MeshRenderer>();
-    renderer.mesh = asset.mesh;
-    renderer.material = asset.material;
+    GameObject::Create("Board").AddComponent<Platform::MeshRenderer>();
+    ShowBackdropBoard();
 }
 
 // The main screen: the title and one button per kind of game, two to a row.
@@ -93,10 +105,24 @@ void BuildMainMenu() {
     const MainMenuParts::CustomPanels custom = MainMenuParts::BuildCustomPanels(screens);
     BuildMainScreenButtons(mainScreen, forms, custom, starts);
 
-    // The styles panel joins the menu here; until then the button waits for it.
+    Platform::Ref<GameObject> mainRef = mainScreen;
+    auto stylesRef = std::make_shared<Platform::Ref<GameObject>>();  // made just below
+    StylePanels styles = BuildStylePanels(canvas, [mainRef, stylesRef] {
+        if (GameObject* panel = stylesRef->Get())
+            panel->SetActive(false);
+        ShowBackdropBoard();
+        if (GameObject* main = mainRef.Get())
+            main->SetActive(true);
+    });
+    *stylesRef = styles.root;
     AddButton(mainScreen, "Styles", "Pieces and boards",
-              At({390.0f, -130.0f}, {720.0f, kControlHeight}), {}, kQuietColour)
-        .interactable = false;
+              At({390.0f, -130.0f}, {720.0f, kControlHeight}), Switch(mainScreen, styles.root),
+              kQuietColour);
+    starts.meshReplacement = styles.meshReplacement;
+
+    AddBackgroundMusic();
+    AddSoundButtons(mainScreen);
+    AddResumeButton(mainScreen);
 
     starts.loadingScreen = MainMenuParts::BuildLoadingScreen(canvas);
 }

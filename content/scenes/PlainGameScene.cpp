@@ -146,6 +146,7 @@ void BuildPlainGameScene() {
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
+    AddMoveSounds(controller);
     AddCameraControls(canvas);
 }
 

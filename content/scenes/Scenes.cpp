@@ -5,6 +5,7 @@
 #include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/PvsPAnimScene.h"
+#include "content/scenes/ScenePreparations.h"
 #include "content/scenes/Showcase.h"
 #include "content/scenes/menu/StylesPreview.h"
 #include "platform/scene/SceneManager.h"
@@ -24,6 +25,8 @@ void RegisterScenes() {
                                      [] { BuildPractices(); });
     Platform::SceneManager::Register(kPvsPAnimSceneName, kPvsPAnimBuildIndex,
                                      [] { BuildPvsPAnim(); });
+    for (const char* plain : {kPvsPSceneName, kGameSceneName, kPracticesSceneName})
+        Platform::SceneManager::SetPreparation(plain, PreparePlainGameScene);
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
     Platform::SceneManager::Register(kCharacterLineupSceneName, kCharacterLineupBuildIndex,

@@ -127,8 +127,10 @@ void StartGameValid::PracticeSettings(int boardNo, const std::string& fen) {
 }
 
 void StartGameValid::ApplyPracticeStyle() {
-    // The piece-style switcher is not part of this menu yet; practice games keep the pieces' look.
-    Platform::Log::Write("StartGameValid: no piece-style switcher in this scene");
+    if (MeshReplacement* styles = meshReplacement.Get())
+        styles->Seconndstyle();
+    else
+        Platform::Log::Write("StartGameValid: no piece-style switcher in this scene");
 }
 
 void StartGameValid::Load(int index) {

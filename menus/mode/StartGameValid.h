@@ -8,14 +8,16 @@
 //   5 "Practices"      a practice position drawn at random, the person White, the computer Black
 #include <string>
 
+#include "menus/PieceStyles.h"
 #include "menus/loading/LoadingScreen.h"
 #include "platform/core/GameObject.h"
 
 class StartGameValid : public Platform::Component {
   public:
     Platform::Ref<LoadingScreen> loadingScreen;
-    int i = 0;  // group of the last practice position drawn
-    int j = 0;  // its place in that group
+    int i = 0;                                       // group of the last practice position drawn
+    int j = 0;                                       // its place in that group
+    Platform::Ref<MeshReplacement> meshReplacement;  // practice games are played in style 2
 
     void NextInSelectionMethodOf_PvsP();
     void NextInSelectionMethodOf_PvsP_Anim();

@@ -1,7 +1,9 @@
 #include "presentation/automation/MoveRecorder.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 #include "match/MatchController.h"
@@ -26,8 +28,9 @@ std::string GameTimeSuffix(double seconds) {
 
 void MoveRecorder::Open(const std::string& path) {
     out = std::make_shared<std::ofstream>(path, std::ios::trunc);
+    this->path = path;
     if (!*out)
-        throw std::runtime_error("cannot write " + path);
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
 }
 
 void MoveRecorder::Update() {
@@ -40,13 +43,16 @@ void MoveRecorder::Update() {
         followed = controller;
         resultWritten = false;
         std::shared_ptr<std::ofstream> file = out;  // the listener may outlive this component
+        std::shared_ptr<int> error = firstError;
         const bool times = withGameTimes;
         const double began = Platform::Time::GameTime();
-        controller->OnMovePlayed([file, times, began](const ChessEngine::Move& move) {
+        controller->OnMovePlayed([file, error, times, began](const ChessEngine::Move& move) {
             *file << move.ToString();
             if (times)
                 *file << GameTimeSuffix(Platform::Time::GameTime() - began);
             *file << '\n' << std::flush;
+            if (!*file && *error == 0)
+                *error = errno != 0 ? errno : EIO;
         });
     }
     if (controller != nullptr && controller->IsOver() && !resultWritten) {
@@ -62,7 +68,16 @@ void MoveRecorder::Close() {
     if (!resultWritten)
         *out << "result: \n";
     resultWritten = true;
+    // A full disk shows only now, if not at one of the flushes before: the record is not whole.
+    errno = 0;
     out->flush();
+    if (*out)
+        out->close();
+    const bool written = !out->fail();
+    const int error = *firstError != 0 ? *firstError : errno != 0 ? errno : EIO;
+    out.reset();
+    if (!written)
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -1,6 +1,8 @@
 #include "presentation/automation/ScriptedRun.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -40,10 +42,19 @@ void ScriptedRun::Finish() {
     if (MoveRecorder* moves = recorder.Get())
         moves->Close();
     if (!options.uiDump.empty()) {
+        errno = 0;
         std::ofstream out(options.uiDump, std::ios::trunc);
-        if (!out)
-            throw std::runtime_error("cannot write " + options.uiDump);
-        WriteVisibleTexts(out);
+        if (out) {
+            WriteVisibleTexts(out);
+            out.flush();
+            if (out)
+                out.close();
+        }
+        if (out.fail()) {
+            const int error = errno;
+            throw std::runtime_error("cannot write " + options.uiDump + ": " +
+                                     (error != 0 ? std::strerror(error) : "write failed"));
+        }
     }
 }
 

@@ -155,3 +155,32 @@ INSTANTIATE_TEST_SUITE_P(EachKind, Captures, testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+namespace {
+
+// Whatever the stopping distance, a walk ends in an arrival as the characters check it: no path
+// pending, the remaining distance within the stopping distance, no path or no velocity.
+TEST(Arrival, AWalkWithAStoppingDistanceEndsInAnArrival) {
+    for (float stopping : {0.0f, 0.1f, 0.25f, 1.0f}) {
+        for (float speed : {3.0f, 3.5f, 5.0f}) {
+            Platform::HeadlessBackend backend;
+            GameObject& walker = GameObject::Create("White Rook1");
+            walker.GetTransform().SetPosition({2.0f, 0.0f, -2.0f});
+            auto& agent = walker.AddComponent<Platform::NavMeshAgent>();
+            agent.SetSpeed(speed);
+            agent.SetStoppingDistance(stopping);
+            agent.SetDestination({-14.0f, 0.0f, -2.0f});
+            const bool arrived = backend.RunUntil(
+                [&] {
+                    return !agent.PathPending() &&
+                           agent.RemainingDistance() <= agent.StoppingDistance() &&
+                           (!agent.HasPath() || agent.Velocity() == glm::vec3(0.0f));
+                },
+                60 * 10);
+            EXPECT_TRUE(arrived) << "stopping " << stopping << " speed " << speed;
+            EXPECT_NEAR(walker.GetTransform().Position().x, -14.0f + stopping, 1e-3f);
+        }
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/FenWriter.h"
 #include "engine/Pgn.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Renderers.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 #include "presentation/BoardMarkers.h"
@@ -128,6 +129,40 @@ TEST_F(GameScene, APracticeGamesPgnCarriesItsStartAndAMateItsResult) {
     EXPECT_EQ(game.Tag("FEN"), fen);
     EXPECT_EQ(game.moves, std::vector<std::string>{"Rd8#"});
     EXPECT_EQ(game.result, "1-0");
+}
+
+TEST_F(GameScene, AMovedPieceSlidesToItsSquareWhileItsObjectIsThereAtOnce) {
+    Load("PvsP");
+    Move("g1", "f3");
+    auto* knight = PieceSpawner().FindPieceWrapper(Engine::Square::F3);
+    ASSERT_NE(knight, nullptr) << "the object stands on its new square at once";
+    const auto& drawn = *knight->GetGameObject().GetComponent<Platform::MeshRenderer>();
+    EXPECT_GT(glm::length(drawn.drawOffset), 0.5f) << "drawn still near g1";
+    backend->RunFor(0.25);
+    EXPECT_EQ(drawn.drawOffset, glm::vec3(0.0f)) << "arrived";
+}
+
+TEST_F(GameScene, MovesCapturesCastlingChecksAndTheEndAreHeard) {
+    Load("Practices", Practice("r3k2r/8/8/3p4/4P3/8/8/R3K2R w KQkq - 0 1"));
+    const auto heard = [&] {
+        std::vector<std::string> names;
+        for (const auto& played : backend->Mixer().History()) {
+            if (played.clipName.rfind("board_", 0) == 0)  // the music plays too
+                names.push_back(played.clipName);
+        }
+        return names;
+    };
+    Move("e4", "d5");
+    Move("e8", "g8");
+    Move("e1", "d2");
+    Move("f8", "f2");
+    EXPECT_EQ(heard(), (std::vector<std::string>{"board_capture", "board_castle", "board_move",
+                                                 "board_check"}));
+    Load("Practices", Practice("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"));
+    Move("d1", "d8");
+    ASSERT_TRUE(Controller().IsOver());
+    backend->RunFrames(2);
+    EXPECT_EQ(heard().back(), "board_end") << "a mate is heard as the end, not as a check";
 }
 
 }  // namespace

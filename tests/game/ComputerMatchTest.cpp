@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <new>
 #include <thread>
 
 #include "GameSceneFixture.h"
@@ -12,16 +13,21 @@
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/tasks/ThreadPool.h"
 
 namespace GameTest {
 namespace {
 
-// Frames that give the worker a moment each, so a search of a shallow depth ends within a few.
+// Frames that each wait until the workers have finished what they were given, so a search takes
+// the same frames, and the same game time, however busy the machine is.
 bool RunUntilSlowly(Platform::HeadlessBackend& backend, const std::function<bool()>& done,
                     int maxFrames = 3000) {
     return backend.RunUntil(
         [&] {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (backend.GetRuntime().Pool().Busy() != 0 &&
+                   std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             return done();
         },
         maxFrames);
@@ -116,6 +122,23 @@ TEST_F(GameScene, AStoredDepthIsBroughtIntoOneToTenWithALogLine) {
         else
             EXPECT_TRUE(log.Lines().empty());
     }
+}
+
+TEST_F(GameScene, AFailedSearchEndsTheMatchWithTheReasonShown) {
+    Platform::Log::Capture log;
+    Load("PvsP", Sides("Human", "Bot"));
+    auto* bot = dynamic_cast<Kestrix::BotBase*>(Controller().Players()[1].get());
+    ASSERT_NE(bot, nullptr);
+    bot->SetSearch([](Engine::Board&, Engine::SearchInfo&, std::string&) -> Engine::Move {
+        throw std::bad_alloc();
+    });
+    Move("e2", "e4");
+    ASSERT_TRUE(RunUntilSlowly(*backend, [&] { return Controller().IsOver(); }));
+    EXPECT_TRUE(Visible("WinText"));
+    EXPECT_EQ(TextOf("WinText"), "The game stopped after an error: std::bad_alloc");
+    EXPECT_TRUE(log.Contains("Match loop ended by an error: std::bad_alloc"));
+    Tap("d7");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr) << "the board takes no more touches";
 }
 
 TEST_F(GameScene, ASceneLeftDuringASearchIsNotResumed) {

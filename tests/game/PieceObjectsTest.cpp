@@ -2,11 +2,27 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
+#include "content/boards/BoardGeometry.h"
+#include "match/SquareGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "presentation/EventManager.h"
 
 namespace GameTest {
 namespace {
+
+// The match, the piece objects, the board input and the scene content use one mapping.
+TEST(SquareMapping, EveryLayerPutsASquareAtTheSamePlace) {
+    for (int cell = 0; cell < 64; ++cell) {
+        const glm::vec3 centre = Kestrix::SquareCentre(cell);
+        EXPECT_EQ(Kestrix::MatchController::ToWorldPoint(cell), centre + glm::vec3(0, 1, 0));
+        EXPECT_EQ(Kestrix::Spawner::ToWorldPoint(cell), centre + glm::vec3(0, 1, 0));
+        EXPECT_EQ(Content::SquareCentre(cell), centre);
+        EXPECT_EQ(::EventManager::CellOfPoint(centre + glm::vec3(1.9f, 0, -1.9f)), cell);
+    }
+    EXPECT_EQ(::EventManager::CellOfPoint({16.5f, 0, 0}), -1);
+    EXPECT_THROW(Kestrix::SquareCentre(64), std::out_of_range);
+}
 
 TEST_F(GameScene, TheStartPositionHasThirtyTwoObjectsOnTheirSquares) {
     Load("PvsP");

@@ -4,6 +4,8 @@
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "menus/Music.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/HeadlessAudioMixer.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tasks/Background.h"
 
 namespace Content {
@@ -49,7 +51,10 @@ void AddBackgroundMusic() {
     }
     auto& music = object.AddComponent<BGSound>();
     music.asour = std::move(sources);
-    object.AddComponent<MusicTrackLoader>();
+    // The headless backend plays no sound: nothing to render the tracks for there.
+    if (dynamic_cast<Platform::HeadlessAudioMixer*>(&Platform::Runtime::Current().Mixer()) ==
+        nullptr)
+        object.AddComponent<MusicTrackLoader>();
 }
 
 }  // namespace Content

@@ -23,6 +23,8 @@ struct StylePanels {
 StylePanels BuildStylePanels(Platform::GameObject& canvas, std::function<void()> onBack);
 
 // The one music object "BGSound": safe to call in every scene, a second copy removes itself.
+// Its five tracks are rendered on a worker, one after another; the headless backend, which
+// plays no sound, gets the object without them.
 void AddBackgroundMusic();
 
 // The music on/off picture button "soundonroff" and the button "close" that wipes every stored
