@@ -56,6 +56,15 @@ void Spawner2::MeasureTo(int sq64) {
     distance = glm::length(GetTransform().Position() - p);
 }
 
+void Spawner2::TakeOff(const EnginePiece& piece) {
+    Pieces::PieceWrapper* wrapper = FindPieceWrapper(piece);
+    DestroyPieceBackup(piece);
+    // Gone at the end of the frame; until then it stands on no square, so nothing later in
+    // this frame finds it where the move put another piece.
+    if (wrapper != nullptr)
+        wrapper->Square = Sq::None;
+}
+
 void Spawner2::PlaceAt(const EnginePiece& piece, int sq64) {
     SnapMovePieces(piece, sq64);
     MeasureTo(sq64);
@@ -90,7 +99,7 @@ void Spawner2::DoMove(const Move& move) {
             DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
             return;
         }
-        DestroyPieceBackup(*pieceOn(taken));
+        TakeOff(*pieceOn(taken));
         PlaceAt(*pieceOn(from), Board::Sq64(to));
         return;
     }
@@ -102,13 +111,13 @@ void Spawner2::DoMove(const Move& move) {
         if (walks)
             DestroyPiece(*pieceOn(to));  // the fight removes it
         else
-            DestroyPieceBackup(*pieceOn(to));
+            TakeOff(*pieceOn(to));
     }
     if (move.PromotedPiece()) {
         // The controller places the new piece once the board has the move.
-        DestroyPieceBackup(*pieceOn(from));
+        TakeOff(*pieceOn(from));
         if (walks && pieceOn(to) != nullptr)
-            DestroyPieceBackup(*pieceOn(to));
+            TakeOff(*pieceOn(to));
         MeasureTo(Board::Sq64(to));
         return;
     }

@@ -35,6 +35,8 @@ class Spawner2 : public AnimatedSpawner, public IMoveDistance {
     // The instant move, which also reports its distance.
     void PlaceAt(const EnginePiece& piece, int sq64);
     void MeasureTo(int sq64);
+    // Removes the piece's character at once, without walk or fight.
+    void TakeOff(const EnginePiece& piece);
 
     std::string sceneName;
 };

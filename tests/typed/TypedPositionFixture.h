@@ -1,0 +1,90 @@
+#pragma once
+// A headless runtime with every scene registered, settings in a folder of its own and empty
+// scene-parameter stores; a game from a typed position started through the menu's custom-game
+// panel with the automation verbs a script uses; frames run in lockstep with the workers (each
+// frame waits until no search is running), so every timing the tests read is the same on every
+// run; and the characters read back square by square.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/BvsBGamecontroll.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "presentation/animated/Spawner2.h"
+
+namespace TypedTest {
+
+namespace Kestrix = Assets::Project::Kestrix;
+namespace Engine = Assets::Project::ChessEngine;
+
+// What a person sets on the panel: option indexes of the lists (kind 0 "Human", 1 "Computer";
+// depth option N is depth N + 2) and the text of the FEN field.
+struct PanelChoices {
+    int white = 1;
+    int black = 1;
+    int whiteDepth = 0;
+    int blackDepth = 0;
+    std::string fen;
+};
+
+struct PlayedMove {
+    std::string text;
+    double seconds;  // game time since the match started
+    float distance;  // what the spawner reported for it
+};
+
+class TypedPosition : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the main menu and runs the script's lines (without times: one per frame), and a
+    // frame or two more, or until `until` holds.
+    void RunMenuScript(const std::vector<std::string>& lines,
+                       const std::function<bool()>& until = {});
+    // The lines that open a custom-game panel ("CustomGame" with characters, "CustomGamePlain"
+    // without), fill it and press Start.
+    static std::vector<std::string> PanelScript(const PanelChoices& choices,
+                                                const std::string& panelButton = "CustomGame");
+    // Fills the panel, starts, and runs until the match of "PvsPAnim" has begun (its start time
+    // is MatchStart()); from then on every move played is recorded in `moves`.
+    void StartFromPanel(const PanelChoices& choices);
+    // Frames in lockstep with the workers until `done` holds; false if it never did.
+    bool Run(const std::function<bool()>& done, int maxFrames = 40000);
+    void RunFrames(int count);
+
+    std::string ActiveScene() const;
+    Kestrix::BvsBGamecontroll* FindController() const;
+    Kestrix::BvsBGamecontroll& Controller() const;
+    Kestrix::Spawner2& CharacterSpawner() const;
+    double Now() const;
+    double MatchStart() const { return matchStart; }
+    // The text of the visible control of that name, or none.
+    std::string VisibleText(const std::string& name) const;
+
+    // The characters by square label; checks that each stands on the square it names and that
+    // no square holds two.
+    std::map<std::string, std::string> Characters() const;
+    // The pieces of the board as the characters should name them.
+    std::map<std::string, std::string> ExpectedCharacters() const;
+    // How the characters differ from the board ("d5: Black Pawn1 left standing", ...); empty
+    // when they match.
+    std::string CharactersDifference() const;
+
+    std::unique_ptr<Platform::HeadlessBackend> backend;
+    std::filesystem::path dataDir;
+    std::vector<PlayedMove> moves;
+    // Called before every frame the fixture runs (after the workers are done).
+    std::function<void()> beforeEachFrame;
+
+  private:
+    void WaitForWorkers();
+    double matchStart = 0.0;
+};
+
+}  // namespace TypedTest
