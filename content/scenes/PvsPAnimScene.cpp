@@ -114,7 +114,7 @@ void BuildPvsPAnim() {
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::BvsBGamecontroll>();
 
-    // Over the board's centre: a move's `distance` runs from about 1 (next to the centre) to
+    // Over the board's centre: a move's `distance` runs from about 3 (the four middle squares) to
     // about 20 (a corner), so the pause after it is 5 to 20 seconds.
     GameObject& spawnerObject = GameObject::Create("Spawner");
     spawnerObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});

@@ -53,6 +53,19 @@ TEST_F(TypedPosition, ThePanelsChoicesAndPositionReachTheMatch) {
     EXPECT_FALSE(SceneLoading1::Context().Contains(SceneLoading1::Parameters::WhiteChoice));
 }
 
+TEST_F(TypedPosition, ASecondStartInTheSameRunPlaysTheNewPosition) {
+    StartFromPanel({1, 1, 0, 1, kPawnEnding});
+    ASSERT_FALSE(HasFatalFailure());
+    RunFrames(10);
+    const std::string second = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    StartFromPanel({0, 1, 0, 0, second});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(VisibleText("ErrorText"), "");
+    EXPECT_EQ(Engine::WriteFen(Controller().Board()), second);
+    EXPECT_EQ(Controller().wc, "Human");
+    EXPECT_EQ(Characters(), ExpectedCharacters());
+}
+
 TEST_F(TypedPosition, AnEmptyFieldStartsFromTheStandardPosition) {
     StartFromPanel({1, 1, 0, 0, ""});
     ASSERT_FALSE(HasFatalFailure());
