@@ -147,7 +147,7 @@ TEST_F(MenuScene, TheComputerWithWhitePlaysFirst) {
     EXPECT_EQ(ComputerOf(*Controller(), 0)->Depth(), 2);
     // The board itself is the search's while the computer thinks; the position after the last
     // move is kept on the main thread.
-    ASSERT_TRUE(backend->RunUntil(
+    ASSERT_TRUE(RunSettledUntil(
         [] { return Controller()->PositionAfterLastMove().find(" b ") != std::string::npos; }));
     EXPECT_EQ(Controller()->Board().HistoryPly, 1);  // the person is on turn: the board is still
     EXPECT_EQ(VisibleText("InputInfoText"), "(Black) Black Turn.");
