@@ -58,6 +58,7 @@ TEST_F(MenuScene, NamesGoToTheColoursOfTheirCards) {
     EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Bob");
     EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Ann");
     EXPECT_EQ(VisibleText("NextInSelectionMethodOf_PvsP"), "Play");
+    EXPECT_EQ(VisibleText("Players"), "White: Bob     Black: Ann");
     Do({"press NextInSelectionMethodOf_PvsP"});
     ASSERT_TRUE(WaitForScene("PvsP"));
     backend->RunFrames(3);
@@ -125,6 +126,7 @@ TEST_F(MenuScene, AgainstTheComputerAtDepthOptionThree) {
     EXPECT_EQ(PlayerPrefs::GetString("BotColor"), "Black");
     EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Robo");
     EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Me");
+    EXPECT_EQ(VisibleText("Players"), "White: Me     Black: Robo (depth 5)");
     Do({"press playervsBotSelection"});
     ASSERT_TRUE(WaitForScene("PvsP"));
     backend->RunFrames(3);
