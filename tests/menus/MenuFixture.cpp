@@ -37,6 +37,10 @@ void MenuScene::SetUp() {
 }
 
 void MenuScene::TearDown() {
+    // Work still running on the workers when the program ends would outlive the caches it uses
+    // (the style pictures, a scene's preparation, a search): leave any game and let it finish.
+    Platform::SceneManager::LoadScene("MainMenu");
+    backend->RunUntil([this] { return backend->GetRuntime().Pool().Busy() == 0; }, 1000000);
     backend.reset();
     log.reset();
     Platform::Application::SetDataDir("");
