@@ -52,7 +52,7 @@ TEST_P(CaptureByKind, TheAttackerFightsTheVictimDiesAndTheAttackerTakesTheSquare
     Tap(from);
     Tap(to);
 
-    bool attackedShortOfTheSquare = false, thrown = false;
+    bool attackedShortOfTheSquare = false, thrown = false, inputOpenMidway = false;
     double deathAt = -1.0, goneAt = -1.0, standingAt = -1.0;
     ASSERT_TRUE(backend->RunUntil(
         [&] {
@@ -66,6 +66,7 @@ TEST_P(CaptureByKind, TheAttackerFightsTheVictimDiesAndTheAttackerTakesTheSquare
                     standingAt = Now();
             }
             thrown |= ProjectileFlying();
+            inputOpenMidway |= standingAt < 0.0 && !CharacterSpawner().AnyCharacterBusy();
             if (const Wrapper* v = victim.Get()) {
                 if (deathAt < 0.0 && v->GetComponent<Platform::Animator>()->GetBool("death"))
                     deathAt = Now();
@@ -77,6 +78,7 @@ TEST_P(CaptureByKind, TheAttackerFightsTheVictimDiesAndTheAttackerTakesTheSquare
         4000));
     EXPECT_TRUE(attackedShortOfTheSquare) << "stops at the victim and attacks";
     EXPECT_EQ(thrown, c.throws);
+    EXPECT_FALSE(inputOpenMidway) << "the board took touches before the capture was over";
     ASSERT_GT(deathAt, 0.0);
     // The frame that sees the victim gone is the one after its removal.
     const double dying = goneAt - deathAt;
