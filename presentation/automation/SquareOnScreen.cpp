@@ -6,8 +6,10 @@
 
 #include "engine/Board.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
 #include "presentation/EventManager.h"
@@ -17,10 +19,14 @@ namespace Assets::Project::Kestrix {
 
 namespace {
 
-std::optional<glm::vec3> PieceAt(int sq120) {
+// Points of the body of the piece standing on the square, middle first, then higher up (what
+// shows over a piece in front) and to the sides; none when there is no piece or its body lets
+// touches through (the other side's, while a piece is selected: a person touches the square).
+std::vector<glm::vec3> BodyPoints(int sq120) {
+    std::vector<glm::vec3> points;
     const Platform::GameObject* container = Platform::GameObject::Find("Pieces");
     if (container == nullptr)
-        return std::nullopt;
+        return points;
     const Platform::Transform& t = container->GetTransform();
     for (std::size_t i = 0; i < t.ChildCount(); ++i) {
         const Platform::GameObject& child = t.GetChild(i).GetGameObject();
@@ -38,13 +44,22 @@ std::optional<glm::vec3> PieceAt(int sq120) {
         for (const Platform::Collider* c : colliders)
             if (!c->isTrigger && collider == nullptr)
                 collider = c;
-        // A body that lets touches through (the other side's, while a piece is selected) is
-        // not what a person aims at: they touch the square itself.
         if (collider != nullptr && !collider->IsActiveAndEnabled())
-            return std::nullopt;
-        return child.GetTransform().TransformPoint(collider ? collider->center : glm::vec3(0.0f));
+            return points;
+        const Platform::Transform& body = child.GetTransform();
+        const glm::vec3 middle = collider ? collider->center : glm::vec3(0.0f);
+        float height = 0.0f, radius = 0.0f;
+        if (const auto* capsule = dynamic_cast<const Platform::CapsuleCollider*>(collider)) {
+            height = capsule->height;
+            radius = capsule->radius;
+        }
+        for (float up : {0.0f, 0.25f, 0.4f, 0.15f, -0.2f})
+            for (float side : {0.0f, 0.5f, -0.5f})
+                points.push_back(
+                    body.TransformPoint(middle + glm::vec3(side * radius, up * height, 0.0f)));
+        return points;
     }
-    return std::nullopt;
+    return points;
 }
 
 }  // namespace
@@ -64,16 +79,19 @@ std::optional<glm::vec2> ScreenPointOfSquare(int cellNumber) {
     // that a touch there would reach as this square (a character in front may hide the rest).
     const glm::vec3 centre{static_cast<float>(14 - 4 * (cellNumber / 8)), 0.0f,
                            static_cast<float>(4 * (cellNumber % 8) - 14)};
-    std::vector<glm::vec3> candidates;
-    if (const auto piece = PieceAt(ChessEngine::Board::Sq120(cellNumber)))
-        candidates.push_back(*piece);
+    std::vector<glm::vec3> candidates = BodyPoints(ChessEngine::Board::Sq120(cellNumber));
+    const std::size_t bodyPoints = candidates.size();
     candidates.push_back(centre);
     for (float dx : {1.4f, -1.4f, 0.0f, 0.7f, -0.7f})
         for (float dz : {0.0f, 1.4f, -1.4f, 0.7f, -0.7f})
             candidates.push_back(centre + glm::vec3(dx, 0.0f, dz));
-    for (const glm::vec3& world : candidates) {
-        const glm::vec2 point = toScreen(world);
-        if (EventManager::RaycastCell(camera->ScreenPointToRay(point)) == cellNumber)
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const glm::vec2 point = toScreen(candidates[i]);
+        const Platform::Ray ray = camera->ScreenPointToRay(point);
+        if (i < bodyPoints &&
+            !Platform::Physics::Raycast(ray, 100.0f, Platform::LayerMask::GetMask("Pieces")))
+            continue;  // passes the piece by
+        if (EventManager::RaycastCell(ray) == cellNumber)
             return point;
     }
     return toScreen(candidates.front());

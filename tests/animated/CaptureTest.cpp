@@ -7,7 +7,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/log/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "presentation/animated/BishopThrow.h"
@@ -82,8 +81,8 @@ TEST_P(CaptureByKind, TheAttackerFightsTheVictimDiesAndTheAttackerTakesTheSquare
     // The frame that sees the victim gone is the one after its removal.
     const double dying = goneAt - deathAt;
     EXPECT_NEAR(dying, c.throws ? 1.0 : 1.3, 2.5 * backend->FrameTime());
-    Platform::Log::Write(std::string(c.name) + ": " + std::to_string(standingAt - movedAt) +
-                         " s from the move to the attacker on its square");
+    // Reported with --gtest_output=xml: game seconds from the move to the attacker on its square.
+    RecordProperty("secondsToSquare", std::to_string(standingAt - movedAt));
     EXPECT_LT(standingAt - movedAt, 8.0) << "over in a few seconds";
     ExpectCharactersMatchBoard();
     EXPECT_FALSE(Flags().Pause);
