@@ -70,18 +70,8 @@ void BoardMarkers::Start() {
 void BoardMarkers::Bind() {
     if (replay.IsStarted())
         return;
-    MatchController* match = controller.Get();
-    if (match == nullptr || !match->SharedBoard() || match->PositionAfterLastMove().empty())
-        return;
-    try {
-        replay.Reset(match->StartFen());
-        for (const ChessEngine::Move& move : match->ResumedMoves())
-            replay.Apply(move);
-    } catch (const std::exception& e) {
-        Platform::Log::Write(e.what());
-        return;
-    }
-    ShowPosition();
+    if (const MatchController* match = controller.Get(); match != nullptr && replay.Follow(*match))
+        ShowPosition();
 }
 
 void BoardMarkers::Update() {

@@ -161,17 +161,8 @@ void GameRecord::KeepSavedGame() {
 void GameRecord::Bind() {
     if (replay.IsStarted())
         return;
-    MatchController* match = controller.Get();
-    if (match == nullptr || !match->SharedBoard() || match->PositionAfterLastMove().empty())
-        return;
-    try {
-        replay.Reset(match->StartFen());
-        for (const ChessEngine::Move& move : match->ResumedMoves())
-            replay.Apply(move);
-    } catch (const std::exception& e) {
-        Platform::Log::Write(e.what());
-    }
-    ShowMoves();
+    if (const MatchController* match = controller.Get(); match != nullptr && replay.Follow(*match))
+        ShowMoves();
 }
 
 void GameRecord::ShowMoves() {

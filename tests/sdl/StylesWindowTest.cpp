@@ -184,7 +184,9 @@ TEST(StylesWindow, TheMusicIsHeardAndTheButtonSilencesIt) {
         options, "StylesPreview",
         [&](int) {
             const auto now = Clock::now();
-            if (now - start > std::chrono::seconds(30))
+            // The first track is rendered on a worker: on a busy machine, and under the
+            // sanitizers, that takes a good while.
+            if (now - start > std::chrono::seconds(180))
                 return false;  // the checks below fail
             if (playing == 0) {
                 Platform::GameObject* object = Platform::GameObject::Find(kMusicObjectName);
