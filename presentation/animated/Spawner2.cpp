@@ -38,11 +38,10 @@ std::optional<RookMove> CastlingRook(int kingTo) {
 
 }  // namespace
 
-void Spawner2::Start() {
-    sceneName = Platform::SceneManager::GetActiveScene().Name();
-}
-
-bool Spawner2::Walks() const {
+bool Spawner2::Walks() {
+    // Read when first needed: a move may come before this object's first frame.
+    if (sceneName.empty())
+        sceneName = Platform::SceneManager::GetActiveScene().Name();
     return sceneName == kWalkingScene;
 }
 

@@ -25,13 +25,11 @@ class Spawner2 : public AnimatedSpawner, public IMoveDistance {
     void ShowMove(const ChessEngine::Move& move) override { DoMove(move); }
     float LastMoveDistance() const override { return distance; }
 
-    void Start() override;
-
   protected:
     const ChessEngine::Board* PositionBoard() const override;
 
   private:
-    bool Walks() const;
+    bool Walks();
     // The instant move, which also reports its distance.
     void PlaceAt(const EnginePiece& piece, int sq64);
     void MeasureTo(int sq64);
