@@ -24,6 +24,9 @@
 #include "platform/backend/sdl/RuntimeHost.h"
 #include "platform/backend/sdl/SdlRunner.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/game/web/BrowserHooks.h"
+#endif
 
 namespace {
 
@@ -156,6 +159,9 @@ int main(int argc, char** argv) {
         std::printf("%s", Game::GameUsage());
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    Game::PrepareBrowserPage(options);
+#endif
     // The computer's search report shows seconds with the user's decimal separator. Options are
     // read before, in the C locale, so "--time-scale 0.5" means the same everywhere.
     std::setlocale(LC_NUMERIC, "");

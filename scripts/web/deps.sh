@@ -79,7 +79,9 @@ build_cmake() {  # name source-dir cmake-args...
 
 fetch_sources
 mkdir -p "$cache/prefix"
-build_cmake sdl2 "$(source_dir libsdl2-2)" \
+# Checks compile into static libraries, which halves the serial configure time but lets a check
+# that only fails at link time pass: emscripten has no pthread_setname_np, so it is said here.
+build_cmake sdl2 "$(source_dir libsdl2-2)" -DHAVE_PTHREAD_SETNAME_NP=OFF \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
 build_cmake sdl2-mixer "$(source_dir libsdl2-mixer)" \
   -DSDL2_DIR="$cache/prefix/lib/cmake/SDL2" \

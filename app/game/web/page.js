@@ -1,0 +1,70 @@
+// The page around the game: its arguments taken from the address, the data folder kept in the
+// browser's IndexedDB across visits, and read-only hooks for the page's test. Runs before the
+// game starts (the file goes in front of the generated loader), on the page's thread only.
+if (typeof window === 'object') {
+  // ?scene=PvsP&set=BlackChoice=Bot&set=BlackDepth1=6&stats -> --scene PvsP --set ... --stats
+  const allowedParameters = ['scene', 'set', 'stats', 'stats-passes', 'time-scale', 'max-seconds'];
+  Module.arguments = Module.arguments || [];
+  new URLSearchParams(window.location.search).forEach(function (value, key) {
+    if (!allowedParameters.includes(key)) {
+      console.warn('kestrix: page parameter "' + key + '" ignored');
+      return;
+    }
+    Module.arguments.push('--' + key);
+    if (value !== '') Module.arguments.push(value);
+  });
+
+  const dataFolder = '/kestrix';
+  Module.kestrixStorage = { loaded: false, copies: 0, copying: false, errors: 0 };
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.KESTRIX_DATA_DIR = dataFolder;
+    FS.mkdir(dataFolder);
+    FS.mount(IDBFS, {}, dataFolder);
+    // The game starts once what the last visit stored is back in the folder.
+    addRunDependency('kestrix-stored-data');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('kestrix: stored data unreadable: ' + error);
+      Module.kestrixStorage.loaded = true;
+      removeRunDependency('kestrix-stored-data');
+    });
+  });
+
+  let copyAgain = false;
+  Module.kestrixPersist = function () {
+    const storage = Module.kestrixStorage;
+    if (storage.copying) {
+      copyAgain = true;
+      return;
+    }
+    storage.copying = true;
+    FS.syncfs(false, function (error) {
+      storage.copying = false;
+      if (error) {
+        storage.errors++;
+        console.error('kestrix: could not store data: ' + error);
+      } else {
+        storage.copies++;
+      }
+      if (copyAgain) {
+        copyAgain = false;
+        Module.kestrixPersist();
+      }
+    });
+  };
+  // A phone may drop a page in the background without another word.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && Module.kestrixStorage.loaded) Module.kestrixPersist();
+  });
+
+  Module.kestrixDump = function () {
+    return Module.ccall('kestrix_ui_dump', 'string', [], []);
+  };
+  // [x, y] in CSS pixels on the canvas where a square ("e2") is seen, or null.
+  Module.kestrixSquarePoint = function (label) {
+    const text = Module.ccall('kestrix_square_point', 'string', ['string'], [label]);
+    if (!text) return null;
+    const parts = text.split(' ').map(Number);
+    return [parts[0], parts[1]];
+  };
+}
