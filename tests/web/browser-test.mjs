@@ -1,0 +1,223 @@
+// The browser build as a phone user meets it, in Debian's headless Chromium: the page is opened
+// upright (390x844) and sideways (844x390); the first picture must show the board; a game against
+// the computer is played with taps (e2, then e4) and the computer must answer; the page is
+// reloaded and the names stored on the first visit must come back from the browser's storage.
+// Usage: node browser-test.mjs WEB_FOLDER [SCREENSHOT_FOLDER]
+import { spawn } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const webFolder = process.argv[2];
+const shotFolder = process.argv[3] || path.join(webFolder, '..', 'web-test');
+if (!webFolder) {
+  console.error('usage: node browser-test.mjs WEB_FOLDER [SCREENSHOT_FOLDER]');
+  process.exit(2);
+}
+mkdirSync(shotFolder, { recursive: true });
+const here = path.dirname(new URL(import.meta.url).pathname);
+const serveScript = path.join(here, '..', '..', 'scripts', 'web', 'serve.py');
+
+// Generous limits: a cold software renderer on two cores compiles the shaders slowly. They bound
+// a hang, they do not judge speed.
+const kLoadTimeoutMs = 120000;
+const kAnswerTimeoutMs = 120000;
+
+const firstVisit =
+  '?scene=PvsP&set=WhiteChoice=Human&set=WhitePlayer=Ann&set=BlackChoice=Bot' +
+  '&set=BlackPlayer=Kes&set=BlackDepth1=6';
+const laterVisit = '?scene=PvsP';
+
+let failures = 0;
+function check(condition, what) {
+  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!condition) failures++;
+  return condition;
+}
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [serveScript, webFolder, '0', '--quiet'], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.on('data', (text) => {
+      const match = text.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (match) resolve({ server, base: match[0] });
+    });
+    server.on('exit', (code) => reject(new Error(`server ended (${code})`)));
+  });
+}
+
+async function waitFor(page, predicate, timeoutMs, what, ...args) {
+  try {
+    return await page.waitForFunction(predicate, { timeout: timeoutMs, polling: 100 }, ...args);
+  } catch (e) {
+    throw new Error(`timed out waiting for ${what}`);
+  }
+}
+
+// Loads a page and waits for the game's first picture; returns the milliseconds from the start of
+// the navigation to the first frame, as the page's clock measures them.
+async function open(page, url) {
+  await page.goto(url, { waitUntil: 'load', timeout: kLoadTimeoutMs });
+  await waitFor(page, () => window.kestrixFirstFrameAt !== undefined, kLoadTimeoutMs,
+                'the first frame');
+  return page.evaluate(() => window.kestrixFirstFrameAt);
+}
+
+// How much the screenshot varies: the number of distinct coarse colours and the share of pixels
+// that differ from the most common one (a blank or single-colour canvas has ~0).
+async function pictureVariety(page, png) {
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += 4) {
+      const key = (pixels[i] >> 4) * 256 + (pixels[i + 1] >> 4) * 16 + (pixels[i + 2] >> 4);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    const most = Math.max(...counts.values());
+    const total = pixels.length / 4;
+    return { colours: counts.size, otherShare: 1 - most / total };
+  }, Buffer.from(png).toString('base64'));
+}
+
+async function tapSquare(page, label) {
+  const point = await page.evaluate((l) => Module.kestrixSquarePoint(l), label);
+  if (!check(point !== null, `square ${label} is on the screen`)) return false;
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.touchscreen.tap(box.x + point[0], box.y + point[1]);
+  // A few frames for the tap to be seen before the next one.
+  await page.evaluate(
+    () => new Promise((done) => {
+      let frames = 0;
+      const step = () => (++frames >= 10 ? done() : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    }));
+  return true;
+}
+
+async function runViewport(browser, base, width, height) {
+  console.log(`--- ${width}x${height}`);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width, height, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const log = [];
+  await page.evaluateOnNewDocument(() => {
+    // The game writes this line when it has drawn its first picture.
+    const mark = (text) => {
+      if (window.kestrixFirstFrameAt === undefined && /first frame of the scene drawn/.test(text))
+        window.kestrixFirstFrameAt = performance.now();
+    };
+    for (const kind of ['log', 'error', 'warn']) {
+      const original = console[kind].bind(console);
+      console[kind] = (...args) => {
+        mark(args.join(' '));
+        original(...args);
+      };
+    }
+  });
+  page.on('console', (message) => log.push(message.text()));
+  page.on('pageerror', (error) => log.push('page error: ' + error.message));
+
+  const firstFrameMs = await open(page, base + firstVisit);
+  console.log(`first frame ${firstFrameMs.toFixed(0)} ms after the page started loading`);
+  check(await page.evaluate(() => window.crossOriginIsolated), 'the page is cross-origin isolated');
+
+  const shot = path.join(shotFolder, `kestrix-${width}x${height}.png`);
+  const png = await page.screenshot({ path: shot });
+  const variety = await pictureVariety(page, png);
+  console.log(`screenshot ${shot}: ${variety.colours} colours, ${(variety.otherShare * 100).toFixed(0)}% ` +
+              'off the main colour');
+  check(variety.colours > 20 && variety.otherShare > 0.2, 'the first picture is not blank');
+  const start = await page.evaluate(() => Module.kestrixDump());
+  check(/InputInfoText: \(White\) Ann Turn\./.test(start), 'White (Ann) is to move');
+
+  const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                                Module.SDL2.audioContext.state);
+  // e2-e4 by two taps, while the page's frames are counted.
+  await page.evaluate(() => {
+    window.kestrixFrameGaps = [];
+    let last = performance.now();
+    const step = (now) => {
+      window.kestrixFrameGaps.push(now - last);
+      last = now;
+      if (!window.kestrixStopCounting) requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+  if (await tapSquare(page, 'e2')) await tapSquare(page, 'e4');
+  const answered = await waitFor(
+    page, () => /InputInfoText: \(White\) Ann Turn\./.test(Module.kestrixDump()) &&
+                /Best move: [a-h][1-8][a-h][1-8]/.test(Module.kestrixDump()),
+    kAnswerTimeoutMs, "the computer's answer").then(() => true, (e) => {
+      console.log(e.message);
+      return false;
+    });
+  const gaps = await page.evaluate(() => {
+    window.kestrixStopCounting = true;
+    return window.kestrixFrameGaps;
+  });
+  const dump = await page.evaluate(() => Module.kestrixDump());
+  const report = (dump.match(/SearchInfoText: (.*)/) || [])[1] || '';
+  check(answered, `the computer answered e2-e4: ${report}`);
+  check(log.some((line) => /^return [a-h][1-8][a-h][1-8]/.test(line)),
+        "the page's log holds the computer's move");
+  if (gaps.length > 1) {
+    const sorted = gaps.slice(1).sort((a, b) => a - b);
+    const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
+    console.log(`frames while the computer searched to depth 6: ${sorted.length}, mean gap ` +
+                `${mean.toFixed(1)} ms, longest ${sorted[sorted.length - 1].toFixed(1)} ms`);
+  }
+  if (audioBefore !== undefined && audioBefore !== null) {
+    const audioAfter = await waitFor(page, () => Module.SDL2.audioContext.state === 'running',
+                                     10000, 'the sound to start').then(() => 'running', () =>
+                                       page.evaluate(() => Module.SDL2.audioContext.state));
+    console.log(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
+    check(audioAfter === 'running', 'the sound runs after the first touch');
+  } else {
+    check(false, 'the page has a sound device');
+  }
+
+  // The names stored on this visit must be in the browser's storage before the reload.
+  await waitFor(page, () => Module.kestrixStorage.copies > 0 && !Module.kestrixStorage.copying,
+                30000, 'the stored settings to reach the browser storage');
+  await open(page, base + laterVisit);
+  const again = await page.evaluate(() => Module.kestrixDump());
+  check(/InputInfoText: \(White\) Ann Turn\./.test(again),
+        'after a reload the stored name "Ann" is kept');
+  const errors = log.filter((line) => /page error|Aborted|exception/i.test(line));
+  check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors[0] : ''));
+  if (failures > 0) console.log(log.slice(-40).join('\n'));
+  await context.close();
+}
+
+const { server, base } = await startServer();
+const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--headless=new',
+              '--no-first-run', '--disable-background-networking', '--disable-component-update',
+              '--disable-sync', '--autoplay-policy=user-gesture-required'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+let browser;
+try {
+  browser = await puppeteer.launch({ executablePath: process.env.KESTRIX_CHROMIUM || '/usr/bin/chromium',
+                                     headless: true, args });
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    try {
+      await runViewport(browser, base, width, height);
+    } catch (e) {
+      check(false, `${width}x${height}: ${e.message}`);
+    }
+  }
+} finally {
+  if (browser) await browser.close();
+  server.kill();
+}
+console.log(failures === 0 ? 'browser test passed' : `browser test: ${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
