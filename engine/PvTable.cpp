@@ -85,9 +85,13 @@ PvTable::Record& PvTable::FindOrClaim(std::uint32_t slot) {
                 }
                 continue;
             }
-            // A free record: claim it unless the table is due to grow first.
-            if (capacity < MaximumCapacity && (occupied + 1) * 4 > capacity * 3) {
-                break;
+            // A free record: claim it unless the table is due to grow first, or, when it may
+            // not grow any more, give up an entry of another slot for it.
+            if ((occupied + 1) * 4 > capacity * 3) {
+                if (capacity < capacityLimit) {
+                    break;
+                }
+                return Evict(i, slot);
             }
             record.generation = generation;
             record.slot = slot;
@@ -95,6 +99,45 @@ PvTable::Record& PvTable::FindOrClaim(std::uint32_t slot) {
             return record;
         }
         Grow();
+    }
+}
+
+PvTable::Record& PvTable::Evict(std::uint64_t freeIndex, std::uint32_t slot) {
+    // The probe for `slot` ran from its home to the free record at freeIndex without finding it.
+    const std::uint64_t before = (freeIndex + capacity - 1) & (capacity - 1);
+    if (freeIndex != HomeOf(slot)) {
+        // The record before the free one lies on the slot's probe path: taking it over keeps
+        // every probe path unbroken, and the slot is found there from now on.
+        Record& record = records[before];
+        record.slot = slot;
+        return record;
+    }
+    // The slot's home is free. The nearest record before it ends a run of records (a free record
+    // follows it), so no probe path goes through it and it can be given up without a gap; the
+    // home is claimed instead, and the count of entries stays the same.
+    std::uint64_t last = before;
+    while (records[last].generation != generation) {
+        last = (last + capacity - 1) & (capacity - 1);
+    }
+    records[last].generation = generation - 1;
+    Record& record = records[freeIndex];
+    record.generation = generation;
+    record.slot = slot;
+    return record;
+}
+
+void PvTable::SetMemoryLimit(std::uint64_t bytes) {
+    // Growing from n/2 to n records holds 3n/2 records for a moment.
+    std::uint64_t limit = InitialCapacity;
+    while (limit * 2 <= MaximumCapacity && (limit * 2 + limit) * sizeof(Record) <= bytes) {
+        limit *= 2;
+    }
+    capacityLimit = limit;
+    if (records && capacity > capacityLimit) {
+        records.reset();
+        capacity = 0;
+        occupied = 0;
+        Allocate(InitialCapacity);
     }
 }
 

@@ -27,6 +27,11 @@ struct PvTableValue {
 // any earlier search on this table), and every entry carries the generation that wrote it, so
 // Clear is constant time: bumping the generation makes every older entry read as an empty slot.
 // The answers are exactly those of the plain ten-million-slot array.
+//
+// A memory limit may bound the storage (a long analysis would otherwise grow it to hundreds of
+// megabytes). Searches whose entries fit below the limit get exactly the same answers; once the
+// bounded storage is as full as it may get, each store of a new slot overwrites an entry of
+// another slot, and a lookup of the overwritten slot misses.
 class PvTable {
   public:
     static constexpr std::uint64_t MaxEntries = 10'000'000;
@@ -47,6 +52,15 @@ class PvTable {
     std::uint64_t Count() const { return occupied; }
     // Number of records the storage currently holds room for.
     std::uint64_t Capacity() const { return capacity; }
+    // Bytes of the storage currently allocated.
+    std::uint64_t AllocatedBytes() const { return capacity * sizeof(Record); }
+
+    // Bounds the storage to `bytes`, including the moment of growing, when the old and the new
+    // storage exist together (at least the initial storage is always kept). Storage beyond a
+    // lowered limit is given back at once, with all entries; call it between searches.
+    void SetMemoryLimit(std::uint64_t bytes);
+    // The most records the storage may grow to under the current limit.
+    std::uint64_t CapacityLimit() const { return capacityLimit; }
 
   private:
     struct Record {
@@ -69,9 +83,11 @@ class PvTable {
     Record& FindOrClaim(std::uint32_t slot);
     void Allocate(std::uint64_t newCapacity);
     void Grow();
+    Record& Evict(std::uint64_t freeIndex, std::uint32_t slot);
 
     std::unique_ptr<Record[], FreeDeleter> records;
     std::uint64_t capacity = 0;
+    std::uint64_t capacityLimit = MaximumCapacity;
     std::uint64_t occupied = 0;
     std::uint32_t generation = 1;
 };

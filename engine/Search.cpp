@@ -25,7 +25,7 @@ std::string Board::SearchPosition(SearchInfo& info) {
     for (int depth = 1; depth <= info.DepthLimit; ++depth) {
         // The first iteration always completes, so even an interrupted search has a move.
         info.StopHonoured = depth > 1;
-        if (info.StopHonoured && info.Stopped.load(std::memory_order_relaxed)) {
+        if (info.ShouldAbandon()) {
             break;
         }
         info.IterationAbandoned = false;
@@ -42,9 +42,9 @@ std::string Board::SearchPosition(SearchInfo& info) {
                 pvTexts.push_back(move.ToString());
             }
             const std::string best = PvMoves.empty() ? std::string() : pvTexts.front();
-            report = FormatSearchReport(depth, score, best, info.NodesVisited,
-                                        stopwatch.ElapsedMilliseconds(), pvTexts,
-                                        LocaleDecimalSeparator());
+            report =
+                FormatSearchReport(depth, score, best, info.NodesVisited,
+                                   stopwatch.ElapsedMilliseconds(), pvTexts, info.DecimalSeparator);
         }
         if (info.OnIteration) {
             info.OnIteration(SearchIteration{depth, score, info.NodesVisited,
@@ -58,7 +58,7 @@ std::string Board::SearchPosition(SearchInfo& info) {
 
 int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     ++info.NodesVisited;
-    if (info.StopHonoured && info.Stopped.load(std::memory_order_relaxed)) {
+    if (info.ShouldAbandon()) {
         info.IterationAbandoned = true;
         return 0;
     }
@@ -100,7 +100,7 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
             }
             ++legal;
             ++info.NodesVisited;
-            if (info.StopHonoured && info.Stopped.load(std::memory_order_relaxed)) {
+            if (info.ShouldAbandon()) {
                 info.IterationAbandoned = true;
                 score = 0;
             } else {

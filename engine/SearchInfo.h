@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Constants.h"
@@ -37,6 +39,14 @@ struct SearchInfo {
     // search still has a move. The game's searches never set it.
     std::atomic<bool> Stopped{false};
 
+    // Abandons the running iteration once this many nodes have been visited (over all
+    // iterations); the first iteration still runs to its end.
+    std::int64_t NodeLimit = std::numeric_limits<std::int64_t>::max();
+
+    // Written between the seconds and their fraction in the report line. The caller reads the
+    // user's choice on its own thread: the locale is not for the search thread to read.
+    std::string DecimalSeparator = ".";
+
     // When true the root position is not scored as a draw by repetition or by the fifty-move
     // count (positions below the root still are). Used to find a move in a drawn root position.
     bool ExemptRootFromDraw = false;
@@ -44,8 +54,14 @@ struct SearchInfo {
     // Called on the searching thread after every finished iteration. Optional.
     std::function<void(const SearchIteration&)> OnIteration;
 
-    // Internal to the search: whether the running iteration may be abandoned through Stopped.
+    // Internal to the search: whether the running iteration may be abandoned through Stopped
+    // or NodeLimit.
     bool StopHonoured = false;
+    // Internal to the search: whether the running iteration is to be abandoned now.
+    bool ShouldAbandon() const {
+        return StopHonoured &&
+               (Stopped.load(std::memory_order_relaxed) || NodesVisited >= NodeLimit);
+    }
     // Internal to the search: set when the running iteration was abandoned.
     bool IterationAbandoned = false;
 

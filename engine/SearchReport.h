@@ -12,7 +12,8 @@ namespace Assets::Project::ChessEngine {
 std::string FormatSeconds(std::int64_t milliseconds, std::string_view decimalSeparator);
 
 // The decimal separator of the user's locale for numbers (LC_NUMERIC), "." in the C locale.
-// Programs pick the user's locale up once at start with std::setlocale(LC_NUMERIC, "").
+// Programs pick the user's locale up once at start with std::setlocale(LC_NUMERIC, ""); the
+// locale is global state, so it is read on the thread that owns it and handed to the search.
 std::string LocaleDecimalSeparator();
 
 // The report line of a finished search, line break included:

@@ -1,8 +1,10 @@
-// Any text given to the FEN reader and then to the playability check: the reader either builds a
-// board or refuses with its FEN error, the check either passes or names a reason, and nothing
-// else may happen (no crash, no sanitizer report, no other exception). A playable position is
-// then driven a little further: its moves are made and taken back, and the bookkeeping must
-// agree before and after.
+// Any text given to the FEN form check, to the FEN reader and then to the playability check: the
+// form check either passes or names a reason, the reader either builds a board or refuses with
+// its FEN error, the playability check either passes or names a reason, and nothing else may
+// happen (no crash, no sanitizer report, no other exception). Every text the form check passes
+// must be read by the board, with the side to move and the castling rights it names. A playable
+// position is then driven a little further: its moves are made and taken back, and the bookkeeping
+// must agree before and after.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include "engine/Board.h"
 #include "engine/Exceptions.h"
+#include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 
 namespace {
@@ -34,10 +37,38 @@ void Exercise(Board& board) {
     }
 }
 
+// A text of the right form is read as written: no reader error, and the side it names.
+void ReadWellFormed(std::string_view fen) {
+    try {
+        const Board board(fen);
+        const std::size_t sideAt = fen.find(' ') + 1;
+        const std::string_view castling =
+            fen.substr(sideAt + 2, fen.find(' ', sideAt + 2) - sideAt - 2);
+        int permit = 0;
+        for (const char c : castling) {
+            permit |= c == 'K' ? 1 : c == 'Q' ? 2 : c == 'k' ? 4 : c == 'q' ? 8 : 0;
+        }
+        if (board.OnTurn != (fen[sideAt] == 'w' ? White : Black) || board.CastlePerm != permit) {
+            Fault();
+        }
+    } catch (...) {
+        Fault();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view fen(reinterpret_cast<const char*>(data), size);
+    bool wellFormed = false;
+    try {
+        wellFormed = !CheckFenForm(fen).has_value();
+    } catch (...) {
+        Fault();
+    }
+    if (wellFormed) {
+        ReadWellFormed(fen);
+    }
     try {
         Board board(fen);
         (void)board.ToString();

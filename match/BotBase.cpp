@@ -2,6 +2,7 @@
 
 #include "engine/Board.h"
 #include "engine/ComputerMove.h"
+#include "engine/SearchReport.h"
 #include "match/MatchController.h"
 #include "platform/log/Log.h"
 #include "platform/tasks/Background.h"
@@ -19,6 +20,8 @@ BotBase::~BotBase() {
 Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
     auto info = std::make_shared<ChessEngine::SearchInfo>();
     info->DepthLimit = depth;
+    // The user's decimal separator for the report, read here on the main thread.
+    info->DecimalSeparator = ChessEngine::LocaleDecimalSeparator();
     running = info;
     // The worker shares the board and the search state, so leaving the scene frees nothing under
     // it.

@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 #include "match/Players.h"
+#include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -28,6 +30,11 @@ std::shared_ptr<ChessBoard> GameController::StartPosition(const std::string& sce
     if (sceneName != "Practices")
         return std::make_shared<ChessBoard>(kStartFen);
     const std::string stored = Platform::PlayerPrefs::GetString("Boardno");
+    if (const auto malformed = ChessEngine::CheckFenForm(stored)) {
+        Platform::Log::Write("Practices: \"" + stored + "\": " + *malformed +
+                             ". Starting from the standard position.");
+        return std::make_shared<ChessBoard>(kStartFen);
+    }
     try {
         auto practice = std::make_shared<ChessBoard>(stored);
         const auto problem = ChessEngine::NormalisePosition(*practice);
@@ -49,10 +56,14 @@ void GameController::StartGame() {
 Platform::Task<void> GameController::MatchLoop() {
     try {
         for (;;) {
-            if (BeginTurn())
+            if (BeginTurn()) {
+                // The finished game can still be taken back.
+                SetBackButtonVisible(true);
                 co_return;
+            }
             IPlayer* player = OnTurn();
             if (!player->IsHuman()) {
+                computerTurn = true;
                 // No undo while a search runs on the board.
                 SetBackButtonVisible(false);
                 Move move;
@@ -73,6 +84,7 @@ Platform::Task<void> GameController::MatchLoop() {
                     heldKey = Board().StateKey;
                     co_await pauseOver.WaitAsync();
                 }
+                computerTurn = false;
             } else {
                 co_await player->CalculateNextMove();
                 SetBackButtonVisible(true);
@@ -82,8 +94,29 @@ Platform::Task<void> GameController::MatchLoop() {
             }
         }
     } catch (const std::exception& e) {
+        computerTurn = false;
         Platform::Log::Write(std::string("Match loop ended by an error: ") + e.what());
     }
+}
+
+void GameController::BeginTakeBack() {
+    if (IsOver())
+        return;  // the loop has ended; nobody waits
+    if (const EnginePiece* selected = SelectedPiece())
+        DoMove(selected->Square());  // a deselection, which lets the waiting person go
+    else
+        ReleaseHumanSemaphore();
+}
+
+void GameController::EndTakeBack() {
+    if (!IsOver())
+        return;
+    ReopenGame();
+    if (auto* panel = dynamic_cast<IEndPanel*>(UiController.Get()))
+        panel->CloseEndPanel();
+    if (auto* input = dynamic_cast<IBoardInputReopen*>(EventManager.Get()))
+        input->UnblockEvents();
+    StartGame();
 }
 
 Platform::Routine GameController::delaytochange(int v) {

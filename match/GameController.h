@@ -26,6 +26,17 @@ class GameController : public MatchController {
 
     void Start() override;
     void StartGame();
+
+    // From the start of a computer's turn until its move is played (the search, and outside
+    // "PvsP" the pause after it): the board is the search's, nothing else may change it.
+    bool ComputerMoveInProgress() const { return computerTurn; }
+    // A take-back is about to change the board: the selection goes (its highlight first, while
+    // the piece still stands where it was) and a person waiting to move is let go, so the loop
+    // asks whoever is on turn afterwards.
+    void BeginTakeBack();
+    // The take-back is done: a finished game is opened again (end panel closed, board input
+    // unblocked, the match loop started from the restored position).
+    void EndTakeBack();
     Platform::Routine delaytochange(int v);
 
     IMatchTexts* Texts() const override;
@@ -47,6 +58,7 @@ class GameController : public MatchController {
     void SetBackButtonVisible(bool visible);
 
     std::string sceneName;
+    bool computerTurn = false;
     // A computer move found while `next` was false, kept for the unchanged position and played
     // when the pause is over instead of searching the same position again.
     std::optional<ChessEngine::Move> heldMove;

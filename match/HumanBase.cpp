@@ -25,7 +25,7 @@ Platform::Task<ChessEngine::Move> HumanBase::CalculateNextMove() {
 Platform::Task<void> HumanBase::SelectPiece() {
     Platform::Task<void> wait = WaitForRelease(semaphore);
     if (IMatchTexts* texts = host.Texts())
-        texts->ShowInputInfoText(TurnLine(host.SideName(id), id));
+        texts->ShowInputInfoText(TurnLine(host.SideName(*this), id));
     return wait;
 }
 

@@ -1,5 +1,6 @@
 #include "match/MatchController.h"
 
+#include "engine/FenWriter.h"
 #include "engine/Labels.h"
 #include "engine/pieces/OffLimits.h"
 #include "match/BotBase.h"
@@ -23,6 +24,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
     players[0] = wc == "Human" ? MakeHuman(WhitePlayer) : MakeComputer(WhitePlayer, wd);
     onTurn = players[0].get();
     players[1] = bc == "Human" ? MakeHuman(BlackPlayer) : MakeComputer(BlackPlayer, bd);
+    positionAfterLastMove = ChessEngine::WriteFen(*board);
     SetupPieces();
 }
 
@@ -132,6 +134,7 @@ void MatchController::Play(const Move& move) {
         if (IPieceObjects* objects = PieceObjects())
             objects->SpawnPieceObject(*board->Pieces[static_cast<std::size_t>(move.ToSq())]);
     }
+    positionAfterLastMove = ChessEngine::WriteFen(*board);
     const auto listeners = moveListeners;  // a listener may add listeners
     for (const auto& listener : listeners)
         listener(move);
@@ -149,7 +152,12 @@ bool MatchController::NoPossibleMoves() {
 
 void MatchController::EndGame() {
     const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn ^ 1)];
-    Finish(SideName(winner.Id()) + " " + winner.Id() + " wins.");
+    Finish(SideName(winner) + " " + winner.Id() + " wins.");
+}
+
+void MatchController::ReopenGame() {
+    over = false;
+    resultText.clear();
 }
 
 void MatchController::Finish(const std::string& text) {

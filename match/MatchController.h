@@ -41,6 +41,9 @@ class MatchController : public Platform::Component {
     void DoMove(int sq120);
     bool NoPossibleMoves();
     void EndGame();
+    // A finished game whose last moves were taken back is no longer over (the controller's
+    // own loop is started again by its owner).
+    void ReopenGame();
     // A computer's move as it was found (an under-promotion stays one), through the same
     // selection and move steps as a touch; the search report is shown first.
     void PlayComputerMove(const ChessEngine::Move& move);
@@ -49,9 +52,9 @@ class MatchController : public Platform::Component {
     static std::string GetCellString(int cellNumber);
     static glm::vec3 ToWorldPoint(int cellNumber);
 
-    // "White" when `id` is the white player's name, else "Black".
-    std::string SideName(const std::string& id) const {
-        return id == WhitePlayer ? "White" : "Black";
+    // "White" or "Black": the colour the player plays, whatever its name.
+    std::string SideName(const IPlayer& player) const {
+        return &player == players[1].get() ? "Black" : "White";
     }
 
     // ---- the scene's parts, none when missing ----
@@ -63,6 +66,9 @@ class MatchController : public Platform::Component {
     // ---- observation (recorders, tests) ----
     bool IsOver() const { return over; }
     const std::string& ResultText() const { return resultText; }
+    // The position as FEN after the start or the last move played, kept on the main thread so
+    // that it can be read while a search is working on the board.
+    const std::string& PositionAfterLastMove() const { return positionAfterLastMove; }
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
@@ -88,6 +94,7 @@ class MatchController : public Platform::Component {
     IPlayer* onTurn = nullptr;
     bool over = false;
     std::string resultText;
+    std::string positionAfterLastMove;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
 };
 

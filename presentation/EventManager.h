@@ -9,10 +9,13 @@
 
 #include "match/GameController.h"
 #include "match/MatchViews.h"
+#include "match/TakeBackViews.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Ray.h"
 
-class EventManager : public Platform::Component, public Assets::Project::Kestrix::IBoardInputGate {
+class EventManager : public Platform::Component,
+                     public Assets::Project::Kestrix::IBoardInputGate,
+                     public Assets::Project::Kestrix::IBoardInputReopen {
   public:
     Platform::Ref<Assets::Project::Kestrix::GameController> gc;
 
@@ -20,6 +23,7 @@ class EventManager : public Platform::Component, public Assets::Project::Kestrix
     void FixedUpdate() override;
     void Update() override;
     void BlockEvents() override { blocked = true; }
+    void UnblockEvents() override { blocked = false; }
     bool Blocked() const { return blocked; }
 
     // The square under the first collider the ray hits, or -1 when it hits nothing or a point

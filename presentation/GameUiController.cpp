@@ -68,6 +68,12 @@ void GameTexts::EndGame(const std::string& winnerText) {
     SetText(SearchInfoText, "");
 }
 
+void GameTexts::CloseEndPanel() {
+    SetVisible(Win, false);
+    if (Platform::Text* result = ResultText())
+        result->text.clear();
+}
+
 void GameTexts::OnEndClicked() {
     Platform::SceneManager::LoadScene("MainMenu");
 }

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "match/MatchViews.h"
+#include "match/TakeBackViews.h"
 #include "platform/core/GameObject.h"
 #include "platform/routines/Routine.h"
 #include "platform/ui/Controls.h"
 
 namespace Assets::Project::Kestrix {
 
-class GameTexts : public Platform::Component, public IMatchTexts {
+class GameTexts : public Platform::Component, public IMatchTexts, public IEndPanel {
   public:
     Platform::Ref<Platform::GameObject> input;  // panel of the turn line
     Platform::Ref<Platform::GameObject> Win;    // end panel
@@ -35,6 +36,8 @@ class GameTexts : public Platform::Component, public IMatchTexts {
     void SetSearchInfo(const std::string& text) override { ShowSearchInfoText(text); }
     void ClearAll();
     void EndGame(const std::string& winnerText) override;
+    // The game goes on after a take-back: the end panel goes and its text with it.
+    void CloseEndPanel() override;
     void OnEndClicked();
 
   protected:

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "match/MatchViews.h"
+#include "match/TakeBackViews.h"
 #include "platform/core/GameObject.h"
 #include "presentation/PieceWrappers.h"
 
@@ -13,7 +14,7 @@ namespace Assets::Project::Kestrix {
 
 class GameController;
 
-class Spawner : public Platform::Component, public IPieceObjects {
+class Spawner : public Platform::Component, public IPieceObjects, public IPieceObjectEditor {
   public:
     // Templates by piece index 1..12 (entry 0 unused), shared with the style code.
     std::vector<std::shared_ptr<Platform::GameObject>> piecePrefabs;
@@ -32,6 +33,8 @@ class Spawner : public Platform::Component, public IPieceObjects {
 
     void SpawnPieceObject(const EnginePiece& piece) override { SpawnPiece(piece); }
     void ShowMove(const ChessEngine::Move& move) override { DoMove(move); }
+    void MovePieceObject(const EnginePiece& piece, int sq64) override { MovePiece(piece, sq64); }
+    void DestroyPieceObject(const EnginePiece& piece) override { DestroyPiece(piece); }
 
   private:
     void DestroyAt(int sq120);

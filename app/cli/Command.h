@@ -44,5 +44,6 @@ int RunPerft(Arguments arguments);
 int RunMoves(Arguments arguments);
 int RunPrint(Arguments arguments);
 int RunCheck(Arguments arguments);
+int RunPgn(Arguments arguments);
 
 }  // namespace Kestrix::Cli

@@ -16,6 +16,7 @@ constexpr Command CommandTable[] = {
     {"eval", "eval [FEN]", "the static evaluation from the side to move", RunEval},
     {"bench", "bench [DEPTH]",
      "searches the practice positions (default depth 5): nodes, time, speed", RunBench},
+    {"pgn", "pgn FILE", "the position at the end of the game in a PGN file, as FEN", RunPgn},
 };
 
 }  // namespace

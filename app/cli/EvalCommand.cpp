@@ -7,7 +7,7 @@ namespace Kestrix::Cli {
 
 int RunEval(Arguments arguments) {
     ExpectAtMost(arguments, 1);
-    const auto board = ReadPlayablePosition(arguments.empty() ? "" : arguments[0]);
+    const auto board = ReadPlayablePositionArgument(arguments, 0);
     std::cout << board->EvaluatePosition() << std::endl;
     return ExitDone;
 }

@@ -1,6 +1,7 @@
 #include "app/cli/Position.h"
 
 #include "engine/Exceptions.h"
+#include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 
 namespace Kestrix::Cli {
@@ -10,6 +11,11 @@ using Assets::Project::ChessEngine::Board;
 namespace {
 
 std::shared_ptr<Board> Read(std::string_view fen) {
+    // The reader would make some position of almost any text; a typed FEN must say exactly what
+    // it means.
+    if (const auto reason = Assets::Project::ChessEngine::CheckFenForm(fen)) {
+        throw PositionRefused("FEN refused: " + *reason + ".");
+    }
     try {
         return std::make_shared<Board>(fen);
     } catch (const Assets::Project::ChessEngine::Exceptions::FENFormatException& error) {
@@ -25,14 +31,6 @@ std::shared_ptr<Board> Playable(std::shared_ptr<Board> board) {
 }
 
 }  // namespace
-
-std::shared_ptr<Board> ReadPosition(std::string_view fen) {
-    return Read(fen.empty() ? StartPosition : fen);
-}
-
-std::shared_ptr<Board> ReadPlayablePosition(std::string_view fen) {
-    return Playable(ReadPosition(fen));
-}
 
 std::shared_ptr<Board> ReadPositionArgument(Arguments positional, std::size_t index) {
     return Read(index < positional.size() ? positional[index] : StartPosition);

@@ -11,17 +11,12 @@ namespace Kestrix::Cli {
 inline constexpr std::string_view StartPosition =
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-// The board of the FEN argument, or of the start position when `fen` is empty. A FEN the reader
-// refuses throws PositionRefused with the reader's message.
-std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPosition(std::string_view fen);
-
-// The same, and refused (PositionRefused with the one-line reason) unless playable.
-std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPlayablePosition(std::string_view fen);
-
-// The same for the FEN argument at `index` of the positional arguments: the start position when
-// there is no such argument, and an argument given empty is a FEN like any other (refused).
+// The board of the FEN argument at `index` of the positional arguments: the start position when
+// there is no such argument. A FEN that is not well formed (an argument given empty among them)
+// throws PositionRefused naming what is wrong; one the reader refuses, the reader's message.
 std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPositionArgument(Arguments positional,
                                                                           std::size_t index);
+// The same, and refused (PositionRefused with the one-line reason) unless playable.
 std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPlayablePositionArgument(
     Arguments positional, std::size_t index);
 

@@ -5,6 +5,7 @@
 #include "app/cli/Position.h"
 #include "app/cli/SearchCommands.h"
 #include "engine/SearchInfo.h"
+#include "engine/SearchReport.h"
 
 namespace Kestrix::Cli {
 
@@ -14,12 +15,13 @@ int RunSearch(Arguments arguments) {
     }
     ExpectAtMost(arguments, 2);
     const int depth = ParseDepth(arguments[0]);
-    const auto board = ReadPlayablePosition(arguments.size() > 1 ? arguments[1] : "");
+    const auto board = ReadPlayablePositionArgument(arguments, 1);
 
     // The report writes seconds with the decimal separator of the user's locale.
     std::setlocale(LC_NUMERIC, "");
     Assets::Project::ChessEngine::SearchInfo info;
     info.DepthLimit = depth;
+    info.DecimalSeparator = Assets::Project::ChessEngine::LocaleDecimalSeparator();
     std::cout << board->SearchPosition(info) << std::flush;
     return ExitDone;
 }

@@ -36,4 +36,23 @@ std::string FormatInfoLine(const Assets::Project::ChessEngine::SearchIteration& 
     return line;
 }
 
+std::string EscapeForEcho(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            escaped += "\\\\";
+        } else if (code < 0x20 || code == 0x7F) {
+            escaped += "\\x";
+            escaped += Hex[code >> 4];
+            escaped += Hex[code & 0xF];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace Kestrix::Uci

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace Kestrix::Uci {
@@ -13,11 +14,21 @@ GoParseResult Refused(std::string error) {
     return {std::nullopt, std::move(error), {}};
 }
 
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value) {
+// A whole number; one too large for 64 bits is read as the largest (or smallest) there is, since
+// every limit clamps it anyway.
+bool ParseNumber(const std::string& text, std::int64_t& value) {
+    const char* begin = text.data();
     const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && next == end;
+    const auto [next, error] = std::from_chars(begin, end, value);
+    if (next != end) {
+        return false;
+    }
+    if (error == std::errc::result_out_of_range) {
+        value = text.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                    : std::numeric_limits<std::int64_t>::max();
+        return true;
+    }
+    return error == std::errc{};
 }
 
 bool IsGoKeyword(const std::string& word) {
@@ -25,6 +36,17 @@ bool IsGoKeyword(const std::string& word) {
                                            "wtime",     "btime",  "winc",  "binc",
                                            "movestogo", "nodes",  "mate",  "searchmoves"};
     return std::find(std::begin(keywords), std::end(keywords), word) != std::end(keywords);
+}
+
+// `number` within [low, high]; a note says so when it was not.
+std::int64_t Clamped(const std::string& word, const std::string& text, std::int64_t number,
+                     std::int64_t low, std::int64_t high, std::vector<std::string>& notes) {
+    const std::int64_t clamped = std::clamp(number, low, high);
+    if (clamped != number) {
+        notes.push_back("go: " + word + " " + text + " is out of range; " +
+                        std::to_string(clamped) + " is used");
+    }
+    return clamped;
 }
 
 }  // namespace
@@ -56,25 +78,36 @@ GoParseResult ParseGoParameters(const std::vector<std::string>& words) {
         if (!ParseNumber(text, number)) {
             return Refused("go: bad number '" + text + "' after " + word);
         }
+        const auto clamp = [&](std::int64_t low, std::int64_t high) {
+            return Clamped(word, text, number, low, high, notes);
+        };
         if (word == "depth") {
             if (number < 0) {
                 return Refused("go: depth must not be negative");
             }
             parameters.Depth = static_cast<int>(std::min<std::int64_t>(number, 1'000'000));
         } else if (word == "movetime") {
-            parameters.MoveTime = std::max<std::int64_t>(number, 0);
+            parameters.MoveTime = clamp(0, MaxMilliseconds);
         } else if (word == "wtime") {
-            parameters.WhiteTime = number;
+            parameters.WhiteTime = clamp(-MaxMilliseconds, MaxMilliseconds);
         } else if (word == "btime") {
-            parameters.BlackTime = number;
+            parameters.BlackTime = clamp(-MaxMilliseconds, MaxMilliseconds);
         } else if (word == "winc") {
-            parameters.WhiteIncrement = std::max<std::int64_t>(number, 0);
+            parameters.WhiteIncrement = clamp(0, MaxMilliseconds);
         } else if (word == "binc") {
-            parameters.BlackIncrement = std::max<std::int64_t>(number, 0);
+            parameters.BlackIncrement = clamp(0, MaxMilliseconds);
         } else if (word == "movestogo") {
-            parameters.MovesToGo = static_cast<int>(std::clamp<std::int64_t>(number, 1, 1000));
-        } else if (word == "nodes" || word == "mate") {
-            notes.push_back("go: " + word + " is not supported; ignored");
+            parameters.MovesToGo = static_cast<int>(clamp(1, 1000));
+        } else if (word == "nodes") {
+            if (number < 0) {
+                return Refused("go: nodes must not be negative");
+            }
+            parameters.Nodes = number;
+        } else if (word == "mate") {
+            if (number < 1) {
+                return Refused("go: mate needs a number of moves of at least 1");
+            }
+            parameters.Mate = static_cast<int>(std::min<std::int64_t>(number, 1'000'000));
         } else {
             return Refused("go: unknown parameter " + word);
         }
@@ -87,8 +120,13 @@ TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove) {
     if (parameters.Infinite) {
         return budget;
     }
+    // Every time below is at most MaxMilliseconds (the parser clamps them; this keeps hand-made
+    // parameters just as safe), so no sum or product here can overflow.
+    const auto bounded = [](std::int64_t milliseconds) {
+        return std::clamp<std::int64_t>(milliseconds, 0, MaxMilliseconds);
+    };
     if (parameters.MoveTime) {
-        budget.HardLimitMilliseconds = *parameters.MoveTime;
+        budget.HardLimitMilliseconds = bounded(*parameters.MoveTime);
         return budget;
     }
     // A GUI that sends only one clock gets that clock applied to the side to move.
@@ -99,9 +137,10 @@ TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove) {
     if (!clock) {
         return budget;
     }
-    const std::int64_t increment = useWhite ? parameters.WhiteIncrement : parameters.BlackIncrement;
-    const std::int64_t remaining = std::max<std::int64_t>(*clock, 0);
-    const int movesToGo = parameters.MovesToGo.value_or(30);
+    const std::int64_t increment =
+        bounded(useWhite ? parameters.WhiteIncrement : parameters.BlackIncrement);
+    const std::int64_t remaining = bounded(*clock);
+    const int movesToGo = std::clamp(parameters.MovesToGo.value_or(30), 1, 1000);
     // Keep a reserve for the protocol round trip; never plan beyond what is on the clock.
     const std::int64_t reserve = std::min<std::int64_t>(50, remaining / 10);
     const std::int64_t usable = std::max<std::int64_t>(remaining - reserve, 1);
@@ -113,12 +152,23 @@ TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove) {
     return budget;
 }
 
+int SearchDepth(const GoParameters& parameters, int maximumDepth) {
+    int depth = maximumDepth;
+    if (parameters.Depth) {
+        depth = std::min(depth, *parameters.Depth);
+    }
+    if (parameters.Mate) {
+        depth = static_cast<int>(std::min<std::int64_t>(depth, std::int64_t{*parameters.Mate} * 2));
+    }
+    return depth;
+}
+
 bool WaitsForStop(const GoParameters& parameters) {
     if (parameters.Infinite) {
         return true;
     }
     return !parameters.Depth && !parameters.MoveTime && !parameters.WhiteTime &&
-           !parameters.BlackTime;
+           !parameters.BlackTime && !parameters.Nodes && !parameters.Mate;
 }
 
 }  // namespace Kestrix::Uci

@@ -16,17 +16,23 @@ struct GoParameters {
     std::int64_t WhiteIncrement = 0;
     std::int64_t BlackIncrement = 0;
     std::optional<int> MovesToGo;
+    std::optional<std::int64_t> Nodes;  // stop after about this many nodes
+    std::optional<int> Mate;            // look for a mate in this many moves
     bool Infinite = false;
 };
+
+// Times beyond this many milliseconds (more than eleven days) are taken as this many, so that no
+// arithmetic on them can overflow.
+inline constexpr std::int64_t MaxMilliseconds = 1'000'000'000;
 
 struct GoParseResult {
     std::optional<GoParameters> Parameters;
     std::string Error;               // set when Parameters is empty
-    std::vector<std::string> Notes;  // limits of the protocol this engine does not apply
+    std::vector<std::string> Notes;  // limits not applied as written (unsupported or clamped)
 };
 
-// Parses the words after "go". Unknown words and malformed numbers are errors; the protocol's
-// "nodes", "mate" and "searchmoves" limits are read, noted as not applied, and left out.
+// Parses the words after "go". Unknown words and malformed numbers are errors; "searchmoves" is
+// read, noted as not applied, and left out; out-of-range values are clamped and noted.
 GoParseResult ParseGoParameters(const std::vector<std::string>& words);
 
 // How long a search may run.
@@ -39,6 +45,10 @@ struct TimeBudget {
 
 // The budget of the side to move: a fixed move time, or a share of the clock.
 TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove);
+
+// The depth the search runs to: the depth asked for, twice the moves of a mate search, or the
+// search's own limit; the smallest of those given.
+int SearchDepth(const GoParameters& parameters, int maximumDepth);
 
 // Whether the search has no end of its own and waits for "stop" before it answers.
 bool WaitsForStop(const GoParameters& parameters);

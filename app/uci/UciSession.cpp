@@ -1,6 +1,8 @@
 #include "app/uci/UciSession.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <sstream>
 
@@ -9,11 +11,22 @@
 #include "engine/Board.h"
 #include "engine/ComputerMove.h"
 #include "engine/Constants.h"
+#include "engine/PvTable.h"
 #include "engine/SearchInfo.h"
 
 namespace Kestrix::Uci {
 
 namespace Engine = Assets::Project::ChessEngine;
+
+// One "go": what to search, and whether it has been told to stop (guarded by searchMutex; the
+// search itself watches Info.Stopped).
+struct UciSession::Search {
+    std::shared_ptr<Engine::Board> Board;
+    GoParameters Parameters;
+    std::uint64_t HashBytes = 0;
+    Engine::SearchInfo Info;
+    bool StopRequested = false;
+};
 
 namespace {
 
@@ -26,6 +39,33 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Joined(std::vector<std::string>::const_iterator first,
+                   std::vector<std::string>::const_iterator last) {
+    std::string text;
+    for (auto word = first; word != last; ++word) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += *word;
+    }
+    return text;
+}
+
+// The line as it may be echoed: without the whitespace around it (a GUI's line ending may bring
+// a carriage return), control characters escaped.
+std::string Echo(const std::string& line) {
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    const auto first = std::find_if_not(line.begin(), line.end(), isSpace);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), isSpace).base();
+    return first < last ? EscapeForEcho(std::string(first, last)) : std::string();
+}
+
 }  // namespace
 
 UciSession::UciSession(std::ostream& out)
@@ -35,10 +75,17 @@ UciSession::UciSession(std::ostream& out)
 
 UciSession::UciSession(LineSink sink) : sink(std::move(sink)) {
     board = BuildPosition({"startpos"}).Board;
+    searchThread = std::thread(&UciSession::SearchLoop, this);
 }
 
 UciSession::~UciSession() {
-    Stop();
+    StopSearches();
+    {
+        const std::lock_guard lock(searchMutex);
+        closing = true;
+    }
+    searchSignal.notify_all();
+    searchThread.join();
 }
 
 void UciSession::Send(const std::string& line) {
@@ -52,7 +99,7 @@ void UciSession::Run(std::istream& in) {
             return;
         }
     }
-    FinishSearch();
+    StopSearches();
 }
 
 bool UciSession::HandleLine(const std::string& line) {
@@ -65,15 +112,21 @@ bool UciSession::HandleLine(const std::string& line) {
     if (command == "uci") {
         Send("id name Kestrix");
         Send("id author the Kestrix developers");
+        Send("option name Hash type spin default " + std::to_string(DefaultHashMegabytes) +
+             " min " + std::to_string(MinHashMegabytes) + " max " +
+             std::to_string(MaxHashMegabytes));
         Send("uciok");
     } else if (command == "isready") {
         Send("readyok");
     } else if (command == "ucinewgame") {
-        FinishSearch();
+        StopSearches();
         board = BuildPosition({"startpos"}).Board;
     } else if (command == "position") {
-        FinishSearch();
+        StopSearches();
         PositionResult result = BuildPosition(arguments);
+        for (const std::string& note : result.Notes) {
+            Send("info string " + note);
+        }
         if (result.Board) {
             board = std::move(result.Board);
         } else {
@@ -82,18 +135,53 @@ bool UciSession::HandleLine(const std::string& line) {
     } else if (command == "go") {
         Go(arguments);
     } else if (command == "stop") {
-        Stop();
+        StopSearches();
     } else if (command == "quit") {
-        Stop();
+        StopSearches();
         return false;
     } else if (command == "debug" || command == "ponderhit" || command == "register") {
         // Accepted and without effect: there is no debug output, pondering or registration.
     } else if (command == "setoption") {
-        Send("info string no options to set; ignored: " + line);
+        SetOption(arguments);
     } else {
-        Send("info string unknown command: " + line);
+        Send("info string unknown command: " + Echo(line));
     }
     return true;
+}
+
+void UciSession::SetOption(const std::vector<std::string>& words) {
+    // setoption name <id> [value <x>]; the id may hold spaces.
+    if (words.empty() || words.front() != "name" || words.size() < 2) {
+        Send("info string setoption: expected setoption name <id> [value <x>]; ignored");
+        return;
+    }
+    const auto valueWord = std::find(words.begin() + 1, words.end(), "value");
+    const std::string name = Joined(words.begin() + 1, valueWord);
+    const std::string value =
+        valueWord == words.end() ? std::string() : Joined(valueWord + 1, words.end());
+    if (Lowered(name) != "hash") {
+        Send("info string setoption: unknown option '" + EscapeForEcho(name) + "'; ignored");
+        return;
+    }
+    long long megabytes = 0;
+    const auto [next, error] =
+        std::from_chars(value.data(), value.data() + value.size(), megabytes);
+    const bool whole = !value.empty() && next == value.data() + value.size();
+    if (!whole || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+        Send("info string setoption: Hash needs a whole number of megabytes, not '" +
+             EscapeForEcho(value) + "'; it stays " + std::to_string(hashMegabytes));
+        return;
+    }
+    if (error == std::errc::result_out_of_range) {
+        megabytes = value.front() == '-' ? MinHashMegabytes : MaxHashMegabytes;
+    }
+    const long long clamped = std::clamp<long long>(megabytes, MinHashMegabytes, MaxHashMegabytes);
+    if (clamped != megabytes || error != std::errc{}) {
+        Send("info string setoption: Hash " + EscapeForEcho(value) + " is out of range; " +
+             std::to_string(clamped) + " is used");
+    }
+    // Applies from the next search on; a running one keeps the table it has.
+    hashMegabytes = static_cast<int>(clamped);
 }
 
 void UciSession::Go(const std::vector<std::string>& words) {
@@ -105,54 +193,72 @@ void UciSession::Go(const std::vector<std::string>& words) {
     for (const std::string& note : parsed.Notes) {
         Send("info string " + note);
     }
-    FinishSearch();  // one search at a time; the earlier one answers first
+    auto search = std::make_shared<Search>();
+    search->Board = board;
+    search->Parameters = *parsed.Parameters;
+    search->HashBytes = static_cast<std::uint64_t>(hashMegabytes) << 20;
+    // One search at a time: an earlier one stops and answers first.
+    StopSearches();
     {
         const std::lock_guard lock(searchMutex);
-        searchInfo = std::make_unique<Engine::SearchInfo>();
-        stopRequested = false;
-        searchFinished = false;
-        searchEndsByItself = !WaitsForStop(*parsed.Parameters);
+        waiting.push_back(std::move(search));
     }
-    searchThread = std::thread(&UciSession::SearchThread, this, board, *parsed.Parameters);
+    searchSignal.notify_all();
 }
 
-void UciSession::Stop() {
+void UciSession::StopSearches() {
     {
         const std::lock_guard lock(searchMutex);
-        stopRequested = true;
-        if (searchInfo) {
-            searchInfo->Stopped.store(true);
+        for (const auto& search : waiting) {
+            search->StopRequested = true;
+            search->Info.Stopped.store(true);
+        }
+        if (running) {
+            running->StopRequested = true;
+            running->Info.Stopped.store(true);
         }
     }
     searchSignal.notify_all();
-    JoinSearch();
-}
-
-void UciSession::FinishSearch() {
-    if (searchEndsByItself) {
-        JoinSearch();
-    } else {
-        Stop();
-    }
-}
-
-void UciSession::JoinSearch() {
-    if (searchThread.joinable()) {
-        searchThread.join();
-    }
 }
 
 void UciSession::WaitForSearch() {
     std::unique_lock lock(searchMutex);
-    searchSignal.wait(lock, [this] { return searchFinished; });
+    searchSignal.wait(lock, [this] { return waiting.empty() && !running; });
 }
 
-void UciSession::SearchThread(std::shared_ptr<Engine::Board> searched, GoParameters parameters) {
-    Engine::SearchInfo& info = *searchInfo;
-    const TimeBudget budget = ComputeTimeBudget(parameters, searched->OnTurn == Engine::White);
-    const bool fixedDepth = parameters.Depth.has_value();
-    info.DepthLimit = fixedDepth ? std::min(*parameters.Depth, Engine::Constants::MaxSearchDepth)
-                                 : Engine::Constants::MaxSearchDepth;
+void UciSession::SearchLoop() {
+    for (;;) {
+        std::shared_ptr<Search> search;
+        {
+            std::unique_lock lock(searchMutex);
+            searchSignal.wait(lock, [this] { return closing || !waiting.empty(); });
+            if (waiting.empty()) {
+                return;  // closing, and every search asked for has answered
+            }
+            search = waiting.front();
+            waiting.pop_front();
+            running = search;
+        }
+        RunSearch(*search);
+        {
+            const std::lock_guard lock(searchMutex);
+            running.reset();
+        }
+        search.reset();  // gives the board and its table back before the next search begins
+        searchSignal.notify_all();
+    }
+}
+
+void UciSession::RunSearch(Search& search) {
+    Engine::Board& searched = *search.Board;
+    Engine::SearchInfo& info = search.Info;
+    const GoParameters& parameters = search.Parameters;
+    searched.GetPvTable().SetMemoryLimit(search.HashBytes);
+    const TimeBudget budget = ComputeTimeBudget(parameters, searched.OnTurn == Engine::White);
+    info.DepthLimit = SearchDepth(parameters, Engine::Constants::MaxSearchDepth);
+    if (parameters.Nodes) {
+        info.NodeLimit = *parameters.Nodes;
+    }
     info.OnIteration = [this, &info, budget](const Engine::SearchIteration& iteration) {
         if (iteration.PvMoves != nullptr && !iteration.PvMoves->empty()) {
             Send(FormatInfoLine(iteration));
@@ -169,23 +275,23 @@ void UciSession::SearchThread(std::shared_ptr<Engine::Board> searched, GoParamet
     if (budget.HardLimitMilliseconds) {
         const auto deadline = std::chrono::steady_clock::now() +
                               std::chrono::milliseconds(*budget.HardLimitMilliseconds);
-        clock = std::thread([this, &info, &searchDone, deadline] {
+        clock = std::thread([this, &search, &searchDone, deadline] {
             std::unique_lock lock(searchMutex);
             if (!searchSignal.wait_until(lock, deadline,
-                                         [&] { return searchDone || stopRequested; })) {
-                info.Stopped.store(true);
+                                         [&] { return searchDone || search.StopRequested; })) {
+                search.Info.Stopped.store(true);
             }
         });
     }
 
     std::string report;
-    const Engine::Move best = Engine::FindComputerMove(*searched, info, report);
+    const Engine::Move best = Engine::FindComputerMove(searched, info, report);
 
     {
         std::unique_lock lock(searchMutex);
         if (WaitsForStop(parameters)) {
             // "go infinite" answers only when told to stop, even if the search ended on its own.
-            searchSignal.wait(lock, [this] { return stopRequested; });
+            searchSignal.wait(lock, [this, &search] { return search.StopRequested || closing; });
         }
         searchDone = true;
     }
@@ -194,11 +300,6 @@ void UciSession::SearchThread(std::shared_ptr<Engine::Board> searched, GoParamet
         clock.join();
     }
     Send("bestmove " + (best.IsNone() ? std::string("0000") : best.ToString()));
-    {
-        const std::lock_guard lock(searchMutex);
-        searchFinished = true;
-    }
-    searchSignal.notify_all();
 }
 
 }  // namespace Kestrix::Uci

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -19,51 +21,62 @@ struct SearchInfo;
 
 namespace Kestrix::Uci {
 
-// One UCI conversation: reads commands line by line, answers on `out`. The search runs on its own
-// thread, so "isready" and "stop" are answered while it runs. Bad input never ends the session:
-// it is answered with an "info string" line and otherwise ignored.
+// One UCI conversation: reads commands line by line, answers through the sink. Searches run one
+// after another on a thread of their own, and the reading thread never waits for one: "isready"
+// is answered at once during any search, and "stop", "quit", "position", "ucinewgame" and "go"
+// stop the running search (which then answers with its best move so far) without waiting for it.
+// Bad input never ends the session: it is answered with an "info string" line and otherwise
+// ignored.
 class UciSession {
   public:
     // Receives every answer line, without its line break; called from the reading thread and from
     // the search thread, one call at a time.
     using LineSink = std::function<void(const std::string&)>;
 
+    static constexpr int DefaultHashMegabytes = 64;
+    static constexpr int MinHashMegabytes = 1;
+    static constexpr int MaxHashMegabytes = 1024;
+
     explicit UciSession(std::ostream& out);
     explicit UciSession(LineSink sink);
+    // Stops every search asked for (each still answers, at once) and waits for the search thread
+    // to end.
     ~UciSession();
     UciSession(const UciSession&) = delete;
     UciSession& operator=(const UciSession&) = delete;
 
     // Handles one command line; returns false after "quit".
     bool HandleLine(const std::string& line);
-    // Reads and handles lines until "quit" or the end of the input, then ends any search.
+    // Reads and handles lines until "quit" or the end of the input. At the end of the input no one
+    // is left to wait for an answer, so a running search is stopped.
     void Run(std::istream& in);
-    // Blocks until the running search (if any) has answered with "bestmove".
+    // Blocks until every search asked for so far has answered with "bestmove".
     void WaitForSearch();
 
   private:
+    struct Search;
+
     void Send(const std::string& line);
     void Go(const std::vector<std::string>& words);
-    void Stop();
-    // Before a command that needs the board: lets a search with its own end (depth, time) run to
-    // its answer, and stops one that would wait for "stop".
-    void FinishSearch();
-    void JoinSearch();
-    void SearchThread(std::shared_ptr<Assets::Project::ChessEngine::Board> board,
-                      GoParameters parameters);
+    void SetOption(const std::vector<std::string>& words);
+    // Tells the running search and every waiting one to stop; returns at once.
+    void StopSearches();
+    void SearchLoop();
+    void RunSearch(Search& search);
 
     LineSink sink;
     std::mutex outMutex;
 
+    // Used by the reading thread only; a search gets its own reference to the board.
     std::shared_ptr<Assets::Project::ChessEngine::Board> board;
+    int hashMegabytes = DefaultHashMegabytes;
 
-    std::thread searchThread;
     std::mutex searchMutex;
     std::condition_variable searchSignal;
-    std::unique_ptr<Assets::Project::ChessEngine::SearchInfo> searchInfo;
-    bool stopRequested = false;
-    bool searchFinished = true;
-    bool searchEndsByItself = true;
+    std::deque<std::shared_ptr<Search>> waiting;
+    std::shared_ptr<Search> running;
+    bool closing = false;
+    std::thread searchThread;  // last: starts once everything above exists
 };
 
 }  // namespace Kestrix::Uci

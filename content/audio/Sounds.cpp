@@ -248,6 +248,24 @@ const Recipe& Find(const std::string& name) {
 
 }  // namespace
 
+float AttackImpactSeconds(PieceKind kind) {
+    switch (kind) {  // where Attack() puts its clash, thud or zap
+        case PieceKind::Pawn:
+            return 0.22f;
+        case PieceKind::Knight:
+            return 0.26f;
+        case PieceKind::King:
+            return 0.3f;
+        case PieceKind::Rook:
+            return 0.12f;
+        case PieceKind::Queen:
+            return 0.05f;
+        case PieceKind::Bishop:
+            break;
+    }
+    return 0.0f;
+}
+
 CharacterSoundNames SoundNamesFor(PieceKind kind) {
     const std::string k = Lower(PieceKindName(kind));
     return {k + "_step1", k + "_step2", kind == PieceKind::Bishop ? "bishop_throw" : k + "_attack",

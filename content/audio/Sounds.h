@@ -25,4 +25,8 @@ struct CharacterSoundNames {
 };
 CharacterSoundNames SoundNamesFor(PieceKind kind);
 
+// Seconds from the start of a kind's attack sound to its impact (the clash or the thud), so the
+// clips can start the sound that much before the blow. The bishop's throw has none.
+float AttackImpactSeconds(PieceKind kind);
+
 }  // namespace Content

@@ -23,20 +23,20 @@ AnimatorControllerDesc BuildCharacterController(PieceKind kind) {
         c.parameters.push_back({b, false});
     for (int i = 1; i <= 4; ++i)
         c.parameters.push_back({"idle_go" + std::to_string(i), true});
-    if (rook)
-        c.parameters.insert(c.parameters.end(), {{"idlerook1", false}, {"idlerook2", false}});
+    // The pair of booleans that picks one of the two standing loops.
+    const char* firstLoop = rook ? "idlerook1" : "idle1";
+    const char* secondLoop = rook ? "idlerook2" : "idle2";
+    c.parameters.insert(c.parameters.end(), {{firstLoop, false}, {secondLoop, false}});
 
-    // Standing: the rook alternates between its two idles; everyone else has one. The idle
-    // behaviour fires one of the idle_go triggers every ten seconds or so.
-    std::vector<std::string> standing;
-    if (rook) {
-        c.states.push_back({"RookIdle1", "idlerook1", {"randomidlerook", "idle"}});
-        c.states.push_back({"RookIdle2", "idlerook2", {"randomidlerook", "idle"}});
-        standing = {"RookIdle1", "RookIdle2"};
-    } else {
-        c.states.push_back({"Idle", "idle", {"idle"}});
-        standing = {"Idle"};
-    }
+    // Standing: two loops, switched between every ten seconds or so at random (the rook by its
+    // own chooser); in either the idle behaviour now and then fires one of the idle_go triggers,
+    // which plays a fidget.
+    const char* chooser = rook ? "randomidlerook" : "randomidle";
+    const std::vector<std::string> standing =
+        rook ? std::vector<std::string>{"RookIdle1", "RookIdle2"}
+             : std::vector<std::string>{"Idle1", "Idle2"};
+    c.states.push_back({standing[0], rook ? "idlerook1" : "idle", {chooser, "idle"}});
+    c.states.push_back({standing[1], rook ? "idlerook2" : "idle2", {chooser, "idle"}});
     c.entryState = standing.front();
     static const char* kVariantClips[4] = {"idle_look", "idle_stretch", "idle_shift",
                                            "idle_flourish"};
@@ -87,10 +87,8 @@ AnimatorControllerDesc BuildCharacterController(PieceKind kind) {
                 {s, "IdleVariant" + std::to_string(i), {{"idle_go" + std::to_string(i), true}}});
     for (int i = 1; i <= 4; ++i)
         c.transitions.push_back({"IdleVariant" + std::to_string(i), standing.front(), {}, true});
-    if (rook) {
-        c.transitions.push_back({"RookIdle1", "RookIdle2", {{"idlerook2", true}}});
-        c.transitions.push_back({"RookIdle2", "RookIdle1", {{"idlerook1", true}}});
-    }
+    c.transitions.push_back({standing[0], standing[1], {{secondLoop, true}}});
+    c.transitions.push_back({standing[1], standing[0], {{firstLoop, true}}});
     return c;
 }
 

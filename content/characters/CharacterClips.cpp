@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/audio/Sounds.h"
 #include "content/characters/Rigs.h"
 
 namespace Content {
@@ -94,6 +95,22 @@ Platform::AnimationClip RookIdle(const Platform::Skeleton& rig, const char* name
     return b.Build();
 }
 
+// The second standing loop: the weight on one leg, hands on the hips, a slow look about.
+Platform::AnimationClip RestingIdle(const Platform::Skeleton& rig) {
+    ClipBuilder b(rig, "idle2", 3.2f, true);
+    Sweep(b, kHips, {{0, 0, 4}, {0, 0, 6}, {0, 0, 4}});
+    Sweep(b, kSpine, {{0, 0, -4}, {-2, 0, -6}, {0, 0, -4}});
+    Sweep(b, kThighL, {{-4, 0, -4}, {-6, 0, -6}, {-4, 0, -4}});
+    Sweep(b, kShinL, {{10, 0, 0}, {14, 0, 0}, {10, 0, 0}});
+    Sweep(b, kThighR, {{0, 0, -4}, {0, 0, -6}, {0, 0, -4}});
+    Sweep(b, kUpperArmL, {{0, 0, 35}, {-4, 0, 38}, {0, 0, 35}});
+    Sweep(b, kForeArmL, {{-70, 0, 0}, {-75, 0, 0}, {-70, 0, 0}});
+    Sweep(b, kUpperArmR, {{0, 0, -35}, {-4, 0, -38}, {0, 0, -35}});
+    Sweep(b, kForeArmR, {{-70, 0, 0}, {-75, 0, 0}, {-70, 0, 0}});
+    Sweep(b, kHead, {{0, -10, 0}, {4, 15, 0}, {0, -10, 0}});
+    return b.Build();
+}
+
 std::vector<Platform::AnimationClip> IdleVariants(const Platform::Skeleton& rig) {
     std::vector<Platform::AnimationClip> clips;
     {
@@ -150,8 +167,11 @@ Platform::AnimationClip Walk(const Platform::Skeleton& rig, float swing) {
     return b.Build();
 }
 
+// The attack sound starts so that its impact lands on the blow.
 void AttackEvents(ClipBuilder& b, PieceKind kind) {
-    b.Event(0.2f, "attack").Event(0.5f, BlowEventName(kind));
+    constexpr float kBlow = 0.5f;
+    const float soundStart = std::max(0.05f, kBlow - AttackImpactSeconds(kind) / kAttackSeconds);
+    b.Event(soundStart, "attack").Event(kBlow, BlowEventName(kind));
 }
 
 std::vector<Platform::AnimationClip> Attacks(const Platform::Skeleton& rig, PieceKind kind) {
@@ -283,6 +303,8 @@ std::vector<Platform::AnimationClip> BuildCharacterClips(PieceKind kind,
     clips.push_back(Idle(rig, "idle", rook ? 2.6f : 2.0f, rook ? 1.5f : 1.0f));
     for (auto& clip : IdleVariants(rig))
         clips.push_back(std::move(clip));
+    if (!rook)
+        clips.push_back(RestingIdle(rig));
     clips.push_back(Walk(rig, rook ? 18.0f : 28.0f));
     if (kind == PieceKind::Bishop) {
         clips.push_back(Throw(rig));

@@ -4,9 +4,10 @@
 // ("attack") and the blow in every attack, the throw ("throww") and the walk on ("walk") in the
 // bishop's throw, and the death call at the start of every death.
 //
-// Clips: "idle" (loop), "idle_look", "idle_stretch", "idle_shift", "idle_flourish" (the four
-// idle variants), "walk" (loop), "attack1".."attack3" (not the bishop), "throw" (the bishop),
-// "death", and for the rook "idlerook1", "idlerook2" (loops).
+// Clips: "idle" and, but for the rook, "idle2" (the two standing loops), "idle_look",
+// "idle_stretch", "idle_shift", "idle_flourish" (the four idle variants), "walk" (loop),
+// "attack1".."attack3" (not the bishop), "throw" (the bishop), "death", and for the rook
+// "idlerook1", "idlerook2" (loops).
 #include <string>
 #include <vector>
 

@@ -13,7 +13,7 @@ const Proportions& KindProportions(PieceKind kind) {
         {0.65f, 0.65f, 1.25f, 0.17f, 0.36f, 0.45f, 0.20f, 0.55f, 0.52f, 0.11f, 0.36f},  // bishop
         {0.55f, 0.55f, 1.45f, 0.10f, 0.42f, 0.78f, 0.32f, 0.62f, 0.62f, 0.22f, 0.62f},  // rook
         {0.72f, 0.72f, 1.25f, 0.20f, 0.34f, 0.42f, 0.19f, 0.55f, 0.52f, 0.10f, 0.32f},  // queen
-        {0.72f, 0.72f, 1.30f, 0.18f, 0.38f, 0.52f, 0.22f, 0.58f, 0.55f, 0.13f, 0.42f},  // king
+        {0.72f, 0.72f, 1.42f, 0.18f, 0.38f, 0.52f, 0.22f, 0.58f, 0.55f, 0.13f, 0.42f},  // king
     }};
     return table.at(static_cast<std::size_t>(kind));
 }

@@ -6,6 +6,7 @@
 #include "content/boards/BoardGeometry.h"
 #include "content/boards/Boards.h"
 #include "content/scenes/PlainGameScenePieces.h"
+#include "content/scenes/PlainGameUndo.h"
 #include "match/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -154,7 +155,9 @@ void BuildPlainGameScene() {
     controller.Spawner = spawner;
     controller.Visualizer = visualizer;
     controller.UiController = ui;
-    controller.backButton = BuildBackButton(canvas);
+    GameObject& back = BuildBackButton(canvas);
+    controller.backButton = back;
+    BuildPlainGameUndo(controller, spawner, canvas, back);
 }
 
 }  // namespace Content

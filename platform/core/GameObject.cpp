@@ -231,6 +231,19 @@ void FindInTree(GameObject& o, const std::function<bool(GameObject&)>& match,
     }
 }
 
+void FindAllInto(const std::function<bool(GameObject&)>& match, bool firstOnly,
+                 std::vector<GameObject*>& out) {
+    out.clear();
+    Runtime& runtime = Runtime::Current();
+    for (Scene* scene : {&runtime.ActiveScene(), &runtime.PersistentScene()}) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            FindInTree(scene->GetRoot(i), match, out, firstOnly);
+            if (firstOnly && !out.empty())
+                return;
+        }
+    }
+}
+
 std::vector<GameObject*> FindAll(const std::function<bool(GameObject&)>& match, bool firstOnly) {
     std::vector<GameObject*> out;
     Runtime& runtime = Runtime::Current();
@@ -259,6 +272,10 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     return FindAll([&](GameObject& o) { return o.Tag() == tag && !o.IsDestroyPending(); }, false);
+}
+
+void GameObject::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) {
+    FindAllInto([&](GameObject& o) { return o.Tag() == tag && !o.IsDestroyPending(); }, false, out);
 }
 
 void Destroy(GameObject& object, float delaySeconds) {

@@ -72,6 +72,9 @@ class GameObject : public Object {
     static GameObject* Find(const std::string& name);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    // The same into `out` (emptied first), which keeps its storage: no allocation once it has
+    // grown, for callers that ask every frame.
+    static void FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out);
 
   private:
     friend class Runtime;

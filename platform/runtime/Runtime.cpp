@@ -123,7 +123,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
         FixedStep();
     UpdateAll();
     routines.ResumeDue(clock.GameTime(), clock.FrameCount());
-    queue->Drain();
+    queue->Drain(clock.FrameCount());
     LateWork();
 }
 

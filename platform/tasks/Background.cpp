@@ -13,6 +13,9 @@ ThreadPool& CurrentPool() {
 std::shared_ptr<MainThreadQueue> CurrentQueue() {
     return Runtime::Current().QueuePtr();
 }
+std::int64_t CurrentFrame() {
+    return Runtime::Current().GetClock().FrameCount();
+}
 
 void ReportUnobservedTaskError(const std::exception_ptr& error) {
     try {

@@ -2,6 +2,7 @@
 // RunInBackground(fn): runs `fn` on the runtime's thread pool and gives a task that completes on
 // the main thread, in the frame after `fn` has finished. An exception thrown by `fn` travels to
 // whoever awaits the task.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ namespace Detail {
 
 ThreadPool& CurrentPool();
 std::shared_ptr<MainThreadQueue> CurrentQueue();
+std::int64_t CurrentFrame();
 
 template <class T>
 struct BackgroundState : ResumeToken {
@@ -43,16 +45,24 @@ struct BackgroundAwaiter {
     }
 
     bool await_ready() const noexcept { return false; }
+    // Always suspends, also when the work has finished already: the awaiting side goes on in the
+    // continuation pass of a later frame than the one it started waiting in, so its timing never
+    // depends on whether the worker or the main thread got there first.
     template <class P>
-    bool await_suspend(std::coroutine_handle<P> awaiting) {
-        const std::lock_guard lock(state->mutex);
-        if (state->done)
-            return false;  // finished already: go on at once
-        state->coroutine = awaiting;
-        if constexpr (std::is_base_of_v<TaskPromiseBase, P>)
-            state->awaiting = &awaiting.promise();
-        state->awaited = true;
-        return true;
+    void await_suspend(std::coroutine_handle<P> awaiting) {
+        std::shared_ptr<MainThreadQueue> queue;
+        {
+            const std::lock_guard lock(state->mutex);
+            state->coroutine = awaiting;
+            if constexpr (std::is_base_of_v<TaskPromiseBase, P>)
+                state->awaiting = &awaiting.promise();
+            state->notBeforeFrame = CurrentFrame() + 1;
+            state->awaited = true;
+            if (state->done)
+                queue = state->queue.lock();
+        }
+        if (queue)
+            queue->Post(state);
     }
     T await_resume() {
         if (state->error)

@@ -26,7 +26,7 @@ std::size_t MainThreadQueue::Pending() const {
     return tokens.size() + calls.size();
 }
 
-void MainThreadQueue::Drain() {
+void MainThreadQueue::Drain(std::int64_t frame) {
     {
         const std::lock_guard lock(mutex);
         runningTokens.swap(tokens);
@@ -35,6 +35,11 @@ void MainThreadQueue::Drain() {
     for (auto& token : runningTokens) {
         if (token->abandoned || !token->coroutine)
             continue;
+        if (token->notBeforeFrame > frame) {
+            const std::lock_guard lock(mutex);
+            tokens.push_back(std::move(token));
+            continue;
+        }
         if (token->awaiting != nullptr && !token->awaiting->OwnerAlive())
             continue;
         const auto coroutine = token->coroutine;

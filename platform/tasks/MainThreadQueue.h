@@ -2,6 +2,7 @@
 // Continuations waiting to run on the main thread: finished background work, released semaphore
 // waits and posted calls. Any thread may post; the runtime drains the queue once per frame.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,8 @@ struct ResumeToken {
     Detail::TaskPromiseBase* awaiting =
         nullptr;             // the task promise of `coroutine`, if it is a task
     bool abandoned = false;  // main thread only
+    // The first frame whose continuation pass may resume it (0: the next pass, whichever frame).
+    std::int64_t notBeforeFrame = 0;
     virtual ~ResumeToken() = default;
 };
 
@@ -28,8 +31,9 @@ class MainThreadQueue {
     MainThreadQueue();
     void Post(std::shared_ptr<ResumeToken> token);
     void Post(std::function<void()> call);
-    // Runs what was posted before this call; anything posted while it runs waits for the next one.
-    void Drain();
+    // Runs what was posted before this call; anything posted while it runs waits for the next one,
+    // and so does a token that is not due before a later frame than `frame`.
+    void Drain(std::int64_t frame);
     std::size_t Pending() const;
 
   private:

@@ -58,6 +58,9 @@ class UiControl : public Component {
 class Panel : public UiControl {
   public:
     glm::vec4 color{0.0f, 0.0f, 0.0f, 0.6f};
+    // While a modal panel is visible the screen shows only it and the controls inside it, and
+    // no press reaches anything else (other controls or the 3D scene). The last one drawn wins.
+    bool modal = false;
     ControlKind Kind() const override { return ControlKind::Panel; }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/core/GameObject.h"
@@ -40,6 +41,19 @@ void Collect(const GameObject& object, std::vector<UiControl*>& out) {
     for (std::size_t i = 0; i < t.ChildCount(); ++i)
         Collect(t.GetChild(i).GetGameObject(), out);
 }
+
+bool IsModal(const UiControl* control) {
+    const auto* panel = dynamic_cast<const Panel*>(control);
+    return panel != nullptr && panel->modal;
+}
+
+bool IsInside(const GameObject& object, const Transform& root) {
+    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent())
+        if (t == &root)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void UiSystem::CollectVisible(std::vector<UiControl*>& out) const {
@@ -48,6 +62,16 @@ void UiSystem::CollectVisible(std::vector<UiControl*>& out) const {
     for (Scene* scene : {&runtime.ActiveScene(), &runtime.PersistentScene()})
         for (std::size_t i = 0; i < scene->RootCount(); ++i)
             Collect(scene->GetRoot(i), out);
+    const auto modal = std::find_if(out.rbegin(), out.rend(), IsModal);
+    if (modal == out.rend())
+        return;
+    const Transform& root = (*modal)->GetTransform();
+    std::erase_if(out, [&root](const UiControl* c) { return !IsInside(c->GetGameObject(), root); });
+}
+
+bool UiSystem::ModalShown() {
+    CollectVisible(scratch);
+    return std::any_of(scratch.begin(), scratch.end(), IsModal);
 }
 
 UiControl* UiSystem::InteractiveControlAt(const glm::vec2& point) {
@@ -63,11 +87,19 @@ UiControl* UiSystem::InteractiveControlAt(const glm::vec2& point) {
 }
 
 void UiSystem::RoutePointer(InputState& input) {
-    if (!routePresses || !input.Current().pressedThisFrame)
+    if (!input.Current().pressedThisFrame)
         return;
+    if (!routePresses) {
+        if (ModalShown())
+            input.ConsumePress();
+        return;
+    }
     UiControl* control = InteractiveControlAt(input.Current().position);
-    if (control == nullptr)
+    if (control == nullptr) {
+        if (ModalShown())
+            input.ConsumePress();
         return;
+    }
     input.ConsumePress();
     control->Press(input.Current().position);
 }

@@ -16,7 +16,8 @@ class InputState;
 class UiSystem {
   public:
     UiSystem() { scratch.reserve(64); }
-    // Every visible control, in the order they are drawn (later ones on top).
+    // Every visible control, in the order they are drawn (later ones on top); while a modal
+    // panel shows, only it and the controls inside it.
     void CollectVisible(std::vector<UiControl*>& out) const;
     // The topmost visible interactive control under `point`, if any.
     UiControl* InteractiveControlAt(const glm::vec2& point);
@@ -24,9 +25,12 @@ class UiSystem {
         return InteractiveControlAt(point) != nullptr;
     }
     // Headless routing: a press on a control presses it and is kept from the scene. A backend that
-    // draws the controls itself turns this off and calls the controls directly.
+    // draws the controls itself turns this off and calls the controls directly. With either, a
+    // press while a modal panel shows never reaches the scene.
     void RoutePointer(InputState& input);
     void SetRoutePresses(bool value) { routePresses = value; }
+    // Whether a modal panel is visible now.
+    bool ModalShown();
     // One line per visible control: kind, rect and text (for tests and a screen dump).
     std::string Dump();
 

@@ -11,6 +11,7 @@ void StoreDefaultMatchSettings() {
     PlayerPrefs::SetString("BlackChoice", "Bot");
     PlayerPrefs::SetString("BlackPlayer", "Black");
     PlayerPrefs::SetInt("BlackDepth1", 4);
+    PlayerPrefs::SetString("undomade", "pvsb");
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -1,14 +1,66 @@
 #include "presentation/automation/InputScript.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/UiSystem.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace Assets::Project::Kestrix {
+
+namespace {
+
+using Verb = ScriptedTap::Verb;
+
+std::optional<Verb> VerbOf(const std::string& word) {
+    if (word == "tap")
+        return Verb::Tap;
+    if (word == "press")
+        return Verb::Press;
+    if (word == "type")
+        return Verb::Type;
+    if (word == "choose")
+        return Verb::Choose;
+    return std::nullopt;
+}
+
+// The rest of the line after the words read so far, without the blanks that separate it from
+// them (and without the carriage return of a file written on Windows).
+std::string RestOfLine(std::istringstream& words) {
+    std::string rest;
+    std::getline(words, rest);
+    const std::size_t start = rest.find_first_not_of(" \t");
+    rest = start == std::string::npos ? std::string() : rest.substr(start);
+    if (!rest.empty() && rest.back() == '\r')
+        rest.pop_back();
+    return rest;
+}
+
+// Whether `object` is named by the last part of `path` and its ancestors by the parts before.
+bool MatchesPath(const Platform::GameObject& object, const std::string& path) {
+    std::vector<std::string> parts;
+    std::istringstream in(path);
+    for (std::string part; std::getline(in, part, '/');)
+        parts.push_back(part);
+    const Platform::GameObject* current = &object;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        if (current == nullptr || current->Name() != *part)
+            return false;
+        const Platform::Transform* parent = current->GetTransform().Parent();
+        current = parent == nullptr ? nullptr : &parent->GetGameObject();
+    }
+    return !parts.empty();
+}
+
+}  // namespace
 
 std::vector<ScriptedTap> ParseInputScript(std::istream& in) {
     std::vector<ScriptedTap> taps;
@@ -25,43 +77,119 @@ std::vector<ScriptedTap> ParseInputScript(std::istream& in) {
                                          line + "\"");
         };
         ScriptedTap tap;
-        std::string verb, target;
         try {
             std::size_t used = 0;
             tap.seconds = std::stod(first, &used);
-            if (used != first.size() || tap.seconds < 0.0)
+            if (used != first.size() || !std::isfinite(tap.seconds) || tap.seconds < 0.0)
                 throw bad();
         } catch (const std::logic_error&) {
             throw bad();
         }
-        if (!(words >> verb >> target) || verb != "tap")
+        std::string verbWord, target;
+        if (!(words >> verbWord >> target))
             throw bad();
-        std::string y;
-        if (words >> y) {
-            try {
-                tap.screenPoint = {std::stof(target), std::stof(y)};
-            } catch (const std::logic_error&) {
-                throw bad();
+        const auto verb = VerbOf(verbWord);
+        if (!verb)
+            throw bad();
+        tap.verb = *verb;
+        std::string rest;
+        switch (tap.verb) {
+            case Verb::Tap: {
+                std::string y;
+                if (words >> y) {
+                    try {
+                        tap.screenPoint = {std::stof(target), std::stof(y)};
+                    } catch (const std::logic_error&) {
+                        throw bad();
+                    }
+                    if (!std::isfinite(tap.screenPoint.x) || !std::isfinite(tap.screenPoint.y))
+                        throw bad();
+                } else {
+                    try {
+                        tap.cellNumber = CellFromLabel(target);
+                    } catch (const std::invalid_argument&) {
+                        throw bad();
+                    }
+                }
+                if (words >> rest)
+                    throw bad();
+                break;
             }
-        } else {
-            try {
-                tap.cellNumber = CellFromLabel(target);
-            } catch (const std::invalid_argument&) {
-                throw bad();
+            case Verb::Press:
+                tap.target = target;
+                if (words >> rest)
+                    throw bad();
+                break;
+            case Verb::Type:
+                tap.target = target;
+                tap.text = RestOfLine(words);
+                break;
+            case Verb::Choose: {
+                tap.target = target;
+                std::string option;
+                if (!(words >> option) || (words >> rest))
+                    throw bad();
+                try {
+                    std::size_t used = 0;
+                    tap.option = std::stoi(option, &used);
+                    if (used != option.size() || tap.option < 0)
+                        throw bad();
+                } catch (const std::logic_error&) {
+                    throw bad();
+                }
+                break;
             }
         }
-        std::string rest;
-        if (words >> rest)
-            throw bad();
         taps.push_back(tap);
     }
     return taps;
 }
 
+std::vector<ScriptedTap> ReadInputScript(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw std::invalid_argument("the input script " + path + " is a folder, not a file");
+    std::ifstream in(path);
+    if (!in)
+        throw std::invalid_argument("cannot read the input script " + path);
+    return ParseInputScript(in);
+}
+
+Platform::UiControl* FindVisibleControl(const std::string& path, std::string& problem) {
+    std::vector<Platform::UiControl*> visible;
+    Platform::Runtime::Current().Ui().CollectVisible(visible);
+    Platform::UiControl* found = nullptr;
+    for (Platform::UiControl* control : visible) {
+        if (!MatchesPath(control->GetGameObject(), path))
+            continue;
+        // A button's picture or a panel behind it shares its object: take the one that acts.
+        if (found != nullptr && &found->GetGameObject() == &control->GetGameObject()) {
+            if (!found->IsInteractive() && control->IsInteractive())
+                found = control;
+            continue;
+        }
+        if (found != nullptr) {
+            problem = "two visible controls are named \"" + path + "\"; name a parent too";
+            return nullptr;
+        }
+        found = control;
+    }
+    if (found == nullptr)
+        problem = "no visible control is named \"" + path + "\"";
+    return found;
+}
+
 void InputScriptPlayer::Update() {
     if (Finished() || taps[nextTap].seconds > Platform::Time::GameTime())
         return;
-    const ScriptedTap& tap = taps[nextTap++];
+    const ScriptedTap& step = taps[nextTap++];
+    if (step.verb == Verb::Tap)
+        Tap(step);
+    else
+        ActOnControl(step);
+}
+
+void InputScriptPlayer::Tap(const ScriptedTap& tap) {
     glm::vec2 point = tap.screenPoint;
     if (tap.cellNumber) {
         const auto seen = ScreenPointOfSquare(*tap.cellNumber);
@@ -72,6 +200,47 @@ void InputScriptPlayer::Update() {
         point = *seen;
     }
     Platform::Runtime::Current().GetInput().InjectPress(point);
+}
+
+void InputScriptPlayer::ActOnControl(const ScriptedTap& step) {
+    const auto refuse = [&](const std::string& why) {
+        Platform::Log::Write("input script error at " + std::to_string(step.seconds) +
+                             " s: " + why);
+    };
+    std::string problem;
+    Platform::UiControl* control = FindVisibleControl(step.target, problem);
+    if (control == nullptr)
+        return refuse(problem);
+    if (!control->IsInteractive())
+        return refuse("\"" + step.target + "\" cannot be used now");
+    switch (step.verb) {
+        case Verb::Press: {
+            const Platform::Runtime& runtime = Platform::Runtime::Current();
+            control->Press(
+                control->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight()).Center());
+            return;
+        }
+        case Verb::Type: {
+            auto* field = dynamic_cast<Platform::InputField*>(control);
+            if (field == nullptr)
+                return refuse("\"" + step.target + "\" is not a text field");
+            field->SetText(step.text);
+            field->onEndEdit.Invoke(field->TextValue());
+            return;
+        }
+        case Verb::Choose: {
+            auto* list = dynamic_cast<Platform::Dropdown*>(control);
+            if (list == nullptr)
+                return refuse("\"" + step.target + "\" is not a drop-down list");
+            if (step.option >= static_cast<int>(list->Options().size()))
+                return refuse("\"" + step.target + "\" has no option " +
+                              std::to_string(step.option));
+            list->SetValue(step.option);
+            return;
+        }
+        case Verb::Tap:
+            return;
+    }
 }
 
 }  // namespace Assets::Project::Kestrix

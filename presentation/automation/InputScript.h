@@ -1,8 +1,14 @@
 #pragma once
-// A scripted sequence of taps: lines "SECONDS tap SQUARE" (the point where the camera sees that
-// square) or "SECONDS tap X Y" (screen pixels, origin bottom-left), played at those game times
+// A scripted sequence of touches and control actions, played at given game times, one per frame:
+//   SECONDS tap SQUARE         the point where the camera sees that square
+//   SECONDS tap X Y            a screen point (pixels, origin bottom-left)
+//   SECONDS press NAME         a click on the visible, usable control whose object is NAME
+//   SECONDS type NAME TEXT...  the text of input field NAME becomes the rest of the line (may be
+//                              empty), as when a person types it and leaves the field
+//   SECONDS choose NAME N      option N (from 0) of the drop-down list NAME is selected
+// NAME may be a path "Parent/NAME" (or longer) when two visible controls share a name. Taps go
 // through the same pointer path as a real touch. Empty lines and lines starting with # are
-// skipped.
+// skipped. A control that is not visible when its time comes is a log line, not a failure.
 #include <istream>
 #include <optional>
 #include <string>
@@ -12,18 +18,34 @@
 
 #include "platform/core/Component.h"
 
+namespace Platform {
+class UiControl;
+}
+
 namespace Assets::Project::Kestrix {
 
 struct ScriptedTap {
+    enum class Verb { Tap, Press, Type, Choose };
     double seconds = 0.0;
-    std::optional<int> cellNumber;  // a square, or
-    glm::vec2 screenPoint{0.0f};    // a screen point
+    Verb verb = Verb::Tap;
+    std::optional<int> cellNumber;  // tap: a square, or
+    glm::vec2 screenPoint{0.0f};    // tap: a screen point
+    std::string target;             // press, type, choose: the control's name or path
+    std::string text;               // type: the new text
+    int option = 0;                 // choose: the option
 };
 
-// std::invalid_argument naming the line for anything else.
+// std::invalid_argument naming the line for anything else, a time that is not a finite number of
+// seconds >= 0 among it.
 std::vector<ScriptedTap> ParseInputScript(std::istream& in);
+// The same, from a file; std::invalid_argument when it cannot be read (a folder among others).
+std::vector<ScriptedTap> ReadInputScript(const std::string& path);
 
-// Presses the pointer for each tap once its time has come, one tap per frame.
+// The one visible control named by `path` ("NAME", or "Parent/NAME" with as many ancestors as
+// needed); nothing when none or more than one fits, with `problem` saying which.
+Platform::UiControl* FindVisibleControl(const std::string& path, std::string& problem);
+
+// Plays the script's steps once their time has come, one step per frame.
 class InputScriptPlayer : public Platform::Component {
   public:
     std::vector<ScriptedTap> taps;
@@ -32,6 +54,9 @@ class InputScriptPlayer : public Platform::Component {
     bool Finished() const { return nextTap >= taps.size(); }
 
   private:
+    void Tap(const ScriptedTap& tap);
+    void ActOnControl(const ScriptedTap& step);
+
     std::size_t nextTap = 0;
 };
 

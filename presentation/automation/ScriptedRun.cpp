@@ -32,12 +32,8 @@ ScriptedRun::ScriptedRun(const ScriptedRunOptions& runOptions) : options(runOpti
 
     Platform::GameObject& automation = Platform::GameObject::Create("Scripted run");
     Platform::DontDestroyOnLoad(automation);
-    if (!options.inputScript.empty()) {
-        std::ifstream in(options.inputScript);
-        if (!in)
-            throw std::invalid_argument("cannot read the input script " + options.inputScript);
-        automation.AddComponent<InputScriptPlayer>().taps = ParseInputScript(in);
-    }
+    if (!options.inputScript.empty())
+        automation.AddComponent<InputScriptPlayer>().taps = ReadInputScript(options.inputScript);
     if (!options.movesOut.empty()) {
         auto& moves = automation.AddComponent<MoveRecorder>();
         moves.Open(options.movesOut);

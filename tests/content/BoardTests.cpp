@@ -112,7 +112,10 @@ TEST_P(EachBoard, LabelsTheFilesAndRanksOnTheFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, EachBoard, testing::Range(1, Content::kBoardCount + 1));
+INSTANTIATE_TEST_SUITE_P(Boards, EachBoard, testing::Range(1, Content::kBoardCount + 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Board" + std::to_string(info.param);
+                         });
 
 TEST(Boards, AreFiveDistinctLooks) {
     std::vector<glm::vec3> means;

@@ -44,9 +44,20 @@ expect 2 err 'between 1 and' perft 0
 expect 2 err 'between 1 and' perft 100000
 expect 2 err 'too many arguments' moves rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1
 expect 2 err 'unknown command' castle
-expect 3 err '^FEN parsing error\. Try again\.$' moves "rnbqkbxr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
-expect 3 err '^FEN parsing error\. Try again\.$' print ""
-expect 3 err '^FEN parsing error\. Try again\.$' check "8/8/8"
+expect 3 err "^FEN refused: rank 8 of the placement holds 'x'" moves "rnbqkbxr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
+expect 3 err '^FEN refused: the FEN has 1 field instead of 6' check "8/8/8"
+# Every command refuses an empty FEN alike, and text the lenient reader would take for some other
+# position than the one typed.
+for command in "perft 1" "moves" "print" "check" "search 1" "eval"; do
+    # shellcheck disable=SC2086
+    expect 3 err '^FEN refused: the FEN is empty\.$' $command ""
+    # shellcheck disable=SC2086
+    expect 3 err '^FEN refused: the side to move "x" is neither w nor b\.$' $command "$(echo "$start" | sed 's/ w / x /')"
+done
+expect 3 err '^FEN refused: rank 2 of the placement describes 9 squares instead of 8\.$' print "4k3/8/8/8/8/8/PPPPPPPPP/4K3 w - - 0 1"
+expect 3 err '^FEN refused: the castling field "KQkz" holds' search 1 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkz - 0 1"
+expect 3 err '^FEN refused: the en-passant field "e5" is neither' eval "4k3/8/8/8/8/8/8/4K3 w - e5 0 1"
+expect 3 err '^FEN refused: the move number "-1" is not a whole number' perft 1 "4k3/8/8/8/8/8/8/4K3 w - - 0 -1"
 expect 3 err '^Position not playable: no black king\.$' perft 2 "8/8/8/8/8/8/8/4K3 w - - 0 1"
 expect 3 err '^Position not playable: castling right K' moves "4k3/8/8/8/8/8/8/4K3 w K - 0 1"
 expect 3 err '^Position not playable: en-passant square' perft 1 "4k3/8/8/8/8/8/8/4K3 w - e6 0 1"

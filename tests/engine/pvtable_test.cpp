@@ -81,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(Scores, PvTableMateAdjustment,
                                          MateCase{Constants::IsMate, 3, Constants::IsMate},
                                          MateCase{-Constants::IsMate, 3, -Constants::IsMate},
                                          MateCase{Constants::IsMate - 1, 3, Constants::IsMate - 1},
-                                         MateCase{150, 3, 150}));
+                                         MateCase{150, 3, 150}),
+                         [](const testing::TestParamInfo<MateCase>& info) {
+                             const int score = info.param.score;
+                             return std::string(score < 0 ? "Minus" : "Plus") +
+                                    std::to_string(score < 0 ? -score : score) + "AtPly" +
+                                    std::to_string(info.param.ply);
+                         });
 
 TEST(PvTable, BoardStoreUsesTheBoardsKeyAndPly) {
     auto board = MakeBoard(StartFen);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/Board.h"
+#include "engine/SearchInfo.h"
 #include "engine/SearchReport.h"
 
 namespace {
@@ -87,6 +90,28 @@ TEST(SearchReport, SeparatorComesFromTheNumericLocale) {
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(LocaleDecimalSeparator(), ".");
     std::setlocale(LC_NUMERIC, previous.c_str());
+}
+
+TEST(SearchReport, TheSearchWritesTheSeparatorItIsGiven) {
+    // Deepens until a search takes a fraction of a second to report (only those show the
+    // separator at all); whatever the locale, the report uses the separator of its SearchInfo.
+    const std::regex seconds(R"(nodes in ([0-9]+)([^0-9s]*)([0-9]*)s Pv:)");
+    bool sawFraction = false;
+    for (int depth = 2; depth <= 7 && !sawFraction; ++depth) {
+        Board board("r2q1rk1/3n1ppp/p1pbb3/2p1p3/N1PpP3/1P1P1N2/PB3PPP/R2Q1RK1 w - - 0 1");
+        SearchInfo info;
+        info.DepthLimit = depth;
+        info.DecimalSeparator = "'";
+        const std::string report = board.SearchPosition(info);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(report, match, seconds)) << report;
+        if (!match[3].str().empty()) {
+            sawFraction = true;
+            EXPECT_EQ(match[2].str(), "'") << report;
+        } else {
+            EXPECT_EQ(match[2].str(), "") << report;
+        }
+    }
 }
 
 }  // namespace

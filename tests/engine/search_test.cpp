@@ -89,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Positions, SearchMateInOne,
                          testing::Values(MateCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 2, "a1a8"},
                                          MateCase{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 3, "a1a8"},
                                          MateCase{"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 2, "a8a1"},
-                                         MateCase{"7k/8/6KQ/8/8/8/8/8 w - - 0 1", 2, "h6h7"}));
+                                         MateCase{"7k/8/6KQ/8/8/8/8/8 w - - 0 1", 2, "h6h7"}),
+                         [](const testing::TestParamInfo<MateCase>& info) {
+                             return std::string(info.param.mate) + "AtDepth" +
+                                    std::to_string(info.param.depth);
+                         });
 
 TEST(Search, MatedSideScoresPlyMinusIsMate) {
     // Black to move is checkmated: no legal move and in check.
@@ -207,7 +211,10 @@ TEST_P(RootDraw, LeavesNoLineAndTheFallbackStillMoves) {
     EXPECT_EQ(fresh->PvMoves[0], move);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, RootDraw, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Depths, RootDraw, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Depth" + std::to_string(info.param);
+                         });
 
 TEST(Search, FiftyMoveCountAtTheRootIsADrawAndTheFallbackMoves) {
     auto board = MakeBoard("4k3/8/8/8/8/8/4P3/R3K3 w - - 0 1");

@@ -1,6 +1,8 @@
 // Touches to squares, and one press handled exactly once whatever the frame's physics steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameSceneFixture.h"
 #include "presentation/EventManager.h"
 #include "presentation/automation/SquareOnScreen.h"
@@ -49,7 +51,11 @@ TEST_P(TouchPerFrame, APressIsHandledOnce) {
 
 INSTANTIATE_TEST_SUITE_P(FramePhases, TouchPerFrame,
                          ::testing::Values(std::pair{0.04f, 0}, std::pair{0.04f, 1},
-                                           std::pair{0.01f, 0}, std::pair{0.01f, 1}));
+                                           std::pair{0.01f, 0}, std::pair{0.01f, 1}),
+                         [](const ::testing::TestParamInfo<std::pair<float, int>>& info) {
+                             return "Frame" + std::to_string(std::lround(info.param.first * 1000)) +
+                                    "msAfter" + std::to_string(info.param.second) + "Frames";
+                         });
 
 TEST_F(GameScene, TouchesAreIgnoredOffTheBoardWhileTheComputerIsOnTurnAndAfterTheEnd) {
     Load("PvsP");

@@ -26,22 +26,25 @@ bool RunUntilSlowly(Platform::HeadlessBackend& backend, const std::function<bool
 }
 
 TEST_F(GameScene, TheComputerAnswersAndItsSearchReportIsShown) {
-    // Deep enough that the search outlasts the frame that starts it, so the scene can be looked
-    // at while it runs (a search that ends before its task is awaited is played at once).
-    Load("PvsP", Sides("Human", "Bot", 1, 4));
+    // However fast the search, its answer is played in a later frame than the one that asked for
+    // it, so the scene is always seen while the computer is on turn.
+    Load("PvsP", Sides("Human", "Bot", 1, 1));
     int moves = 0;
     Controller().OnMovePlayed([&moves](const Engine::Move&) { ++moves; });
     Move("e2", "e4", 0);
     // Only main-thread state is read here: the board belongs to the search while it runs.
     bool buttonShownDuringSearch = false;
     bool searchSeen = false;
-    ASSERT_TRUE(RunUntilSlowly(*backend, [&] {
-        if (TextOf("InputInfoText") == "Black (Bot) is calculating.") {
-            searchSeen = true;
-            buttonShownDuringSearch |= Visible("backButton");
-        }
-        return moves == 2 && TextOf("InputInfoText") == "(White) White Turn.";
-    })) << "moves played: " << moves << ", turn line: " << TextOf("InputInfoText");
+    ASSERT_TRUE(RunUntilSlowly(*backend,
+                               [&] {
+                                   if (TextOf("InputInfoText") == "Black (Bot) is calculating.") {
+                                       searchSeen = true;
+                                       buttonShownDuringSearch |= Visible("backButton");
+                                   }
+                                   return moves == 2 &&
+                                          TextOf("InputInfoText") == "(White) White Turn.";
+                               }))
+        << "moves played: " << moves << ", turn line: " << TextOf("InputInfoText");
     backend->RunFrames(2);
     EXPECT_TRUE(searchSeen);
     EXPECT_FALSE(buttonShownDuringSearch) << "no undo while the search uses the board";
@@ -76,7 +79,10 @@ TEST_P(ComputerPace, MovesFollowThePaceOfTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ComputerPace,
-                         ::testing::Values(Pace{"PvsP", 1.0, 6, 1000}, Pace{"Game", 7.0, 3, 4}));
+                         ::testing::Values(Pace{"PvsP", 1.0, 6, 1000}, Pace{"Game", 7.0, 3, 4}),
+                         [](const ::testing::TestParamInfo<Pace>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 TEST_F(GameScene, ASceneLeftDuringASearchIsNotResumed) {
     Load("PvsP", Sides("Bot", "Bot", 7, 7));

@@ -91,10 +91,24 @@ TEST_F(GameScene, APinnedPieceIsRefused) {
     EXPECT_EQ(PieceObjects().at("e2"), "White Knight(Clone)");
 }
 
-TEST_F(GameScene, TwoPlayersOfTheSameNameAreBothShownAsWhite) {
+// The side comes from the colour a player plays, never from comparing names.
+TEST_F(GameScene, PlayersOfTheSameNameOrOfNoNameAreToldApartByColour) {
     Load("PvsP", KimAndKim());
-    Move("e2", "e4");
     EXPECT_EQ(TextOf("InputInfoText"), "(White) Kim Turn.");
+    Move("e2", "e4");
+    EXPECT_EQ(TextOf("InputInfoText"), "(Black) Kim Turn.");
+
+    struct Case {
+        const char* name;
+        const char* result;
+    };
+    for (const Case& c : {Case{"Kim", "Black Kim wins."}, Case{"", "Black  wins."}}) {
+        MatchSetup mated = Practice("K7/1q6/1k6/8/8/8/8/8 w - - 0 1");
+        mated.whiteName = mated.blackName = c.name;
+        Load("Practices", mated);
+        ASSERT_TRUE(Controller().IsOver());
+        EXPECT_EQ(TextOf("WinText"), c.result);
+    }
 }
 
 TEST_F(GameScene, DrawnAndDecidedPositionsEndTheGame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -104,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{0.04f, 1.0f, {2, 2}},            // two steps a frame
                       StepCase{1.0f / 60.0f, 1.0f, {0, 1, 1}},  // 60 Hz display
                       StepCase{0.02f, 2.0f, {2, 2}},            // time scale doubles
-                      StepCase{0.02f, 0.0f, {0, 0}}));          // paused
+                      StepCase{0.02f, 0.0f, {0, 0}}),           // paused
+    [](const ::testing::TestParamInfo<StepCase>& info) {
+        return "Frame" + std::to_string(std::lround(info.param.frameTime * 1000.0f)) + "msScale" +
+               std::to_string(std::lround(info.param.timeScale));
+    });
 
 TEST_F(LifecycleTest, PhysicsStepsSeeFixedDeltaAndFramesTheScaledDelta) {
     class Probe : public Component {

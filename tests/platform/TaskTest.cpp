@@ -7,7 +7,9 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tasks/Background.h"
 #include "platform/tasks/Semaphore.h"
 #include "platform/tasks/Stopwatch.h"
@@ -76,6 +78,56 @@ TEST_F(TaskTest, ContinuationsRunOnTheMainThreadInALaterFrame) {
         EXPECT_EQ(id, mainThread);
     for (const auto id : loop.workerThreads)
         EXPECT_NE(id, mainThread);
+}
+
+// Starts background work in a frame's Update and lets it finish before that frame's
+// continuation pass.
+class FastSearch : public Component {
+  public:
+    std::int64_t awaitedInFrame = -1, resumedInFrame = -1;
+    int value = 0;
+    void Update() override {
+        if (awaitedInFrame >= 0)
+            return;
+        awaitedInFrame = Time::FrameCount();
+        StartTask(Search());
+        while (Runtime::Current().Pool().Busy() != 0)
+            std::this_thread::yield();
+    }
+    Task<> Search() {
+        value = co_await RunInBackground([] { return 5; });
+        resumedInFrame = Time::FrameCount();
+    }
+};
+
+// Whether the worker finished before or after the await began must not change when the awaiting
+// side goes on: never inside the call, never in the frame it started waiting in.
+TEST_F(TaskTest, FinishedWorkStillResumesInALaterFramesContinuationPass) {
+    std::atomic<bool> finished{false};
+    int value = 0;
+    bool resumed = false;
+    Task<> direct = [&]() -> Task<> {
+        value = co_await RunInBackground([&] {
+            finished = true;
+            return 21;
+        });
+        resumed = true;
+    }();
+    EXPECT_FALSE(resumed) << "finished work does not resume inside the call";
+    while (!finished || backend.GetRuntime().Pool().Busy() != 0)
+        std::this_thread::yield();
+    EXPECT_FALSE(resumed);
+    backend.RunFrame();
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(value, 21);
+
+    auto& search = GameObject::Create("GameController").AddComponent<FastSearch>();
+    backend.RunFrame();  // Update starts the work, which ends before this frame's continuations
+    ASSERT_GE(search.awaitedInFrame, 0);
+    EXPECT_EQ(search.resumedInFrame, -1);
+    backend.RunFrame();
+    EXPECT_EQ(search.resumedInFrame, search.awaitedInFrame + 1);
+    EXPECT_EQ(search.value, 5);
 }
 
 TEST_F(TaskTest, ExceptionsTravelToTheAwaiter) {
@@ -179,18 +231,19 @@ TEST_F(TaskTest, TaskOfADestroyedOwnerNeverResumes) {
     // The frames were freed with the owner (AddressSanitizer would report a leak otherwise).
 }
 
-TEST_F(TaskTest, ShutdownWithWorkStillRunningDoesNotHang) {
-    std::atomic<bool> stop{false};
-    Task<> t = RunInBackground([&stop] {
+TEST_F(TaskTest, ShutdownAfterTheStopFlagJoinsTheRunningWork) {
+    std::atomic<bool> started{false}, stop{false}, finished{false};
+    Task<> t = RunInBackground([&] {
+        started = true;
         while (!stop)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        finished = true;
     });
-    backend.RunFrame();
-    const Stopwatch watch = Stopwatch::StartNew();
+    ASSERT_TRUE(RunUntil([&] { return started.load(); }));
     stop = true;  // the owner tells the search to stop, as the game does on quit
     backend.GetRuntime().Shutdown();
+    EXPECT_TRUE(finished) << "the worker was joined, not left running";
     EXPECT_EQ(backend.GetRuntime().Pool().Busy(), 0u);
-    EXPECT_GE(watch.ElapsedMilliseconds(), 0);
 }
 
 }  // namespace

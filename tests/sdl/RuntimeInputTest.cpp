@@ -20,6 +20,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 400;
 
 struct Seen {
+    bool tapsDone = false;
     int clicks = 0;
     std::vector<glm::vec2> scenePresses;
 };
@@ -34,11 +35,11 @@ class PressRecorder final : public Platform::Component {
     }
 };
 
-// Taps the model button at frame 10 and the empty screen at frame 20, then quits.
+// Taps the model button and then the empty screen, each once the pointer has arrived; then quits.
 class ScriptedHost final : public Platform::Sdl::FrameHost {
   public:
     ScriptedHost(Platform::AudioMixer& mixer, Seen& seen)
-        : inner(mixer, kWidth, kHeight, 1.0f, [&seen](Platform::Runtime&) {
+        : seen(seen), inner(mixer, kWidth, kHeight, 1.0f, [&seen](Platform::Runtime&) {
               Platform::SceneManager::Register("Probe", 0, [&seen] {
                   Platform::GameObject& canvas = Platform::GameObject::Create("Canvas");
                   canvas.AddComponent<PressRecorder>().seen = &seen;
@@ -54,31 +55,35 @@ class ScriptedHost final : public Platform::Sdl::FrameHost {
     void Frame(const Platform::Sdl::PointerFrame& pointer, float dt) override {
         ++frame;
         inner.Frame(pointer, dt);
-        if (frame == 10 || frame == 12) {
+        if (taps.empty() && frame >= 5) {
             // The button's centre, from screen pixels (bottom left) to window points (top left).
             const Platform::GameObject* undo = Platform::GameObject::Find("Undo");
             ASSERT_NE(undo, nullptr);
             const glm::vec2 c =
                 undo->GetComponent<Platform::Button>()->ScreenRectFor(kWidth, kHeight).Center();
-            if (frame == 10)
-                Platform::Sdl::ScriptPointerDown(c.x, kHeight - c.y);
-            else
-                Platform::Sdl::ScriptPointerUp(c.x, kHeight - c.y);
+            taps.emplace_back(c.x, kHeight - c.y);
+            taps.emplace_back(500.0f, 300.0f);
         }
-        if (frame == 20)
-            Platform::Sdl::ScriptPointerDown(500.0f, 300.0f);
-        if (frame == 22)
-            Platform::Sdl::ScriptPointerUp(500.0f, 300.0f);
+        if (next < taps.size() && taps[next].Step()) {
+            ++next;
+            quietUntil = frame + 8;
+        }
+        if (!taps.empty() && next == taps.size() && frame >= quietUntil)
+            seen.tapsDone = true;
     }
     void BuildRenderList(Platform::RenderList& list, int w, int h) override {
         inner.BuildRenderList(list, w, h);
     }
     void DrawUi(Platform::Sdl::UiPainter& painter) override { inner.DrawUi(painter); }
-    bool WantsQuit() const override { return frame >= 30; }
+    bool WantsQuit() const override { return seen.tapsDone || frame >= 3000; }
 
   private:
+    Seen& seen;
     Platform::Sdl::RuntimeHost inner;
+    std::vector<Platform::Sdl::ScriptedTap> taps;
+    std::size_t next = 0;
     int frame = 0;
+    int quietUntil = 0;
 };
 
 TEST(RuntimeHost, PointerReachesTheSceneInScreenPixelsAndButtonsTakeTheirTaps) {
@@ -93,6 +98,7 @@ TEST(RuntimeHost, PointerReachesTheSceneInScreenPixelsAndButtonsTakeTheirTaps) {
     if (code != 0 && std::getenv("KESTRIX_REQUIRE_DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";
     ASSERT_EQ(code, 0);
+    ASSERT_TRUE(seen.tapsDone) << "the window system never delivered the pointer's moves";
     EXPECT_EQ(seen.clicks, 1);
     ASSERT_EQ(seen.scenePresses.size(), 1u);
     EXPECT_EQ(seen.scenePresses[0], glm::vec2(500.0f, kHeight - 300.0f));

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/backend/sdl/ScriptedInput.h"
 #include "platform/backend/sdl/SdlRunner.h"
@@ -19,10 +20,11 @@ struct Record {
     glm::vec2 lastScenePress{-1.0f};
     float touchHeight = 0.0f;
     bool drewSomething = false;
+    bool allTapsDone = false;
 };
 
-// Taps the button at frame 5, the empty screen at frame 15 and a disabled button at frame 25,
-// then quits.
+// Taps the button, the empty screen and a disabled button, one after the other, each once the
+// window system has delivered the pointer's move there; then quits.
 class TapHost final : public FrameHost {
   public:
     explicit TapHost(Record& record) : record(record) {}
@@ -33,20 +35,12 @@ class TapHost final : public FrameHost {
             ++record.scenePresses;
             record.lastScenePress = pointer.position;
         }
-        const glm::vec2 onButton(button.x + button.width * 0.5f, button.y + 10.0f);
-        if (frame == 5)
-            ScriptPointerDown(onButton.x, onButton.y);
-        if (frame == 7)
-            ScriptPointerUp(onButton.x, onButton.y);
-        if (frame == 15)
-            ScriptPointerDown(500.0f, 300.0f);
-        if (frame == 17)
-            ScriptPointerUp(500.0f, 300.0f);
-        const glm::vec2 onDisabled(disabled.x + 20.0f, disabled.y + 10.0f);
-        if (frame == 25)
-            ScriptPointerDown(onDisabled.x, onDisabled.y);
-        if (frame == 27)
-            ScriptPointerUp(onDisabled.x, onDisabled.y);
+        if (next < taps.size() && taps[next].Step()) {
+            ++next;
+            quietUntil = frame + 8;  // the release is handled before the next tap starts
+        }
+        if (next == taps.size() && frame >= quietUntil)
+            record.allTapsDone = true;
     }
     void BuildRenderList(Platform::RenderList&, int, int) override { record.drewSomething = true; }
     void DrawUi(UiPainter& painter) override {
@@ -56,13 +50,19 @@ class TapHost final : public FrameHost {
         if (painter.Button(disabled, "Off", false, {0.5f, 0.5f, 0.5f, 1.0f}))
             ++record.disabledClicks;
     }
-    bool WantsQuit() const override { return frame >= 35; }
+    // The bound only keeps a broken window system from running the test for ever.
+    bool WantsQuit() const override { return record.allTapsDone || frame >= 3000; }
 
   private:
     Record& record;
     UiRect button{40.0f, 40.0f, 160.0f, 20.0f};  // asked too small: must grow to touch size
     UiRect disabled{300.0f, 40.0f, 160.0f, 40.0f};
+    std::vector<ScriptedTap> taps{ScriptedTap(button.x + button.width * 0.5f, button.y + 10.0f),
+                                  ScriptedTap(500.0f, 300.0f),
+                                  ScriptedTap(disabled.x + 20.0f, disabled.y + 10.0f)};
+    std::size_t next = 0;
     int frame = 0;
+    int quietUntil = 0;
 };
 
 TEST(SdlFrameLoop, TapsOnControlsStayOutOfTheScene) {
@@ -77,6 +77,7 @@ TEST(SdlFrameLoop, TapsOnControlsStayOutOfTheScene) {
         GTEST_SKIP() << "no display";
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(record.drewSomething);
+    ASSERT_TRUE(record.allTapsDone) << "the window system never delivered the pointer's moves";
     // 9 mm at 96 dpi is 34 points.
     EXPECT_GE(record.touchHeight, 34.0f);
     EXPECT_EQ(record.buttonClicks, 1);

@@ -174,4 +174,26 @@ TEST(UciEngineProcess, PlaysAWholeGameAgainstItself) {
     std::printf("game over after %zu plies: %s\n", moves.size(), ending.c_str());
 }
 
+// A GUI that goes away (end of input) or says quit during a search that would run for hours:
+// the engine ends at once, and says so with exit code 0. Waiting for the search would hang here.
+TEST(UciEngineProcess, EndsDuringADeepSearchAtQuitOrTheEndOfInput) {
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "end of input");
+        EngineProcess engine;
+        ASSERT_TRUE(engine.Started());
+        engine.Send(
+            "position fen r2q1rk1/3n1ppp/p1pbb3/2p1p3/N1PpP3/1P1P1N2/PB3PPP/R2Q1RK1 w - - 0 1");
+        engine.Send("go depth 30");
+        ASSERT_FALSE(engine.ReceiveUntil("info depth 2 ").empty());
+        engine.Send("isready");
+        EXPECT_EQ(engine.ReceiveUntil("readyok").back(), "readyok");
+        if (quit) {
+            engine.Send("quit");
+        }
+        const int status = engine.Wait();
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
 }  // namespace

@@ -55,6 +55,7 @@ TEST(UciSession, HandshakeAndReadiness) {
     session.HandleLine("isready");
     EXPECT_EQ(transcript.Lines(),
               (std::vector<std::string>{"id name Kestrix", "id author the Kestrix developers",
+                                        "option name Hash type spin default 64 min 1 max 1024",
                                         "uciok", "readyok"}));
     EXPECT_FALSE(session.HandleLine("quit"));
 }
@@ -100,10 +101,21 @@ TEST(UciSession, BadInputIsAnsweredAndIgnored) {
         {"position fen 8/8/8/8/8/8/8/8 w - - 0 1", "Position not playable"},
         {"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1",
          "refused FEN 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1'"},
-        {"position startpos moves e7e5", "illegal move 'e7e5'"},
-        {"position startpos moves e2e4 e7e5 e1e3", "illegal move 'e1e3'"},
-        {"position startpos moves e2e4 zz", "illegal move 'zz'"},
-        {"setoption name Hash value 64", "no options"},
+        // The lenient board reader alone would take these for other positions.
+        {"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",
+         "the side to move \"x\" is neither w nor b; position unchanged"},
+        {"position fen 4k3/8/8/8/8/8/PPPPPPPPP/4K3 w - - 0 1",
+         "rank 2 of the placement describes 9 squares instead of 8; position unchanged"},
+        {"position fen 4k3/8/8/8/8/8/8/4K3 w Kz - 0 1", "the castling field \"Kz\" holds 'z'"},
+        {"position fen 4k3/8/8/8/8/8/8/4K3 w - - 0", "has 5 fields instead of 6"},
+        // Control characters of the input are never echoed as they are.
+        {"xy\x1b[2Jzz\x07", "unknown command: xy\\x1B[2Jzz\\x07"},
+        {"position fen 4k3/8/8/8/8/8/8/3K\x01 w - - 0 1", "refused FEN '4k3/8/8/8/8/8/8/3K\\x01 w"},
+        {"setoption name Co\x1bour value red", "unknown option 'Co\\x1Bour'; ignored"},
+        {"setoption name Hash value lots", "Hash needs a whole number of megabytes, not 'lots'"},
+        {"setoption value 3", "expected setoption name"},
+        {"setoption name Hash value 0", "Hash 0 is out of range; 1 is used"},
+        {"setoption name hash value 99999999999999999999999", "out of range; 1024 is used"},
     };
     for (const auto& c : cases) {
         const std::size_t before = transcript.Size();
@@ -133,6 +145,7 @@ TEST(UciSession, InfiniteSearchAnswersReadinessAndStops) {
     ASSERT_GE(ready, 0);
     EXPECT_TRUE(Matching(transcript.Lines(), "bestmove").empty()) << "answered before stop";
     session.HandleLine("stop");
+    session.WaitForSearch();
     const std::vector<std::string> lines = transcript.Lines();
     ASSERT_TRUE(StartsWith(lines.back(), "bestmove ")) << lines.back();
     // The answer is the line of the last finished iteration.
@@ -202,20 +215,30 @@ TEST(UciSession, SpecialPositions) {
     }
 }
 
-TEST(UciSession, RunReadsUntilQuitAndFinishesASearchOnItsWay) {
+TEST(UciSession, RunReadsUntilQuitAndEverySearchAnswersOnce) {
     std::istringstream in(
-        "uci\nposition startpos\ngo depth 3\nposition startpos moves e2e4\n"
+        "uci\nposition startpos\ngo depth 30\nposition startpos moves e2e4\n"
         "go depth 1\nquit\nisready\n");
     std::ostringstream out;
     {
         UciSession session(out);
         session.Run(in);
     }
-    const std::string text = out.str();
-    // The depth-3 search runs to its answer before the next position is set; nothing after quit.
-    EXPECT_NE(text.find("info depth 3 "), std::string::npos) << text;
-    EXPECT_NE(text.find("bestmove " + GameMove({"startpos"}, 3) + "\n"), std::string::npos);
-    EXPECT_EQ(text.find("readyok"), std::string::npos);
+    std::vector<std::string> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (StartsWith(line, "bestmove ")) {
+            answers.push_back(line.substr(9));
+        }
+    }
+    // The depth-30 search is stopped by the next position and answers with a legal move; the
+    // depth-1 search (whose single iteration always completes) answers as the game would, even
+    // though quit stopped it; nothing after quit is read.
+    ASSERT_EQ(answers.size(), 2u) << out.str();
+    auto start = Kestrix::Uci::BuildPosition({"startpos"}).Board;
+    EXPECT_FALSE(Kestrix::Uci::FindLegalMove(*start, answers[0]).IsNone()) << answers[0];
+    EXPECT_EQ(answers[1], GameMove({"startpos", "moves", "e2e4"}, 1));
+    EXPECT_EQ(out.str().find("readyok"), std::string::npos);
 }
 
 TEST(UciFormat, MateScoresInMovesAndCentipawnsOtherwise) {
@@ -275,17 +298,19 @@ TEST(UciGoParameters, ParsesLimitsAndBudgetsTheClock) {
         ParseGoParameters({"searchmoves", "e2e4", "d2d4", "depth", "3", "nodes", "9"});
     ASSERT_TRUE(partly.Parameters);
     EXPECT_EQ(partly.Parameters->Depth, 3);
-    EXPECT_EQ(partly.Notes.size(), 2u);
+    EXPECT_EQ(partly.Parameters->Nodes, 9);
+    EXPECT_EQ(partly.Notes.size(), 1u);
 }
 
 TEST(UciSession, UnsupportedLimitsAreNotedAndTheSearchStillAnswers) {
     Transcript transcript;
     UciSession session(transcript.Sink());
-    session.HandleLine("go nodes 5000 depth 2");
+    session.HandleLine("go searchmoves e2e4 depth 2");
     session.WaitForSearch();
     const std::vector<std::string> lines = transcript.Lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "info string go: nodes is not supported; ignored");
+    EXPECT_EQ(lines.front(),
+              "info string go: searchmoves is not supported; all moves are searched");
     EXPECT_EQ(lines.back(), "bestmove " + GameMove({"startpos"}, 2));
 }
 

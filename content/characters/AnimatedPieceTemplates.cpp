@@ -1,0 +1,235 @@
+#include "content/characters/AnimatedPieceTemplates.h"
+
+#include <mutex>
+#include <string>
+
+#include "content/Assets.h"
+#include "content/audio/Sounds.h"
+#include "content/characters/ControllerBuilder.h"
+#include "content/characters/Rigs.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderers.h"
+#include "presentation/PieceWrappers.h"
+#include "presentation/animated/BishopThrow.h"
+#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/sound/IdleBehaviours.h"
+#include "presentation/animated/sound/KingSounds.h"
+#include "presentation/animated/sound/KinightSound.h"
+#include "presentation/animated/sound/PawnSound.h"
+#include "presentation/animated/sound/queensound.h"
+#include "presentation/animated/sound/rookSound.h"
+
+namespace Content {
+namespace {
+
+using Platform::AudioClipPtr;
+using Platform::AudioSource;
+using Platform::GameObject;
+
+constexpr float kVoiceVolume = 0.55f;
+constexpr float kAttackVolume = 0.75f;
+// Height (in the rig's units) of the trigger volume's centre: the same for every kind, so that
+// two characters' volumes meet at the same distance whatever their size.
+constexpr float kTriggerHeight = 1.2f;
+
+// Behaviours by the names the controller descriptions use. Fidgets come every six to fourteen
+// seconds, so a board of characters at rest never moves in step.
+void BindBehaviour(Platform::AnimatorController& controller, int state,
+                   const std::string& behaviour) {
+    if (behaviour == "idle") {
+        controller.AddBehaviour<idle>(state, std::function<void(idle&)>([](idle& b) {
+                                          b.mintime = 6.0f;
+                                          b.maxtime = 14.0f;
+                                      }));
+    } else if (behaviour == "randomidle") {
+        controller.AddBehaviour<randomidle>(state);
+    } else if (behaviour == "randomidlerook") {
+        controller.AddBehaviour<randomidlerook>(state);
+    } else if (behaviour == "randomattack") {
+        controller.AddBehaviour<randomattack>(state);
+    }
+}
+
+// One controller per kind, shared by both colours and every copy.
+const Platform::AnimatorControllerPtr& KindController(PieceKind kind) {
+    static std::array<Platform::AnimatorControllerPtr, kPieceKindCount> controllers;
+    auto& slot = controllers.at(static_cast<std::size_t>(kind));
+    if (!slot) {
+        const CharacterAsset& asset = Assets::Shared().Character(kind, Side::White);
+        slot = BuildAnimatorController(asset.controller, asset.clips, BindBehaviour);
+    }
+    return slot;
+}
+
+AudioSource& AddSource(GameObject& character, const AudioClipPtr& clip, float volume) {
+    auto& source = character.AddComponent<AudioSource>();
+    source.clip = clip;
+    source.SetVolume(volume);
+    return source;
+}
+
+// The voice of one kind: the death cry is the voice source's own clip, footfalls are laid over
+// it, and the attack sound has a source of its own.
+void AddVoice(GameObject& character, PieceKind kind) {
+    Assets& assets = Assets::Shared();
+    const CharacterSoundNames names = SoundNamesFor(kind);
+    const AudioClipPtr step1 = assets.Sound(names.firstStep),
+                       step2 = assets.Sound(names.secondStep);
+    AudioSource& voice = AddSource(character, assets.Sound(names.death), kVoiceVolume);
+    if (kind == PieceKind::Bishop) {
+        // The bishop's voice source plays its throw; its death and steps are laid over it.
+        voice.clip = assets.Sound(names.attack);
+        auto& throwing = character.AddComponent<test>();
+        throwing.asour = voice;
+        throwing.acdeath = assets.Sound(names.death);
+        throwing.firststepc = step1;
+        throwing.secondstepc = step2;
+        throwing.prefab = BishopProjectileTemplate();
+        GameObject& hand = GameObject::Create("ThrowPoint", character);
+        const ProjectileAsset& projectile = assets.BishopProjectile();
+        const glm::vec3 at =
+            BindPosition(*assets.Character(kind, Side::White).skeleton, projectile.throwBone) +
+            projectile.throwOffset;
+        hand.GetTransform().SetLocalPosition(at);
+        throwing.position = hand;
+        return;
+    }
+    AudioSource& attack = AddSource(character, assets.Sound(names.attack), kAttackVolume);
+    switch (kind) {
+        case PieceKind::Pawn: {
+            auto& s = character.AddComponent<PawnSound>();
+            s.auso = voice;
+            s.aattack = attack;
+            s.firstc = step1;
+            s.secondc = step2;
+            break;
+        }
+        case PieceKind::Knight: {
+            auto& s = character.AddComponent<KinightSound>();
+            s.aso = voice;
+            s.attackk = attack;
+            s.firststepc = step1;
+            s.secondstepc = step2;
+            break;
+        }
+        case PieceKind::Rook: {
+            auto& s = character.AddComponent<rookSound>();
+            s.auso = voice;
+            s.aattack = attack;
+            s.firstclip = step1;
+            s.secondclip = step2;
+            break;
+        }
+        case PieceKind::Queen: {
+            auto& s = character.AddComponent<queensound>();
+            s.aso = voice;
+            s.aattack = attack;
+            s.firstclip = step1;
+            s.secondclip = step2;
+            break;
+        }
+        case PieceKind::King: {
+            auto& s = character.AddComponent<KingSounds>();
+            s.aso = voice;
+            s.attackk = attack;
+            s.firststepc = step1;
+            s.secondstepc = step2;
+            break;
+        }
+        case PieceKind::Bishop:
+            break;
+    }
+}
+
+std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
+    const int templateIndex = pieceIndex - 1;
+    const PieceKind kind = TemplateKind(templateIndex);
+    const Side side = TemplateSide(templateIndex);
+    const CharacterAsset& asset = Assets::Shared().Character(kind, side);
+
+    auto character = GameObject::CreateTemplate(asset.name);
+    character->SetTag(SideName(side));
+    character->SetLayer("Pieces");
+    Platform::Transform& t = character->GetTransform();
+    t.SetLocalScale(glm::vec3(kCharacterScale));
+    // Characters face their own side of the board, as they do after every move: White's is +x.
+    t.SetEulerAngles({0.0f, side == Side::White ? 90.0f : -90.0f, 0.0f});
+
+    auto& animator = character->AddComponent<Platform::Animator>();
+    animator.SetSkeleton(asset.skeleton);
+    animator.SetController(KindController(kind));
+    auto& skin = character->AddComponent<Platform::SkinnedMeshRenderer>();
+    skin.mesh = asset.mesh;
+    skin.material = asset.material;
+    skin.skeleton = asset.skeleton;
+
+    // Collider sizes are in the rig's units; the object's scale makes them world sized.
+    auto& body = character->AddComponent<Platform::CapsuleCollider>();
+    body.radius = kCharacterBodyRadius / kCharacterScale;
+    body.height = asset.height;
+    body.center = {0.0f, asset.height * 0.5f, 0.0f};
+    auto& reach = character->AddComponent<Platform::SphereCollider>();
+    reach.isTrigger = true;
+    reach.radius = kCharacterTriggerRadius / kCharacterScale;
+    reach.center = {0.0f, kTriggerHeight, 0.0f};
+
+    auto& agent = character->AddComponent<Platform::NavMeshAgent>();
+    agent.SetSpeed(3.5f);
+    agent.SetAngularSpeed(540.0f);
+    agent.SetStoppingDistance(kCharacterStoppingDistance);
+
+    auto& wrapper = character->AddComponent<::Assets::Project::Kestrix::Pieces::PieceWrapper>();
+    auto& fight = character->AddComponent<MoveINPawn>();
+    auto& passant = character->AddComponent<Movein2Location>();
+    wrapper.navMesh = agent;
+    wrapper.moveIN = fight;
+    wrapper.movein2Location = passant;
+    fight.aim = animator;
+    fight.agent = agent;
+    fight.thiswrapper = wrapper;
+    passant.aim = animator;
+    passant.agent = agent;
+    passant.thiswrapper = wrapper;
+
+    AddVoice(*character, kind);
+    return character;
+}
+
+}  // namespace
+
+const std::shared_ptr<GameObject>& BishopProjectileTemplate() {
+    static std::shared_ptr<GameObject> projectile;
+    static std::once_flag made;
+    std::call_once(made, [] {
+        const ProjectileAsset& asset = Assets::Shared().BishopProjectile();
+        projectile = GameObject::CreateTemplate("Projectile");
+        projectile->GetTransform().SetLocalScale(glm::vec3(kCharacterScale));
+        auto& renderer = projectile->AddComponent<Platform::MeshRenderer>();
+        renderer.mesh = asset.mesh;
+        renderer.material = asset.material;
+        renderer.castShadows = false;
+        auto& volume = projectile->AddComponent<Platform::SphereCollider>();
+        volume.isTrigger = true;
+        volume.radius = asset.radius;
+        projectile->AddComponent<movetott>();
+    });
+    return projectile;
+}
+
+std::vector<std::shared_ptr<GameObject>>& AnimatedPieceTemplates() {
+    static std::vector<std::shared_ptr<GameObject>> templates;
+    static std::once_flag made;
+    std::call_once(made, [] {
+        templates.resize(kAnimatedPieceTemplateCount);
+        for (int index = 1; index < kAnimatedPieceTemplateCount; ++index)
+            templates[static_cast<std::size_t>(index)] = MakeTemplate(index);
+    });
+    return templates;
+}
+
+}  // namespace Content

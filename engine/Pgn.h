@@ -1,0 +1,41 @@
+#pragma once
+// Portable Game Notation: writing a game with its tag pairs, and reading one back to its moves.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Board.h"
+
+namespace Assets::Project::ChessEngine {
+
+struct PgnGame {
+    // In the order written; the Seven Tag Roster first (Event, Site, Date, Round, White, Black,
+    // Result), then SetUp and FEN for a game that did not start from the standard position.
+    std::vector<std::pair<std::string, std::string>> tags;
+    std::vector<std::string> moves;  // SAN, one per ply
+    std::string result = "*";        // "1-0", "0-1", "1/2-1/2" or "*"
+
+    // The value of a tag, "" when there is none.
+    std::string Tag(std::string_view name) const;
+};
+
+// A PGN text that cannot be read: what and where.
+class PgnFormatError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The game as PGN text: tags, then numbered moves wrapped below 80 columns, then the result.
+std::string WritePgn(const PgnGame& game);
+
+// The first game of a PGN text. Comments, variations, numeric annotation glyphs and move
+// numbers are skipped; the moves are kept as written. Throws PgnFormatError.
+PgnGame ReadPgn(std::string_view text);
+
+// Plays the game's moves from its start (the FEN tag when SetUp is "1", else the standard
+// position) and returns the board. Throws PgnFormatError naming the first move that is not legal.
+std::shared_ptr<Board> ReplayPgn(const PgnGame& game);
+
+}  // namespace Assets::Project::ChessEngine

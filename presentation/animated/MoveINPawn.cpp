@@ -1,0 +1,320 @@
+#include "presentation/animated/MoveINPawn.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "presentation/animated/AnimatedSpawner.h"
+#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/currentwap.h"
+#include "presentation/animated/gamemanager1.h"
+
+namespace {
+
+constexpr float kBishopDelaySeconds = 0.4f;
+constexpr float kDyingSeconds = 1.3f;
+constexpr float kArrivalToBotmoveSeconds = 3.0f;
+constexpr float kCastlingSeconds = 8.0f;
+
+template <class T>
+T* ComponentOn(const char* objectName) {
+    Platform::GameObject* object = Platform::GameObject::Find(objectName);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void MoveINPawn::Awake() {
+    BindAnimationEvent("attacon", &MoveINPawn::attacon);
+    BindAnimationEvent("walk", &MoveINPawn::walk);
+    BindAnimationEvent("firstattack", &MoveINPawn::firstattack);
+    BindAnimationEvent("deathaim", &MoveINPawn::deathaim);
+    BindAnimationEvent("Destroyyyy", &MoveINPawn::Destroyyyy);
+}
+
+void MoveINPawn::Start() {
+    namee = GetGameObject().Name();
+    textsplit.clear();
+    std::istringstream words(namee);
+    for (std::string word; words >> word;)
+        textsplit.push_back(word);
+    FindSceneParts();
+}
+
+void MoveINPawn::FindSceneParts() {
+    current = ComponentOn<currentwap>("CurrentWrapper");
+    manager = ComponentOn<gamemanager1>("gamemanager");
+    spawner = ComponentOn<Assets::Project::Kestrix::AnimatedSpawner>("Spawner");
+    viewpoint = Platform::GameObject::Find(IsWhite() ? "whileviewpoint" : "blackviepoint");
+}
+
+bool MoveINPawn::IsBishop() const {
+    return namee == "White Bishop1" || namee == "Black Bishop1";
+}
+
+bool MoveINPawn::IsWhite() const {
+    return !textsplit.empty() && textsplit.front() == "White";
+}
+
+void MoveINPawn::SetBool(const char* name, bool value) {
+    if (Platform::Animator* animator = aim.Get())
+        animator->SetBool(name, value);
+}
+
+void MoveINPawn::Move(const glm::vec3& target) {
+    end = false;
+    if (IsBishop()) {
+        storeLocation = target;
+        starting = true;
+        StartRoutine(BishopDelayedStart());
+        return;
+    }
+    on = true;
+    if (Platform::NavMeshAgent* navigation = agent.Get()) {
+        navigation->SetEnabled(true);
+        navigation->SetDestination(target);
+    }
+    SetBool("walk", true);
+    storeLocation = target;
+}
+
+Platform::Routine MoveINPawn::BishopDelayedStart() {
+    co_await Platform::WaitForSeconds{kBishopDelaySeconds};
+    starting = false;
+    if (PieceWrapper* victim = VictimStillStanding()) {
+        // Fights from where it stands: faces the victim and throws.
+        const glm::vec3 at = victim->GetTransform().Position();
+        Platform::Transform& self = GetTransform();
+        self.LookAt({at.x, self.Position().y, at.z});
+        SetBool("attack", true);
+        on = false;
+    } else {
+        walk();
+    }
+}
+
+void MoveINPawn::walk() {
+    SetBool("attack", false);
+    on = true;
+    SetBool("walk", true);
+    if (Platform::NavMeshAgent* navigation = agent.Get()) {
+        navigation->SetEnabled(true);
+        navigation->SetSpeed(4.0f);
+        navigation->SetDestination(storeLocation);
+    }
+}
+
+void MoveINPawn::firstattack() {
+    SetBool("attack", true);
+}
+
+void MoveINPawn::deathaim() {
+    SetBool("death", true);
+}
+
+void MoveINPawn::deathaimapplay(PieceWrapper* victim) {
+    if (victim == nullptr)
+        return;
+    if (auto* mover = victim->GetComponent<MoveINPawn>())
+        mover->deathaim();
+}
+
+void MoveINPawn::StartDying(float delaySeconds) {
+    if (dying)
+        return;
+    dying = true;
+    on = false;
+    deathaim();
+    if (Platform::NavMeshAgent* navigation = agent.Get())
+        navigation->SetEnabled(false);
+    Platform::Destroy(GetGameObject(), delaySeconds);
+}
+
+MoveINPawn::PieceWrapper* MoveINPawn::VictimStillStanding() const {
+    PieceWrapper* victim = deletewrapper.Get();
+    if (victim == nullptr || victim == thiswrapper.Get() ||
+        victim->GetGameObject().IsDestroyPending())
+        return nullptr;
+    const auto* life = victim->GetComponent<MoveINPawn>();
+    if (life != nullptr && life->dying)
+        return nullptr;
+    return victim;
+}
+
+void MoveINPawn::attacon() {
+    if (killing)
+        return;  // the blow of this fight has fallen already
+    if (const gamemanager1* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
+        deletewrapper = relay->deletewrapper;
+    PieceWrapper* victim = VictimStillStanding();
+    if (victim == nullptr)
+        return;
+    killing = true;
+    StartRoutine(KillRoutine(victim->GetComponent<MoveINPawn>()));
+    if (auto* life = victim->GetComponent<MoveINPawn>(); life == nullptr)
+        Platform::Destroy(victim->GetGameObject(), kDyingSeconds);
+}
+
+Platform::Routine MoveINPawn::KillRoutine(Platform::Ref<MoveINPawn> victim) {
+    if (MoveINPawn* life = victim.Get())
+        life->StartDying(kDyingSeconds);
+    co_await Platform::WaitForSeconds{kDyingSeconds};
+    killing = false;
+    Destroyyyy();
+}
+
+void MoveINPawn::Destroyyyy() {
+    on = true;
+    SetBool("attack", false);
+    SetBool("walk", true);
+    Platform::NavMeshAgent* navigation = agent.Get();
+    if (auto* legs = GetComponent<Movein2Location>(); legs != nullptr && !legs->list.empty()) {
+        if (navigation != nullptr) {
+            navigation->SetEnabled(true);
+            navigation->SetSpeed(3.0f);
+        }
+        if (legs->list.size() > 1)
+            storeLocation = legs->list[1];
+        legs->list.clear();
+        legs->i = 0;
+    }
+    if (navigation != nullptr) {
+        navigation->SetEnabled(true);
+        navigation->SetSpeed(3.0f);
+        navigation->SetDestination(storeLocation);
+    }
+}
+
+bool MoveINPawn::Arrived() const {
+    const Platform::NavMeshAgent* navigation = agent.Get();
+    if (navigation == nullptr || !navigation->IsActiveAndEnabled())
+        return false;
+    return !navigation->PathPending() &&
+           navigation->RemainingDistance() <= navigation->StoppingDistance() &&
+           (!navigation->HasPath() || navigation->Velocity() == glm::vec3(0.0f));
+}
+
+bool MoveINPawn::Busy() const {
+    return on || trigger || starting || killing || dying;
+}
+
+void MoveINPawn::Update() {
+    if (!current || !spawner)
+        FindSceneParts();
+    if (const currentwap* c = current.Get(); c != nullptr && c->pieceWrapper)
+        selectedWrapper = c->pieceWrapper;
+    if (const gamemanager1* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
+        deletewrapper = relay->deletewrapper;
+    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    if (pieces != nullptr && pieces->wrapper1)
+        deletewrapper = pieces->wrapper1;
+
+    if (on) {
+        if (!killing && !dying && Arrived()) {
+            const bool mover = thiswrapper && thiswrapper == selectedWrapper;
+            auto* legs = GetComponent<Movein2Location>();
+            const bool legPending = legs != nullptr && !legs->list.empty();
+            PieceWrapper* victim = mover ? VictimStillStanding() : nullptr;
+            const bool victimHere = victim != nullptr && thiswrapper &&
+                                    (victim->Square == thiswrapper->Square || legPending);
+            if (victimHere) {
+                // Never touched it on the way: the fight happens here, so that no two characters
+                // are left on one square.
+                SetBool("walk", false);
+                SetBool("attack", true);
+                trigger = true;
+                attacon();
+            } else if (legPending) {
+                Destroyyyy();  // the first leg ended without a victim: on to the square
+            } else {
+                SetBool("walk", false);
+                SetBool("attack", false);
+                if (Platform::NavMeshAgent* navigation = agent.Get())
+                    navigation->SetEnabled(false);
+                on = false;
+                trigger = false;
+                faceto();
+            }
+        }
+    } else if (end) {
+        rotatelook();
+    }
+    if (pieces != nullptr && pieces->CastlingUnderWay() && !a) {
+        a = true;
+        StartRoutine(wait(pieces->CastlingNumber()));
+    }
+}
+
+void MoveINPawn::faceto() {
+    if (currentwap* c = current.Get())
+        c->ArrivalSeen();
+    if (Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get(); pieces && thiswrapper)
+        pieces->CharacterArrived(*thiswrapper);
+    StartRoutine(delaytochange1());
+}
+
+Platform::Routine MoveINPawn::delaytochange1() {
+    end = true;
+    co_await Platform::WaitForSeconds{kArrivalToBotmoveSeconds};
+    currentwap* c = current.Get();
+    const Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    const Platform::Animator* animator = aim.Get();
+    const bool still =
+        animator == nullptr || (!animator->GetBool("walk") && !animator->GetBool("attack"));
+    // Only the character of the move being shown lets the next computer move go; a character
+    // that arrived earlier must not release a move made since.
+    if (c != nullptr && (pieces == nullptr || !pieces->CastlingUnderWay()) && c->botmove && still &&
+        thiswrapper && c->pieceWrapper == thiswrapper)
+        c->botmove = false;
+}
+
+Platform::Routine MoveINPawn::wait(int castling) {
+    co_await Platform::WaitForSeconds{kCastlingSeconds};
+    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    currentwap* c = current.Get();
+    const Platform::NavMeshAgent* navigation = agent.Get();
+    const bool standing = navigation == nullptr || !navigation->Enabled();
+    if (pieces != nullptr && c != nullptr && standing && c->botmove && pieces->CastlingUnderWay() &&
+        pieces->CastlingNumber() == castling) {
+        pieces->ClearCastling(castling);
+        c->botmove = false;
+    }
+    a = false;  // always: the next castling starts this routine again
+}
+
+void MoveINPawn::rotatelook() {
+    const Platform::GameObject* point = viewpoint.Get();
+    if (point == nullptr)
+        return;
+    Platform::Transform& self = GetTransform();
+    const glm::vec3 from = self.Position();
+    glm::vec3 towards = point->GetTransform().Position() - from;
+    towards.y = 0.0f;  // stays upright
+    if (glm::dot(towards, towards) < 1e-8f)
+        return;
+    const glm::quat target = Platform::LookRotation(glm::normalize(towards));
+    const float fraction = std::clamp(Platform::Time::DeltaTime(), 0.0f, 1.0f);
+    self.SetRotation(glm::slerp(self.Rotation(), target, fraction));
+}
+
+void MoveINPawn::OnTriggerEnter(Platform::Collider& other) {
+    if (IsBishop())
+        return;
+    if (!thiswrapper || !(thiswrapper == selectedWrapper))
+        return;
+    PieceWrapper* victim = VictimStillStanding();
+    if (victim == nullptr || trigger)
+        return;
+    if (other.GetGameObject().GetComponent<PieceWrapper>() != victim)
+        return;
+    SetBool("attack", false);
+    SetBool("walk", false);
+    if (Platform::NavMeshAgent* navigation = agent.Get())
+        navigation->SetSpeed(0.0f);
+    SetBool("attack", true);
+    SetBool("walk", false);
+    trigger = true;
+}

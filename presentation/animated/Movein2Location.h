@@ -1,0 +1,22 @@
+#pragma once
+// The two-leg walk of an en passant capture: first to the taken pawn, a fight there, then on to
+// the target square (MoveINPawn::Destroyyyy sends it on).
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "presentation/PieceWrappers.h"
+
+class Movein2Location : public Platform::Component {
+  public:
+    Platform::Ref<Platform::Animator> aim;
+    Platform::Ref<Platform::NavMeshAgent> agent;
+    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> thiswrapper;
+    std::vector<glm::vec3> list;  // the two legs' targets
+    int i = 0;
+
+    void Move(const glm::vec3& first, const glm::vec3& second);
+};

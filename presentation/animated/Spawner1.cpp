@@ -1,0 +1,139 @@
+#include "presentation/animated/Spawner1.h"
+
+#include "match/GameController1.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/animated/currentwap.h"
+
+namespace Assets::Project::Kestrix {
+
+using ChessEngine::Board;
+using ChessEngine::Move;
+using Sq = ChessEngine::Square;
+
+namespace {
+
+constexpr float kWithPersonSpeed = 3.5f;
+constexpr float kComputersSpeed = 5.0f;
+constexpr float kPromotionToBotmoveSeconds = 3.0f;
+
+struct RookWalk {
+    int from, to;
+};
+
+std::optional<RookWalk> CastlingRook(int kingTo) {
+    switch (kingTo) {
+        case Sq::C1:
+            return RookWalk{Sq::A1, Sq::D1};
+        case Sq::G1:
+            return RookWalk{Sq::H1, Sq::F1};
+        case Sq::C8:
+            return RookWalk{Sq::A8, Sq::D8};
+        case Sq::G8:
+            return RookWalk{Sq::H8, Sq::F8};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Spawner1::Start() {
+    sceneName = Platform::SceneManager::GetActiveScene().Name();
+}
+
+const Board* Spawner1::PositionBoard() const {
+    const GameController1* controller = gc.Get();
+    return controller != nullptr ? &controller->Board() : nullptr;
+}
+
+void Spawner1::MovePieceAnima(const EnginePiece& piece, int sq64) {
+    WalkTo(Require(piece.Square()), sq64, &kWithPersonSpeed);
+}
+
+void Spawner1::MovePieceAnima1(const EnginePiece& piece, int sq64) {
+    WalkTo(Require(piece.Square()), sq64, &kComputersSpeed);
+}
+
+void Spawner1::MovePiece(const EnginePiece& piece, int sq64) {
+    if (sceneName == "PvsPFinalAnim")
+        MovePieceAnima(piece, sq64);
+    else if (sceneName == "BvsBFinalAnim")
+        MovePieceAnima1(piece, sq64);
+    else
+        SnapMovePieces(piece, sq64);
+}
+
+void Spawner1::DoMove(const Move& move) {
+    const Board* board = PositionBoard();
+    if (board == nullptr)
+        return;
+    const int from = move.FromSq();
+    const int to = move.ToSq();
+    const auto pieceOn = [&](int sq) -> const EnginePiece* {
+        return board->Pieces.at(static_cast<std::size_t>(sq));
+    };
+    const bool animated = sceneName == "PvsPFinalAnim" || sceneName == "BvsBFinalAnim";
+    if (move.IsEnPassant()) {
+        const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
+        if (animated) {
+            DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
+            return;
+        }
+        // Without walks nobody fights: the taken pawn goes at once.
+        DestroyPieceBackup(*pieceOn(taken));
+    } else if (move.IsCastle()) {
+        if (const auto rook = CastlingRook(to); rook && pieceOn(rook->from) != nullptr) {
+            castlingRook = FindPieceWrapper(rook->from);
+            castlingKing = FindPieceWrapper(from);
+            MovePiece(*pieceOn(rook->from), Board::Sq64(rook->to));
+        }
+        ++castlingNumber;
+        kingArrived = rookArrived = false;
+        castleon = animated;
+    }
+    if (move.CapturedPiece()) {
+        if (animated)
+            DestroyPiece(*pieceOn(to));
+        else
+            DestroyPieceBackup(*pieceOn(to));
+    }
+    if (move.PromotedPiece()) {
+        DestroyPieceBackup(*pieceOn(from));
+        if (animated && pieceOn(to) != nullptr)
+            DestroyPieceBackup(*pieceOn(to));
+        if (currentwap* c = Current()) {
+            if (c->Pause)
+                c->SetPause(false);
+            // No walk will end: the computer's next move goes once the new piece has been seen.
+            if (c->botmove)
+                StartRoutine(ClearBotmoveAfterPromotion());
+        }
+        return;
+    }
+    MovePiece(*pieceOn(from), Board::Sq64(to));
+}
+
+Platform::Routine Spawner1::ClearBotmoveAfterPromotion() {
+    co_await Platform::WaitForSeconds{kPromotionToBotmoveSeconds};
+    if (currentwap* c = Current(); c != nullptr && !castleon)
+        c->botmove = false;
+}
+
+void Spawner1::CharacterArrived(Pieces::PieceWrapper& character) {
+    if (!castleon)
+        return;
+    if (castlingKing == &character)
+        kingArrived = true;
+    if (castlingRook == &character)
+        rookArrived = true;
+    if (kingArrived && rookArrived)
+        castleon = false;
+}
+
+void Spawner1::ClearCastling(int castling) {
+    if (castling == castlingNumber)
+        castleon = false;
+}
+
+}  // namespace Assets::Project::Kestrix

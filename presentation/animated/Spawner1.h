@@ -1,0 +1,47 @@
+#pragma once
+// Keeps the characters of the animated match in step with its position. A move sends the moving
+// character walking ("PvsPFinalAnim" at 3.5, "BvsBFinalAnim" at 5; any other scene places it at
+// once), a capture marks the victim for the fight, castling sends king and rook together, and a
+// promotion swaps the pawn for the new piece at once.
+#include "platform/routines/Routine.h"
+#include "presentation/animated/AnimatedSpawner.h"
+
+namespace Assets::Project::Kestrix {
+
+class GameController1;
+
+class Spawner1 : public AnimatedSpawner {
+  public:
+    Platform::Ref<GameController1> gc;
+    bool castleon = false;  // a castling is being shown
+
+    void DoMove(const ChessEngine::Move& move);
+    void MovePiece(const EnginePiece& piece, int sq64);
+    void MovePieceAnima(const EnginePiece& piece, int sq64);
+    void MovePieceAnima1(const EnginePiece& piece, int sq64);
+    Pieces::PieceWrapper* FindPieceWrapper1(const EnginePiece& piece) const {
+        return FindPieceWrapper(piece);
+    }
+
+    void ShowMove(const ChessEngine::Move& move) override { DoMove(move); }
+
+    bool CastlingUnderWay() const override { return castleon; }
+    void CharacterArrived(Pieces::PieceWrapper& character) override;
+    int CastlingNumber() const override { return castlingNumber; }
+    void ClearCastling(int castling) override;
+
+    void Start() override;
+
+  protected:
+    const ChessEngine::Board* PositionBoard() const override;
+
+  private:
+    Platform::Routine ClearBotmoveAfterPromotion();
+
+    std::string sceneName;
+    int castlingNumber = 0;
+    Platform::Ref<Pieces::PieceWrapper> castlingKing, castlingRook;
+    bool kingArrived = false, rookArrived = false;
+};
+
+}  // namespace Assets::Project::Kestrix

@@ -1,0 +1,58 @@
+#include "presentation/animated/Visualizer1.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "match/GameController1.h"
+#include "match/Players1.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderers.h"
+#include "presentation/animated/Spawner1.h"
+#include "presentation/setmaterials.h"
+
+namespace Assets::Project::Kestrix {
+
+void CharacterHighlight::HighlightPiece(const EnginePiece& piece) {
+    Apply(piece, true);
+}
+
+void CharacterHighlight::RemoveHighlightFromPiece(const EnginePiece& piece) {
+    Apply(piece, false);
+}
+
+void CharacterHighlight::Apply(const EnginePiece& piece, bool highlighted) {
+    if (!Marks())
+        return;
+    const AnimatedSpawner* pieces = Characters();
+    Pieces::PieceWrapper* wrapper = pieces != nullptr ? pieces->FindPieceWrapper(piece) : nullptr;
+    if (wrapper == nullptr)
+        return;
+    try {
+        if (UsesOutline()) {
+            auto* outline = wrapper->GetGameObject().GetComponentInChildren<Platform::Outline>();
+            if (outline == nullptr)
+                throw std::runtime_error("the character has no outline");
+            outline->width = highlighted ? 4.0f : 0.0f;
+        }
+        auto* look = wrapper->GetGameObject().GetComponentInChildren<setmaterials>();
+        if (look == nullptr)
+            throw std::runtime_error("the character has no setmaterials");
+        if (highlighted)
+            look->setMaterialsofobject(materials.at(static_cast<std::size_t>(Materials::Gold)));
+        else
+            look->setMaterialsofobject(look->SaveObjectMaterials);
+    } catch (const std::exception& e) {
+        Platform::Log::Write(e.what());
+    }
+}
+
+const AnimatedSpawner* Visualizer1::Characters() const {
+    return spawner.Get();
+}
+
+bool Visualizer1::Marks() const {
+    const GameController1* controller = gameController.Get();
+    return controller == nullptr || dynamic_cast<const Bot1*>(controller->OnTurn()) == nullptr;
+}
+
+}  // namespace Assets::Project::Kestrix

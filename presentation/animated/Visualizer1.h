@@ -1,0 +1,59 @@
+#pragma once
+// The highlight of the animated scenes: the selected character turns gold (every skinned
+// renderer, through its setmaterials) with an outline, and gets its own material back when the
+// selection ends. Visualizer1 serves GameController1 and leaves computer moves unmarked;
+// Visualizer2 serves the computer-against-computer match and marks without an outline.
+#include <vector>
+
+#include "match/MatchViews.h"
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+namespace Assets::Project::Kestrix {
+
+class AnimatedSpawner;
+class GameController1;
+class Spawner1;
+
+class CharacterHighlight : public Platform::Component, public IPieceHighlight {
+  public:
+    enum class Materials { Gold = 0, White = 1, Black = 2 };
+
+    std::vector<Platform::MaterialPtr> materials;
+
+    void HighlightPiece(const EnginePiece& piece) override;
+    void RemoveHighlightFromPiece(const EnginePiece& piece) override;
+
+  protected:
+    virtual const AnimatedSpawner* Characters() const = 0;
+    // False while the move being made is not to be marked.
+    virtual bool Marks() const = 0;
+    virtual bool UsesOutline() const = 0;
+
+  private:
+    void Apply(const EnginePiece& piece, bool highlighted);
+};
+
+class Visualizer1 : public CharacterHighlight {
+  public:
+    Platform::Ref<Spawner1> spawner;
+    Platform::Ref<GameController1> gameController;
+
+  protected:
+    const AnimatedSpawner* Characters() const override;
+    bool Marks() const override;
+    bool UsesOutline() const override { return true; }
+};
+
+class Visualizer2 : public CharacterHighlight {
+  public:
+    Platform::Ref<AnimatedSpawner> spawner;
+    Platform::Ref<Platform::Component> gameController;
+
+  protected:
+    const AnimatedSpawner* Characters() const override { return spawner.Get(); }
+    bool Marks() const override { return true; }
+    bool UsesOutline() const override { return false; }
+};
+
+}  // namespace Assets::Project::Kestrix

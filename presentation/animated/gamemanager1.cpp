@@ -1,0 +1,76 @@
+#include "presentation/animated/gamemanager1.h"
+
+#include "match/GameController1.h"
+#include "match/Players1.h"
+#include "presentation/animated/Spawner1.h"
+
+using Assets::Project::Kestrix::GameController1;
+using Assets::Project::Kestrix::Human1;
+
+void gamemanager1::Start() {
+    RefreshTagged();
+}
+
+void gamemanager1::RefreshTagged() {
+    const auto refill = [this](const char* tag,
+                               std::vector<Platform::Ref<Platform::GameObject>>& list) {
+        Platform::GameObject::FindGameObjectsWithTag(tag, found);
+        list.resize(found.size());
+        for (std::size_t i = 0; i < found.size(); ++i)
+            list[i] = found[i];
+    };
+    refill("Black", Black);
+    refill("White", white);
+}
+
+void gamemanager1::SetCapsules(Platform::GameObject& object, bool on) {
+    capsules.clear();
+    object.GetComponents(capsules);
+    for (Platform::CapsuleCollider* capsule : capsules)
+        capsule->SetEnabled(on);
+}
+
+void gamemanager1::SetCapsules(const std::vector<Platform::Ref<Platform::GameObject>>& objects,
+                               bool on) {
+    for (const auto& ref : objects)
+        if (Platform::GameObject* object = ref.Get())
+            SetCapsules(*object, on);
+}
+
+void gamemanager1::FixedUpdate() {
+    const GameController1* controller = gc.Get();
+    const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
+    if (controller != nullptr && controller->SelectedPiece() != nullptr && pieces != nullptr) {
+        if (auto* wrapper = pieces->FindPieceWrapper(*controller->SelectedPiece())) {
+            selectedpiece = wrapper;
+            a1 = &wrapper->GetGameObject();
+            SetCapsules(wrapper->GetGameObject(), false);
+        }
+    } else if (Platform::GameObject* remembered = a1.Get()) {
+        SetCapsules(*remembered, true);
+        selectedpiece = nullptr;
+        a1 = nullptr;
+    }
+    RefreshTagged();
+}
+
+void gamemanager1::Update() {
+    if (const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
+        pieces && pieces->wrapper1)
+        deletewrapper = pieces->wrapper1;
+    const GameController1* controller = gc.Get();
+    if (controller == nullptr)
+        return;
+    if (Platform::GameObject* button = backbutton.Get()) {
+        const bool personOnTurn = dynamic_cast<const Human1*>(controller->OnTurn()) != nullptr;
+        if (button->ActiveSelf() != personOnTurn)
+            button->SetActive(personOnTurn);
+    }
+    if (const auto* selected = controller->SelectedPiece()) {
+        SetCapsules(selected->Color() == Assets::Project::ChessEngine::Black ? white : Black,
+                    false);
+    } else {
+        SetCapsules(white, true);
+        SetCapsules(Black, true);
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Animation-state behaviours that keep a standing character alive and vary its attacks: on the
+// standing states they pick, every few seconds, an idle fidget (a trigger) or one of two standing
+// loops (a pair of booleans); on the attack states they pick the next attack when one ends.
+#include <string>
+#include <vector>
+
+#include "platform/animation/StateMachineBehaviour.h"
+
+// Every `mintime`..`maxtime` seconds of the state fires one of `idletrigger` at random.
+class idle : public Platform::StateMachineBehaviour {
+  public:
+    float mintime = 10.0f;
+    float maxtime = 11.0f;
+    std::vector<std::string> idletrigger{"idle_go1", "idle_go2", "idle_go3", "idle_go4"};
+
+    void OnStateUpdate(Platform::Animator& animator,
+                       const Platform::AnimatorStateInfo& info) override;
+
+  private:
+    float time = 0.0f;  // seconds left until the next choice
+};
+
+// Every `mintime`..`maxtime` seconds of the state switches to "idle1" or "idle2" at random.
+class randomidle : public Platform::StateMachineBehaviour {
+  public:
+    float mintime = 10.0f;
+    float maxtime = 11.0f;
+
+    void OnStateUpdate(Platform::Animator& animator,
+                       const Platform::AnimatorStateInfo& info) override;
+
+  private:
+    float time = 0.0f;
+};
+
+// The rook's choice between its two standing loops, "idlerook1" and "idlerook2".
+class randomidlerook : public Platform::StateMachineBehaviour {
+  public:
+    float mintime = 10.0f;
+    float maxtime = 11.0f;
+
+    void OnStateUpdate(Platform::Animator& animator,
+                       const Platform::AnimatorStateInfo& info) override;
+
+  private:
+    float time = 0.0f;
+};
+
+// When an attack ends, picks which of "attack1".."attack3" the next one plays.
+class randomattack : public Platform::StateMachineBehaviour {
+  public:
+    void OnStateExit(Platform::Animator& animator,
+                     const Platform::AnimatorStateInfo& info) override;
+};
+
+// Settings holders that controllers may carry; they act on nothing.
+class randomIdel : public Platform::StateMachineBehaviour {
+  public:
+    float mintime = 3.0f;
+    float maxtime = 6.0f;
+    std::vector<std::string> idletrigger{"idle_go1", "idle_go2", "idle_go3", "idle_go4"};
+
+  private:
+    [[maybe_unused]] float time = 0.0f;
+};
+
+class fr : public Platform::StateMachineBehaviour {};

@@ -1,0 +1,381 @@
+// The twelve character templates: what the walk-and-fight code, the sound components and the
+// highlight expect to find on them, and that their sizes make fights and touches work on a board
+// of 4-unit squares.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/Assets.h"
+#include "content/audio/Sounds.h"
+#include "content/characters/AnimatedPieceTemplates.h"
+#include "content/characters/CharacterClips.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderers.h"
+#include "presentation/PieceWrappers.h"
+#include "presentation/animated/BishopThrow.h"
+#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/sound/IdleBehaviours.h"
+#include "presentation/animated/sound/KingSounds.h"
+#include "presentation/animated/sound/KinightSound.h"
+#include "presentation/animated/sound/PawnSound.h"
+#include "presentation/animated/sound/queensound.h"
+#include "presentation/animated/sound/rookSound.h"
+
+namespace {
+
+using Content::PieceKind;
+using Content::Side;
+using Platform::GameObject;
+using Wrapper = Assets::Project::Kestrix::Pieces::PieceWrapper;
+
+PieceKind KindOf(int index) {
+    return Content::TemplateKind(index - 1);
+}
+Side SideOf(int index) {
+    return Content::TemplateSide(index - 1);
+}
+std::string NameOf(int index) {
+    return std::string(Content::SideName(SideOf(index))) + " " +
+           Content::PieceKindName(KindOf(index));
+}
+
+const GameObject& Template(int index) {
+    return *Content::AnimatedPieceTemplates().at(static_cast<std::size_t>(index));
+}
+
+Platform::CapsuleCollider* Body(const GameObject& o) {
+    std::vector<Platform::Collider*> all;
+    o.GetComponents(all);
+    for (auto* c : all)
+        if (auto* capsule = dynamic_cast<Platform::CapsuleCollider*>(c); capsule && !c->isTrigger)
+            return capsule;
+    return nullptr;
+}
+Platform::Collider* Reach(const GameObject& o) {
+    std::vector<Platform::Collider*> all;
+    o.GetComponents(all);
+    for (auto* c : all)
+        if (c->isTrigger)
+            return c;
+    return nullptr;
+}
+
+TEST(CharacterTemplates, TwelveNamedByColourAndKindMadeOnceAndEntryZeroEmpty) {
+    auto& templates = Content::AnimatedPieceTemplates();
+    ASSERT_EQ(templates.size(), 13u);
+    EXPECT_EQ(templates[0], nullptr);
+    std::set<const GameObject*> distinct;
+    for (int i = 1; i <= 12; ++i) {
+        ASSERT_NE(templates[static_cast<std::size_t>(i)], nullptr);
+        EXPECT_EQ(Template(i).Name(), NameOf(i));
+        EXPECT_TRUE(Template(i).IsTemplate());
+        distinct.insert(&Template(i));
+    }
+    EXPECT_EQ(distinct.size(), 12u);
+    EXPECT_EQ(&Content::AnimatedPieceTemplates(), &templates) << "made once for the run";
+    EXPECT_EQ(Template(3).Name(), "White Bishop");
+    EXPECT_EQ(Template(9).Name(), "Black Bishop");
+    EXPECT_EQ(Template(12).Name(), "Black King");
+}
+
+class EachTemplate : public testing::TestWithParam<int> {};
+
+// What the controller of each kind must hold: the states the sequences pass through, the
+// parameters and triggers the code sets, the behaviours on the states, the events of the clips.
+TEST_P(EachTemplate, AnimatorControllerHasTheNamedStatesParametersBehavioursAndEvents) {
+    const int index = GetParam();
+    const PieceKind kind = KindOf(index);
+    const bool rook = kind == PieceKind::Rook, bishop = kind == PieceKind::Bishop;
+    const auto* animator = Template(index).GetComponent<Platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->Controller(), nullptr);
+    ASSERT_NE(animator->GetSkeleton(), nullptr);
+    const Platform::AnimatorController& c = *animator->Controller();
+
+    auto type = [&](const std::string& name) {
+        const int p = c.FindParameter(name);
+        EXPECT_GE(p, 0) << name;
+        return p < 0 ? Platform::ParameterType::Bool
+                     : c.parameters[static_cast<std::size_t>(p)].type;
+    };
+    std::vector<std::string> bools = {"walk", "attack", "death", "attack1", "attack2", "attack3"};
+    if (rook)
+        bools.insert(bools.end(), {"idlerook1", "idlerook2"});
+    else
+        bools.insert(bools.end(), {"idle1", "idle2"});
+    for (const std::string& b : bools)
+        EXPECT_EQ(type(b), Platform::ParameterType::Bool) << b;
+    for (const char* t : {"idle_go1", "idle_go2", "idle_go3", "idle_go4"})
+        EXPECT_EQ(type(t), Platform::ParameterType::Trigger) << t;
+
+    auto state = [&](const std::string& name) -> const Platform::AnimatorState& {
+        const int s = c.FindState(name);
+        if (s < 0)
+            throw std::out_of_range("no state " + name);
+        return c.states[static_cast<std::size_t>(s)];
+    };
+    auto events = [&](const std::string& stateName) {
+        std::vector<std::string> names;
+        for (const auto& e : state(stateName).clip->events)
+            names.push_back(e.functionName);
+        return names;
+    };
+    auto has = [](const std::vector<std::string>& v, const std::string& x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+    };
+    // Behaviour types attached to a state, made the way an animator makes them.
+    auto behaviours = [&](const std::string& stateName) {
+        std::vector<std::string> kinds;
+        for (const auto& make : state(stateName).behaviours) {
+            const auto b = make();
+            if (dynamic_cast<idle*>(b.get()))
+                kinds.push_back("idle");
+            else if (dynamic_cast<randomidle*>(b.get()))
+                kinds.push_back("randomidle");
+            else if (dynamic_cast<randomidlerook*>(b.get()))
+                kinds.push_back("randomidlerook");
+            else if (dynamic_cast<randomattack*>(b.get()))
+                kinds.push_back("randomattack");
+        }
+        return kinds;
+    };
+
+    const auto walk = events("Walk");
+    EXPECT_TRUE(has(walk, "firststep") && has(walk, "secondstep"));
+    EXPECT_TRUE(has(events("Death"), Content::DeathEventName(kind)));
+    if (bishop) {
+        const auto throwing = events("Throw");
+        EXPECT_TRUE(has(throwing, "throww") && has(throwing, "walk"));
+    } else {
+        for (const char* a : {"Attack1", "Attack2", "Attack3"}) {
+            const auto attack = events(a);
+            EXPECT_TRUE(has(attack, "attack")) << a;
+            // The rook's voice has no attackstart: its clips deliver the blow themselves.
+            EXPECT_TRUE(has(attack, rook ? "attacon" : "attackstart")) << a;
+            EXPECT_FALSE(rook && has(attack, "attackstart")) << a;
+            EXPECT_EQ(behaviours(a), std::vector<std::string>{"randomattack"}) << a;
+        }
+    }
+    for (const char* s : rook ? std::vector<const char*>{"RookIdle1", "RookIdle2"}
+                              : std::vector<const char*>{"Idle1", "Idle2"}) {
+        const auto b = behaviours(s);
+        EXPECT_TRUE(has(b, "idle")) << s;
+        EXPECT_TRUE(has(b, rook ? "randomidlerook" : "randomidle")) << s;
+    }
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NO_THROW(state("IdleVariant" + std::to_string(i)));
+}
+
+// The components the spawners, the fight, the highlight and the gamemanager look up, each
+// pointing at its partners on the same object.
+TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
+    const int index = GetParam();
+    const GameObject& t = Template(index);
+    const PieceKind kind = KindOf(index);
+    EXPECT_EQ(t.Tag(), SideOf(index) == Side::White ? "White" : "Black");
+    EXPECT_EQ(t.Layer(), Platform::LayerMask::NameToLayer("Pieces"));
+
+    auto* body = Body(t);
+    auto* reach = Reach(t);
+    auto* agent = t.GetComponent<Platform::NavMeshAgent>();
+    auto* wrapper = t.GetComponent<Wrapper>();
+    auto* fight = t.GetComponent<MoveINPawn>();
+    auto* passant = t.GetComponent<Movein2Location>();
+    auto* animator = t.GetComponent<Platform::Animator>();
+    auto* skin = t.GetComponent<Platform::SkinnedMeshRenderer>();
+    ASSERT_TRUE(body && reach && agent && wrapper && fight && passant && animator && skin);
+    EXPECT_NE(dynamic_cast<Platform::SphereCollider*>(reach), nullptr)
+        << "not a capsule: switching capsules off for touches must leave the fights alone";
+    EXPECT_TRUE(skin->mesh && skin->mesh->skinned && skin->material && skin->skeleton);
+
+    EXPECT_EQ(wrapper->navMesh.Get(), agent);
+    EXPECT_EQ(wrapper->moveIN.Get(), fight);
+    EXPECT_EQ(wrapper->movein2Location.Get(), passant);
+    EXPECT_EQ(fight->aim.Get(), animator);
+    EXPECT_EQ(fight->agent.Get(), agent);
+    EXPECT_EQ(fight->thiswrapper.Get(), wrapper);
+    EXPECT_EQ(passant->aim.Get(), animator);
+    EXPECT_EQ(passant->agent.Get(), agent);
+    EXPECT_EQ(passant->thiswrapper.Get(), wrapper);
+    EXPECT_GT(agent->Speed(), 0.0f);
+    EXPECT_GT(agent->StoppingDistance(), 0.0f);
+
+    const Content::CharacterSoundNames names = Content::SoundNamesFor(kind);
+    auto clipName = [](const Platform::AudioClipPtr& clip) { return clip ? clip->name : "(none)"; };
+    auto sourceClip = [&](const Platform::Ref<Platform::AudioSource>& s) {
+        EXPECT_TRUE(s) << "source set";
+        EXPECT_EQ(s ? &s->GetGameObject() : nullptr, &t) << "on the character itself";
+        return s ? clipName(s->clip) : "(none)";
+    };
+    // Voice source (its clip the death cry), footsteps, attack source (its clip the attack).
+    auto expectVoice = [&](const auto& voice, const auto& step1, const auto& step2,
+                           const auto& attack) {
+        EXPECT_EQ(sourceClip(voice), names.death);
+        EXPECT_EQ(clipName(step1), names.firstStep);
+        EXPECT_EQ(clipName(step2), names.secondStep);
+        EXPECT_EQ(sourceClip(attack), names.attack);
+        EXPECT_NE(voice.Get(), attack.Get()) << "a blow never cuts the voice off";
+    };
+    switch (kind) {
+        case PieceKind::Pawn: {
+            auto* s = t.GetComponent<PawnSound>();
+            ASSERT_NE(s, nullptr);
+            expectVoice(s->auso, s->firstc, s->secondc, s->aattack);
+            break;
+        }
+        case PieceKind::Knight: {
+            auto* s = t.GetComponent<KinightSound>();
+            ASSERT_NE(s, nullptr);
+            expectVoice(s->aso, s->firststepc, s->secondstepc, s->attackk);
+            break;
+        }
+        case PieceKind::Rook: {
+            auto* s = t.GetComponent<rookSound>();
+            ASSERT_NE(s, nullptr);
+            expectVoice(s->auso, s->firstclip, s->secondclip, s->aattack);
+            break;
+        }
+        case PieceKind::Queen: {
+            auto* s = t.GetComponent<queensound>();
+            ASSERT_NE(s, nullptr);
+            expectVoice(s->aso, s->firstclip, s->secondclip, s->aattack);
+            break;
+        }
+        case PieceKind::King: {
+            auto* s = t.GetComponent<KingSounds>();
+            ASSERT_NE(s, nullptr);
+            expectVoice(s->aso, s->firststepc, s->secondstepc, s->attackk);
+            break;
+        }
+        case PieceKind::Bishop: {
+            auto* s = t.GetComponent<test>();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(sourceClip(s->asour), "bishop_throw");
+            EXPECT_EQ(clipName(s->acdeath), names.death);
+            EXPECT_EQ(clipName(s->firststepc), names.firstStep);
+            EXPECT_EQ(clipName(s->secondstepc), names.secondStep);
+            ASSERT_TRUE(s->position);
+            EXPECT_EQ(s->position->GetTransform().Parent(), &t.GetTransform());
+            EXPECT_GT(s->position->GetTransform().LocalPosition().y, 1.0f)
+                << "thrown from the hand";
+            ASSERT_NE(s->prefab, nullptr);
+            EXPECT_NE(s->prefab->GetComponent<movetott>(), nullptr);
+            const Platform::Collider* volume = s->prefab->GetComponent<Platform::Collider>();
+            ASSERT_NE(volume, nullptr);
+            EXPECT_TRUE(volume->isTrigger);
+            EXPECT_NE(s->prefab->GetComponent<Platform::MeshRenderer>(), nullptr);
+            break;
+        }
+    }
+}
+
+// A copy (what the spawner makes) gets its own partners, not the template's.
+TEST_P(EachTemplate, ACopyIsWiredToItsOwnComponents) {
+    Platform::HeadlessBackend backend;
+    GameObject& copy = Platform::Instantiate(Template(GetParam()));
+    auto* wrapper = copy.GetComponent<Wrapper>();
+    auto* fight = copy.GetComponent<MoveINPawn>();
+    ASSERT_TRUE(wrapper && fight);
+    EXPECT_EQ(wrapper->navMesh.Get(), copy.GetComponent<Platform::NavMeshAgent>());
+    EXPECT_EQ(wrapper->moveIN.Get(), fight);
+    EXPECT_EQ(fight->thiswrapper.Get(), wrapper);
+    EXPECT_EQ(fight->aim.Get(), copy.GetComponent<Platform::Animator>());
+    EXPECT_EQ(copy.Tag(), Template(GetParam()).Tag());
+}
+
+// A character fills its square: tall enough to read from the camera, narrow enough to stay on
+// its 4-unit square; the officers stand above the pawns and the king above everyone.
+TEST_P(EachTemplate, FillsItsSquareWithoutSpillingOver) {
+    const GameObject& t = Template(GetParam());
+    const auto* skin = t.GetComponent<Platform::SkinnedMeshRenderer>();
+    const float scale = t.GetTransform().LocalScale().y;
+    const glm::vec3 size = (skin->mesh->boundsMax - skin->mesh->boundsMin) * scale;
+    EXPECT_GT(size.y, 3.5f);
+    EXPECT_LT(size.y, 8.0f);
+    EXPECT_LT(std::max(size.x, size.z), 4.0f);
+    EXPECT_GT(std::max(size.x, size.z), 1.2f);
+    const auto* pawn = Template(1).GetComponent<Platform::SkinnedMeshRenderer>();
+    const auto* king = Template(6).GetComponent<Platform::SkinnedMeshRenderer>();
+    if (KindOf(GetParam()) != PieceKind::Pawn) {
+        EXPECT_GT(skin->mesh->boundsMax.y, pawn->mesh->boundsMax.y);
+    }
+    if (KindOf(GetParam()) != PieceKind::King) {
+        EXPECT_LE(skin->mesh->boundsMax.y, king->mesh->boundsMax.y + 1e-4f);
+    }
+    // The body covers the figure, inside its own square.
+    const auto* body = Body(t);
+    EXPECT_GE(body->height * scale, size.y * 0.9f);
+    EXPECT_LT(body->radius * scale, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, EachTemplate, testing::Range(1, 13),
+                         [](const testing::TestParamInfo<int>& info) {
+                             std::string n = NameOf(info.param);
+                             n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
+                             return n;
+                         });
+
+// Counts the contacts its object's trigger volume reports.
+class ContactProbe : public Platform::Component {
+  public:
+    int entered = 0;
+    float distanceAtFirst = -1.0f;
+    Platform::Ref<GameObject> watched;
+    void OnTriggerEnter(Platform::Collider& other) override {
+        if (&other.GetGameObject() != watched.Get())
+            return;
+        if (entered++ == 0)
+            distanceAtFirst = glm::distance(GetTransform().Position(),
+                                            other.GetGameObject().GetTransform().Position());
+    }
+};
+
+GameObject& PlaceStill(int index, glm::vec3 at) {
+    GameObject& o = Platform::Instantiate(Template(index));
+    o.GetTransform().SetPosition(at);
+    // Only the geometry is under test here, not the walk-and-fight logic.
+    o.RemoveComponent(*o.GetComponent<MoveINPawn>());
+    o.RemoveComponent(*o.GetComponent<Movein2Location>());
+    return o;
+}
+
+// An attacker of every kind walking at a victim of every kind touches it well before the
+// square's centre (so it can stop and strike) and not before it is close.
+TEST(CharacterReach, AnAttackerMeetsItsVictimBeforeTheSquareAndNeighboursNeverTouch) {
+    for (int attacker = 1; attacker <= 6; ++attacker) {
+        for (int victim = 7; victim <= 12; ++victim) {
+            Platform::HeadlessBackend backend;
+            GameObject& target = PlaceStill(victim, {-2.0f, 0.0f, 2.0f});
+            GameObject& walker = PlaceStill(attacker, {14.0f, 0.0f, 2.0f});
+            auto& probe = walker.AddComponent<ContactProbe>();
+            probe.watched = target;
+            // Neighbours at rest: the squares beside, in front and diagonal.
+            GameObject& beside = PlaceStill(victim, {-2.0f, 0.0f, 6.0f});
+            GameObject& diagonal = PlaceStill(attacker, {2.0f, 0.0f, -2.0f});
+            auto& besideProbe = beside.AddComponent<ContactProbe>();
+            besideProbe.watched = target;
+            auto& diagonalProbe = diagonal.AddComponent<ContactProbe>();
+            diagonalProbe.watched = target;
+            auto* agent = walker.GetComponent<Platform::NavMeshAgent>();
+            agent->SetDestination(target.GetTransform().Position());
+            ASSERT_TRUE(backend.RunUntil([&] { return probe.entered > 0; }, 2000))
+                << NameOf(attacker) << " never met " << NameOf(victim);
+            EXPECT_GT(probe.distanceAtFirst, 1.8f) << NameOf(attacker) << " at " << NameOf(victim);
+            EXPECT_LT(probe.distanceAtFirst, 3.2f) << NameOf(attacker) << " at " << NameOf(victim);
+            EXPECT_EQ(besideProbe.entered, 0);
+            EXPECT_EQ(diagonalProbe.entered, 0);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The characters' voices: every footfall, attack and death of a template's clips sounds the
+// matching clip of our content, and overlapping steps all play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/PieceKinds.h"
+#include "content/audio/Sounds.h"
+#include "content/characters/AnimatedPieceTemplates.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/GameObject.h"
+#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/sound/PawnSound.h"
+#include "presentation/animated/sound/rookSound.h"
+
+namespace {
+
+using Content::PieceKind;
+using Platform::GameObject;
+
+class EachVoice : public testing::TestWithParam<int> {
+  protected:
+    Platform::HeadlessBackend backend;
+
+    std::size_t Plays(const std::string& clip) {
+        const auto& history = backend.Mixer().History();
+        return static_cast<std::size_t>(
+            std::count_if(history.begin(), history.end(),
+                          [&](const auto& played) { return played.clipName == clip; }));
+    }
+};
+
+TEST_P(EachVoice, WalkAttackAndDeathClipsPlayTheirSounds) {
+    const int index = GetParam();
+    const PieceKind kind = Content::TemplateKind(index - 1);
+    GameObject& character = Platform::Instantiate(
+        *Content::AnimatedPieceTemplates().at(static_cast<std::size_t>(index)));
+    // Alone on the board, with nobody to fight: only the clips and the voice are under test.
+    character.RemoveComponent(*character.GetComponent<MoveINPawn>());
+    character.RemoveComponent(*character.GetComponent<Movein2Location>());
+    auto& animator = *character.GetComponent<Platform::Animator>();
+    const Content::CharacterSoundNames names = Content::SoundNamesFor(kind);
+
+    backend.RunFor(0.5);
+    EXPECT_EQ(Plays(names.firstStep) + Plays(names.secondStep), 0u) << "standing is silent";
+    animator.SetBool("walk", true);
+    backend.RunFor(1.7);  // two walk cycles
+    EXPECT_GE(Plays(names.firstStep), 2u);
+    EXPECT_GE(Plays(names.secondStep), 2u);
+    EXPECT_EQ(Plays(names.attack), 0u);
+
+    animator.SetBool("walk", false);
+    animator.SetBool("attack", true);
+    backend.RunFor(0.9);
+    EXPECT_EQ(Plays(names.attack), 1u) << "the attack (for the bishop: the throw) sounds";
+    EXPECT_EQ(Plays(names.death), 0u);
+
+    animator.SetBool("attack", false);
+    animator.SetBool("death", true);
+    backend.RunFor(0.5);
+    EXPECT_EQ(Plays(names.death), 1u);
+    for (const auto& played : backend.Mixer().History())
+        EXPECT_GT(played.volume, 0.1f) << played.clipName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, EachVoice, testing::Range(1, 13));
+
+TEST(Voice, QuickFootfallsOverlapAndASecondDeathRestartsTheCry) {
+    Platform::HeadlessBackend backend;
+    GameObject& pawn = Platform::Instantiate(*Content::AnimatedPieceTemplates()[1]);
+    backend.RunFrame();
+    auto& voice = *pawn.GetComponent<PawnSound>();
+    voice.firststep();
+    voice.firststep();
+    EXPECT_EQ(backend.Mixer().PlayingCount(), 2u) << "the second step does not cut the first";
+    voice.death();
+    backend.RunFor(0.3);
+    voice.death();
+    EXPECT_EQ(backend.Mixer().PlayingCount(), 1u) << "the steps are over; one cry, restarted";
+    const auto& history = backend.Mixer().History();
+    ASSERT_EQ(history.size(), 4u);
+    EXPECT_EQ(history[2].clipName, "pawn_death");
+    EXPECT_EQ(history[3].clipName, "pawn_death");
+    EXPECT_GT(history[3].startTime, history[2].startTime);
+}
+
+TEST(Voice, MissingSourcesAndClipsAreSilentNotFatal) {
+    Platform::HeadlessBackend backend;
+    GameObject& o = GameObject::Create("Black Rook1");
+    auto& voice = o.AddComponent<rookSound>();
+    voice.firststep();
+    voice.attack();
+    voice.rookdead();
+    auto& source = o.AddComponent<Platform::AudioSource>();
+    voice.auso = source;  // a source without a clip
+    voice.rookdead();
+    voice.secondstep();
+    EXPECT_TRUE(backend.Mixer().History().empty());
+}
+
+}  // namespace

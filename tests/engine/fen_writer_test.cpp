@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Board.h"
+#include "engine/FenWriter.h"
+#include "tests/engine/TestPositions.h"
+
+namespace {
+
+using namespace Assets::Project::ChessEngine;
+
+// Plays the generated move from..to (labels such as "e2"); fails the test when there is none.
+void Play(Board& board, int from, int to) {
+    for (const Move& move : board.GenerateAllMoves()) {
+        if (move.FromSq() == from && move.ToSq() == to) {
+            ASSERT_TRUE(board.DoMove(move));
+            return;
+        }
+    }
+    FAIL() << "no move " << from << "-" << to;
+}
+
+TEST(FenWriter, WritesBackWhatWasRead) {
+    for (const char* fen : {EngineTests::StartFen, EngineTests::KiwipeteFen,
+                            "8/8/3k4/3p4/3K4/8/8/8 w - - 0 1", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+                            "r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1", "8/8/8/8/8/8/8/8 w - - 0 1"}) {
+        const Board board(fen);
+        EXPECT_EQ(WriteFen(board), fen);
+    }
+}
+
+TEST(FenWriter, CountsMovesAndTheFiftyMoveClockAsTheGameGoesOn) {
+    Board board(EngineTests::StartFen);
+    Play(board, Square::E2, Square::E4);
+    EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    Play(board, Square::G8, Square::F6);
+    Play(board, Square::E1, Square::E2);
+    EXPECT_EQ(WriteFen(board), "rnbqkb1r/pppppppp/5n2/8/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 2 2");
+
+    Board fromBlack("4k3/8/8/8/8/8/8/4K3 b - - 0 1");
+    Play(fromBlack, Square::E8, Square::D8);
+    EXPECT_EQ(WriteFen(fromBlack), "3k4/8/8/8/8/8/8/4K3 w - - 1 2");
+}
+
+}  // namespace
