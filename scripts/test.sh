@@ -45,4 +45,7 @@ if command -v clang++ >/dev/null 2>&1; then
   done
 fi
 
+step "Browser build and test (WebAssembly in headless Chromium)"
+bash tests/web/run.sh
+
 step "All test stages passed"

@@ -168,7 +168,11 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty())
         Platform::Application::SetDataDir(options.dataDir);
     Platform::Log::SetEchoToStderr(true);
+#ifndef __EMSCRIPTEN__
+    // In the browser the log is the page's console: the data folder, copied to the browser's
+    // storage, keeps only what the player keeps.
     Platform::Log::OpenFile(Platform::Application::DataDir() + "/kestrix.log");
+#endif
     if (!options.headless)
         WarmDefaultContent();
     try {

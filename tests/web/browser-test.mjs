@@ -23,9 +23,11 @@ const serveScript = path.join(here, '..', '..', 'scripts', 'web', 'serve.py');
 const kLoadTimeoutMs = 120000;
 const kAnswerTimeoutMs = 120000;
 
+// The computer's depth (KESTRIX_WEB_DEPTH, 6 by default) and the game's per-second frame figures.
+const depth = Number(process.env.KESTRIX_WEB_DEPTH || 6);
 const firstVisit =
   '?scene=PvsP&set=WhiteChoice=Human&set=WhitePlayer=Ann&set=BlackChoice=Bot' +
-  '&set=BlackPlayer=Kes&set=BlackDepth1=6';
+  `&set=BlackPlayer=Kes&set=BlackDepth1=${depth}&stats`;
 const laterVisit = '?scene=PvsP';
 
 let failures = 0;
@@ -142,12 +144,13 @@ async function runViewport(browser, base, width, height) {
 
   const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
                                                 Module.SDL2.audioContext.state);
-  // e2-e4 by two taps, while the page's frames are counted.
+  // e2-e4 by two taps; the page's frames are timed, and those drawn while the computer thinks
+  // are kept apart.
   await page.evaluate(() => {
-    window.kestrixFrameGaps = [];
+    window.kestrixSearchGaps = [];
     let last = performance.now();
     const step = (now) => {
-      window.kestrixFrameGaps.push(now - last);
+      if (/is calculating/.test(Module.kestrixDump())) window.kestrixSearchGaps.push(now - last);
       last = now;
       if (!window.kestrixStopCounting) requestAnimationFrame(step);
     };
@@ -163,19 +166,21 @@ async function runViewport(browser, base, width, height) {
     });
   const gaps = await page.evaluate(() => {
     window.kestrixStopCounting = true;
-    return window.kestrixFrameGaps;
+    return window.kestrixSearchGaps;
   });
   const dump = await page.evaluate(() => Module.kestrixDump());
   const report = (dump.match(/SearchInfoText: (.*)/) || [])[1] || '';
   check(answered, `the computer answered e2-e4: ${report}`);
   check(log.some((line) => /^return [a-h][1-8][a-h][1-8]/.test(line)),
         "the page's log holds the computer's move");
-  if (gaps.length > 1) {
-    const sorted = gaps.slice(1).sort((a, b) => a - b);
+  // Reported, not judged: how smooth a software renderer is says nothing about the game.
+  if (gaps.length > 0) {
+    const sorted = gaps.slice().sort((a, b) => a - b);
     const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
-    console.log(`frames while the computer searched to depth 6: ${sorted.length}, mean gap ` +
-                `${mean.toFixed(1)} ms, longest ${sorted[sorted.length - 1].toFixed(1)} ms`);
+    console.log(`frames drawn while the computer searched to depth ${depth}: ${sorted.length}, ` +
+                `mean ${mean.toFixed(1)} ms, longest ${sorted[sorted.length - 1].toFixed(1)} ms`);
   }
+  for (const line of log.filter((l) => /^stats: /.test(l)).slice(-3)) console.log('  page ' + line);
   if (audioBefore !== undefined && audioBefore !== null) {
     const audioAfter = await waitFor(page, () => Module.SDL2.audioContext.state === 'running',
                                      10000, 'the sound to start').then(() => 'running', () =>

@@ -52,10 +52,20 @@ if (typeof window === 'object') {
       }
     });
   };
-  // A phone may drop a page in the background without another word.
+  // The settings ask for a copy after each write. Other files of the folder (a saved game) are
+  // copied every few seconds (a copy writes only what changed) and when the page is hidden: a
+  // phone may drop a page in the background without another word.
+  const copyEverySeconds = 10;
+  setInterval(function () {
+    if (Module.kestrixStorage.loaded) Module.kestrixPersist();
+  }, copyEverySeconds * 1000);
+  const copyNow = function () {
+    if (Module.kestrixStorage.loaded) Module.kestrixPersist();
+  };
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.kestrixStorage.loaded) Module.kestrixPersist();
+    if (document.visibilityState === 'hidden') copyNow();
   });
+  window.addEventListener('pagehide', copyNow);
 
   Module.kestrixDump = function () {
     return Module.ccall('kestrix_ui_dump', 'string', [], []);
