@@ -29,6 +29,12 @@ const firstVisit =
   '?scene=PvsP&set=WhiteChoice=Human&set=WhitePlayer=Ann&set=BlackChoice=Bot' +
   `&set=BlackPlayer=Kes&set=BlackDepth1=${depth}&stats`;
 const laterVisit = '?scene=PvsP';
+// Until the main menu is the page's first screen the game is started through the address. With
+// KESTRIX_WEB_MENU set to the taps that start it from the menu, for example
+// "AgainstComputer,text:Ann,endpressed,playervsBotSelection", the first visit opens the page
+// without parameters and taps those controls by their object names instead ("NAME:TEXT" taps a
+// field and types TEXT); the reload then opens the menu again.
+const menuSteps = (process.env.KESTRIX_WEB_MENU || '').split(',').filter(Boolean);
 
 let failures = 0;
 function check(condition, what) {
@@ -96,14 +102,38 @@ async function tapSquare(page, label) {
   if (!check(point !== null, `square ${label} is on the screen`)) return false;
   const box = await (await page.$('#canvas')).boundingBox();
   await page.touchscreen.tap(box.x + point[0], box.y + point[1]);
-  // A few frames for the tap to be seen before the next one.
-  await page.evaluate(
-    () => new Promise((done) => {
-      let frames = 0;
-      const step = () => (++frames >= 10 ? done() : requestAnimationFrame(step));
-      requestAnimationFrame(step);
-    }));
+  await waitFrames(page, 10);
   return true;
+}
+
+// A few frames for a tap to be seen before the next one.
+function waitFrames(page, count) {
+  return page.evaluate(
+    (n) => new Promise((done) => {
+      let frames = 0;
+      const step = () => (++frames >= n ? done() : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    }), count);
+}
+
+async function tapControl(page, name, text) {
+  const point = await waitFor(page, (n) => Module.kestrixControlPoint(n), 30000,
+                              `the control ${name}`, name).then((h) => h.jsonValue(), () => null);
+  if (!check(point !== null, `the control ${name} is on the screen`)) return false;
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.touchscreen.tap(box.x + point[0], box.y + point[1]);
+  if (text !== undefined) await page.keyboard.type(text);
+  await waitFrames(page, 10);
+  return true;
+}
+
+async function startFromMenu(page) {
+  for (const step of menuSteps) {
+    const [name, text] = step.split(':');
+    if (!(await tapControl(page, name, text))) return false;
+  }
+  return waitFor(page, () => /Turn\./.test(Module.kestrixDump()), kLoadTimeoutMs,
+                 'the game after the menu').then(() => true, () => false);
 }
 
 async function runViewport(browser, base, width, height) {
@@ -129,7 +159,7 @@ async function runViewport(browser, base, width, height) {
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
 
-  const firstFrameMs = await open(page, base + firstVisit);
+  const firstFrameMs = await open(page, base + (menuSteps.length > 0 ? '' : firstVisit));
   console.log(`first frame ${firstFrameMs.toFixed(0)} ms after the page started loading`);
   check(await page.evaluate(() => window.crossOriginIsolated), 'the page is cross-origin isolated');
 
@@ -139,6 +169,7 @@ async function runViewport(browser, base, width, height) {
   console.log(`screenshot ${shot}: ${variety.colours} colours, ${(variety.otherShare * 100).toFixed(0)}% ` +
               'off the main colour');
   check(variety.colours > 20 && variety.otherShare > 0.2, 'the first picture is not blank');
+  if (menuSteps.length > 0) check(await startFromMenu(page), 'a game started from the menu by taps');
   const start = await page.evaluate(() => Module.kestrixDump());
   check(/InputInfoText: \(White\) Ann Turn\./.test(start), 'White (Ann) is to move');
 
@@ -194,10 +225,14 @@ async function runViewport(browser, base, width, height) {
   // The names stored on this visit must be in the browser's storage before the reload.
   await waitFor(page, () => Module.kestrixStorage.copies > 0 && !Module.kestrixStorage.copying,
                 30000, 'the stored settings to reach the browser storage');
-  await open(page, base + laterVisit);
-  const again = await page.evaluate(() => Module.kestrixDump());
-  check(/InputInfoText: \(White\) Ann Turn\./.test(again),
-        'after a reload the stored name "Ann" is kept');
+  await open(page, base + (menuSteps.length > 0 ? '' : laterVisit));
+  check(await page.evaluate(() => Module.kestrixSetting('WhitePlayer')) === 'Ann',
+        'after a reload the stored setting WhitePlayer is "Ann"');
+  if (menuSteps.length === 0) {
+    const again = await page.evaluate(() => Module.kestrixDump());
+    check(/InputInfoText: \(White\) Ann Turn\./.test(again),
+          'after a reload the game shows the stored name "Ann"');
+  }
   const errors = log.filter((line) => /page error|Aborted|exception/i.test(line));
   check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors[0] : ''));
   if (failures > 0) console.log(log.slice(-40).join('\n'));

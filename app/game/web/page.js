@@ -77,4 +77,15 @@ if (typeof window === 'object') {
     const parts = text.split(' ').map(Number);
     return [parts[0], parts[1]];
   };
+  // A stored setting as text, "" when it is not stored.
+  Module.kestrixSetting = function (key) {
+    return Module.ccall('kestrix_setting', 'string', ['string'], [key]);
+  };
+  // [x, y] in CSS pixels on the canvas of the middle of the visible control named so, or null.
+  Module.kestrixControlPoint = function (name) {
+    const text = Module.ccall('kestrix_control_point', 'string', ['string'], [name]);
+    if (!text) return null;
+    const parts = text.split(' ').map(Number);
+    return [parts[0], parts[1]];
+  };
 }
