@@ -27,7 +27,7 @@ const kAnswerTimeoutMs = 120000;
 const depth = Number(process.env.KESTRIX_WEB_DEPTH || 6);
 const firstVisit =
   '?scene=PvsP&set=WhiteChoice=Human&set=WhitePlayer=Ann&set=BlackChoice=Bot' +
-  `&set=BlackPlayer=Kes&set=BlackDepth1=${depth}&stats`;
+  `&set=BlackPlayer=Kes&set=BlackDepth1=${depth}&set=undomade=pvsb&stats`;
 const laterVisit = '?scene=PvsP';
 // Until the main menu is the page's first screen the game is started through the address. With
 // KESTRIX_WEB_MENU set to the taps that start it from the menu, for example
@@ -204,6 +204,13 @@ async function runViewport(browser, base, width, height) {
   check(answered, `the computer answered e2-e4: ${report}`);
   check(log.some((line) => /^return [a-h][1-8][a-h][1-8]/.test(line)),
         "the page's log holds the computer's move");
+  // A tap on a control: Undo takes back the computer's answer and the person's move.
+  if (answered && (await tapControl(page, 'backButton'))) {
+    const startPosition = 'position: rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1';
+    const undone = await waitFor(page, (p) => Module.kestrixDump().includes(p), 30000,
+                                 'the take-back', startPosition).then(() => true, () => false);
+    check(undone, 'a tap on Undo took both moves back');
+  }
   // Reported, not judged: how smooth a software renderer is says nothing about the game.
   if (gaps.length > 0) {
     const sorted = gaps.slice().sort((a, b) => a - b);

@@ -14,7 +14,9 @@ if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok ins
   "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=120 install -y -qq --no-install-recommends chromium
 fi
 
+started=$SECONDS
 bash scripts/web.sh --build
+built=$SECONDS
 
 # The packages of the lock file, installed once (the browser is Debian's: none is downloaded).
 if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.kestrix-installed-lock; then
@@ -22,4 +24,6 @@ if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.kestrix-installe
   cp tests/web/package-lock.json tests/web/node_modules/.kestrix-installed-lock
 fi
 
+installed=$SECONDS
 node tests/web/browser-test.mjs build/web build/web-test
+echo "browser stage: build $((built - started)) s, npm packages $((installed - built)) s, page test $((SECONDS - installed)) s"
