@@ -1,7 +1,8 @@
 // The browser build as a phone user meets it, in Debian's headless Chromium: the page is opened
 // upright (390x844) and sideways (844x390); the first picture must show the board; a game against
-// the computer is played with taps (e2, then e4) and the computer must answer; the page is
-// reloaded and the names stored on the first visit must come back from the browser's storage.
+// the computer is played with taps (e2, then e4), the computer must answer and a tap on Undo take
+// both moves back; the page is reloaded and the names stored on the first visit must come back
+// from the browser's storage. Before that, the showcase must be heard once the page is touched.
 // Usage: node browser-test.mjs WEB_FOLDER [SCREENSHOT_FOLDER]
 import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
@@ -173,8 +174,6 @@ async function runViewport(browser, base, width, height) {
   const start = await page.evaluate(() => Module.kestrixDump());
   check(/InputInfoText: \(White\) Ann Turn\./.test(start), 'White (Ann) is to move');
 
-  const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
-                                                Module.SDL2.audioContext.state);
   // e2-e4 by two taps; the page's frames are timed, and those drawn while the computer thinks
   // are kept apart.
   await page.evaluate(() => {
@@ -219,20 +218,11 @@ async function runViewport(browser, base, width, height) {
                 `mean ${mean.toFixed(1)} ms, longest ${sorted[sorted.length - 1].toFixed(1)} ms`);
   }
   for (const line of log.filter((l) => /^stats: /.test(l)).slice(-3)) console.log('  page ' + line);
-  if (audioBefore !== undefined && audioBefore !== null) {
-    const audioAfter = await waitFor(page, () => Module.SDL2.audioContext.state === 'running',
-                                     10000, 'the sound to start').then(() => 'running', () =>
-                                       page.evaluate(() => Module.SDL2.audioContext.state));
-    console.log(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
-    check(audioAfter === 'running', 'the sound runs after the first touch');
-  } else {
-    check(false, 'the page has a sound device');
-  }
-
   // The names stored on this visit must be in the browser's storage before the reload.
   await waitFor(page, () => Module.kestrixStorage.copies > 0 && !Module.kestrixStorage.copying,
                 30000, 'the stored settings to reach the browser storage');
-  await open(page, base + (menuSteps.length > 0 ? '' : laterVisit));
+  const reloadMs = await open(page, base + (menuSteps.length > 0 ? '' : laterVisit));
+  console.log(`first frame ${reloadMs.toFixed(0)} ms after the reload started`);
   check(await page.evaluate(() => Module.kestrixSetting('WhitePlayer')) === 'Ann',
         'after a reload the stored setting WhitePlayer is "Ann"');
   if (menuSteps.length === 0) {
@@ -246,6 +236,39 @@ async function runViewport(browser, base, width, height) {
   await context.close();
 }
 
+// Sound reaches the page's audio output: the showcase plays music and footsteps once touched.
+async function checkSound(browser, base) {
+  console.log('--- sound');
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await page.goto(base + '?scene=Showcase', { waitUntil: 'load', timeout: kLoadTimeoutMs });
+  await waitFor(page, () => typeof Module !== 'undefined' && Module.SDL2 && Module.SDL2.audio &&
+                            Module.SDL2.audio.scriptProcessorNode, kLoadTimeoutMs, 'the sound device');
+  const before = await page.evaluate(() => Module.SDL2.audioContext.state);
+  await page.touchscreen.tap(422, 195);
+  await page.evaluate(() => {
+    const context = Module.SDL2.audioContext;
+    const listener = context.createAnalyser();
+    listener.fftSize = 2048;
+    Module.SDL2.audio.scriptProcessorNode.connect(listener);
+    const samples = new Float32Array(listener.fftSize);
+    window.kestrixLoudest = 0;
+    setInterval(() => {
+      listener.getFloatTimeDomainData(samples);
+      for (const v of samples) window.kestrixLoudest = Math.max(window.kestrixLoudest, Math.abs(v));
+    }, 20);
+  });
+  const heard = await waitFor(page, () => window.kestrixLoudest > 0.01, 30000, 'sound')
+    .then(() => true, () => false);
+  const state = await page.evaluate(() => Module.SDL2.audioContext.state);
+  const loudest = await page.evaluate(() => window.kestrixLoudest);
+  console.log(`sound: audio context ${before} before the first touch, ${state} after it; ` +
+              `loudest sample ${loudest.toFixed(3)}`);
+  check(state === 'running' && heard, 'music and effects reach the audio output after a touch');
+  await context.close();
+}
+
 const { server, base } = await startServer();
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--headless=new',
               '--no-first-run', '--disable-background-networking', '--disable-component-update',
@@ -255,6 +278,11 @@ let browser;
 try {
   browser = await puppeteer.launch({ executablePath: process.env.KESTRIX_CHROMIUM || '/usr/bin/chromium',
                                      headless: true, args });
+  try {
+    await checkSound(browser, base);
+  } catch (e) {
+    check(false, `sound: ${e.message}`);
+  }
   for (const [width, height] of [[390, 844], [844, 390]]) {
     try {
       await runViewport(browser, base, width, height);
