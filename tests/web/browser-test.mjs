@@ -2,7 +2,7 @@
 // upright (390x844) and sideways (844x390); the first picture must show the board; a game against
 // the computer is played with taps (e2, then e4), the computer must answer and a tap on Undo take
 // both moves back; the page is reloaded and the names stored on the first visit must come back
-// from the browser's storage. Before that, the showcase must be heard once the page is touched.
+// from the browser's storage, and the phone turned, the canvas must follow. Before that, the showcase must be heard once the page is touched.
 // Usage: node browser-test.mjs WEB_FOLDER [SCREENSHOT_FOLDER]
 import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
@@ -230,6 +230,17 @@ async function runViewport(browser, base, width, height) {
     check(/InputInfoText: \(White\) Ann Turn\./.test(again),
           'after a reload the game shows the stored name "Ann"');
   }
+  // The phone turned: the canvas and the game follow the new shape.
+  await page.setViewport({ width: height, height: width, hasTouch: true, isMobile: true,
+                           deviceScaleFactor: 1 });
+  const turned = await waitFor(
+    page, (w, h) => {
+      const canvas = document.getElementById('canvas');
+      return canvas.width === w && canvas.height === h && Module.kestrixSquarePoint('e2');
+    },
+    30000, 'the turned canvas', height, width).then((p) => p.jsonValue(), () => null);
+  check(turned !== null && turned[0] > 0 && turned[0] < height && turned[1] > 0 &&
+        turned[1] < width, `turned to ${height}x${width}, the canvas follows and e2 is on it`);
   const errors = log.filter((line) => /page error|Aborted|exception/i.test(line));
   check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors[0] : ''));
   if (failures > 0) console.log(log.slice(-40).join('\n'));
