@@ -29,13 +29,12 @@ ln -sfn /usr/include/stb "$objects/include/stb"
 # Tail calls: the task coroutines hand over to their awaiter directly, which clang 14 compiles
 # only with WebAssembly tail calls (Chrome 112, Firefox 121, Safari 18.2).
 flags="-pthread -fwasm-exceptions -mtail-call -isystem $PWD/cmake/web/compat"
-if [ ! -f "$objects/build.ninja" ]; then
-  emcmake cmake -S . -B "$objects" -GNinja -DCMAKE_BUILD_TYPE=Release \
-    -DKESTRIX_TESTS=OFF -DKESTRIX_BENCH=OFF \
-    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-    -DKESTRIX_WEB_PREFIX="$cache/prefix" -DKESTRIX_IMGUI_DIR="$(cat "$cache/imgui-dir")" \
-    -DKESTRIX_WEB_INCLUDE="$PWD/$objects/include" -Dglm_DIR="$PWD/cmake/web/glm" >/dev/null
-fi
+# Configured every time (a few seconds), so a moved cache or changed flags are always seen.
+emcmake cmake -S . -B "$objects" -GNinja -DCMAKE_BUILD_TYPE=Release \
+  -DKESTRIX_TESTS=OFF -DKESTRIX_BENCH=OFF \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DKESTRIX_WEB_PREFIX="$cache/prefix" -DKESTRIX_IMGUI_DIR="$(cat "$cache/imgui-dir")" \
+  -DKESTRIX_WEB_INCLUDE="$PWD/$objects/include" -Dglm_DIR="$PWD/cmake/web/glm" >/dev/null
 cmake --build "$objects" --target kestrix -j "${KESTRIX_WEB_JOBS:-$(nproc)}"
 
 mkdir -p "$out"
