@@ -1,5 +1,8 @@
 #include "engine/FenFormCheck.h"
 
+#include "engine/Constants.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -84,6 +87,15 @@ std::optional<std::string> CheckPlacement(std::string_view placement) {
     for (std::size_t i = 0; i < ranks.size(); ++i) {
         if (auto reason = CheckRank(ranks[i], 8 - static_cast<int>(i))) {
             return reason;
+        }
+    }
+    // The board keeps a list of limited length per kind of piece.
+    for (const char letter : PieceLetters) {
+        const auto count = std::count(placement.begin(), placement.end(), letter);
+        if (count > Constants::MaxSamePieceCount) {
+            return "the placement holds " + std::to_string(count) + " times " + Quoted(letter) +
+                   "; a board holds at most " + std::to_string(Constants::MaxSamePieceCount) +
+                   " pieces of one kind";
         }
     }
     return std::nullopt;

@@ -13,7 +13,8 @@ namespace Assets::Project::ChessEngine {
 //
 // A well-formed FEN has six fields separated by single spaces: the placement (eight ranks
 // separated by "/", each of exactly eight squares written with the piece letters PNBRQK pnbrqk
-// and the digits 1-8), the side to move ("w" or "b"), the castling rights ("-" or the letters
+// and the digits 1-8, no piece letter more often than a board can hold, that is ten times), the
+// side to move ("w" or "b"), the castling rights ("-" or the letters
 // KQkq, each at most once), the en-passant square ("-" or a square on rank 3 or 6), the half-move
 // clock and the move number (whole numbers from 0 to MaxFenCounter).
 //

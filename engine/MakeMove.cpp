@@ -3,6 +3,7 @@
 
 #include "engine/AttackLines.h"
 #include "engine/Board.h"
+#include "engine/CastlingRooks.h"
 #include "engine/Exceptions.h"
 #include "engine/Failures.h"
 
@@ -244,25 +245,11 @@ void Board::CheckMakeableInDetail(const Move& move) const {
             Refuse("DoMove needs the pawn taken en passant.");
         }
     } else if (move.IsCastle()) {
-        int rookFrom = 0;
-        int rookTo = 0;
-        switch (to) {
-            case Sq::C1:
-                rookFrom = Sq::A1, rookTo = Sq::D1;
-                break;
-            case Sq::G1:
-                rookFrom = Sq::H1, rookTo = Sq::F1;
-                break;
-            case Sq::C8:
-                rookFrom = Sq::A8, rookTo = Sq::D8;
-                break;
-            case Sq::G8:
-                rookFrom = Sq::H8, rookTo = Sq::F8;
-                break;
-            default:
-                Refuse("Castling ToSq must have one of values C1, C8, G1, G8.");
+        const auto rook = CastlingRookFor(to);
+        if (!rook) {
+            Refuse("Castling ToSq must have one of values C1, C8, G1, G8.");
         }
-        if (IndexAt(rookFrom) <= 0 || IndexAt(rookTo) != 0) {
+        if (IndexAt(rook->from) <= 0 || IndexAt(rook->to) != 0) {
             Refuse("DoMove needs the castling rook on its square and its way free.");
         }
     }
@@ -305,24 +292,11 @@ bool Board::DoMove(const Move& made) {
         key ^= pieceKey(IndexAt(victim), victim);
         RemovePiece(victim, keyDoneHere);
     } else if (move.IsCastle()) {
-        int rookFrom = Sq::H8;
-        int rookTo = Sq::F8;
-        switch (to) {
-            case Sq::C1:
-                rookFrom = Sq::A1, rookTo = Sq::D1;
-                break;
-            case Sq::C8:
-                rookFrom = Sq::A8, rookTo = Sq::D8;
-                break;
-            case Sq::G1:
-                rookFrom = Sq::H1, rookTo = Sq::F1;
-                break;
-            default:
-                break;  // G8; anything else was refused by CheckMakeable
-        }
-        const int rook = IndexAt(rookFrom);
-        key ^= pieceKey(rook, rookFrom) ^ pieceKey(rook, rookTo);
-        MovePiece(rookFrom, rookTo, keyDoneHere);
+        // Any other square was refused by CheckMakeable.
+        const CastlingRook castling = *CastlingRookFor(to);
+        const int rook = IndexAt(castling.from);
+        key ^= pieceKey(rook, castling.from) ^ pieceKey(rook, castling.to);
+        MovePiece(castling.from, castling.to, keyDoneHere);
     }
 
     if (EnPassant != Sq::None) {
@@ -469,22 +443,11 @@ void Board::UndoMove() {
         const int pawnOfOpponent = mover == White ? 7 : 1;
         AddPiece(pawnOfOpponent, mover == White ? to - 10 : to + 10, keepKey);
     } else if (move.IsCastle()) {
-        switch (to) {
-            case Sq::C1:
-                MovePiece(Sq::D1, Sq::A1, keepKey);
-                break;
-            case Sq::C8:
-                MovePiece(Sq::D8, Sq::A8, keepKey);
-                break;
-            case Sq::G1:
-                MovePiece(Sq::F1, Sq::H1, keepKey);
-                break;
-            case Sq::G8:
-                MovePiece(Sq::F8, Sq::H8, keepKey);
-                break;
-            default:
-                Failures::IllegalArgument("UndoMove Castling Error.");
+        const auto rook = CastlingRookFor(to);
+        if (!rook) {
+            Failures::IllegalArgument("UndoMove Castling Error.");
         }
+        MovePiece(rook->to, rook->from, keepKey);
     }
 
     MovePiece(to, from, keepKey);

@@ -1,6 +1,7 @@
 #include "engine/Playability.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/Labels.h"
 
@@ -85,6 +86,23 @@ std::optional<std::string> CheckPlayable(const Board& board) {
             if (rank == Rank1 || rank == Rank8) {
                 return Refusal("pawn on the first or last rank (" +
                                SquareMethods::GetLabel(pawn->Square()) + ")");
+            }
+        }
+    }
+    // A promotion adds a piece to the board's list of its kind, which has a fixed length. A game
+    // from the start never comes near it; a typed position with, say, ten queens and a pawn
+    // could.
+    for (const Color color : {White, Black}) {
+        const int offset = color == White ? 0 : 6;
+        const int pawns = board.PieceList.GetPieceCount(1 + offset);
+        for (const auto& [kind, name] : {std::pair{2, "knights"}, std::pair{3, "bishops"},
+                                         std::pair{4, "rooks"}, std::pair{5, "queens"}}) {
+            if (board.PieceList.GetPieceCount(kind + offset) + pawns >
+                Constants::MaxSamePieceCount) {
+                return Refusal(std::string("more than ") +
+                               std::to_string(Constants::MaxSamePieceCount) + " " +
+                               (color == White ? "white " : "black ") + name +
+                               " counting the pawns that may promote");
             }
         }
     }

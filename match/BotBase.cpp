@@ -10,14 +10,18 @@
 namespace Assets::Project::Kestrix {
 
 BotBase::BotBase(MatchController& host, std::string id, int depth, BotVoice voice)
-    : host(host), id(std::move(id)), depth(depth), voice(std::move(voice)) {}
+    : host(host),
+      id(std::move(id)),
+      depth(depth),
+      voice(std::move(voice)),
+      search(ChessEngine::FindComputerMove) {}
 
 BotBase::~BotBase() {
-    if (const auto info = running.lock())
-        info->Stopped.store(true);
+    StopSearch();
 }
 
 Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
+    ++searchesStarted;
     auto info = std::make_shared<ChessEngine::SearchInfo>();
     info->DepthLimit = depth;
     // The user's decimal separator for the report, read here on the main thread.
@@ -27,9 +31,9 @@ Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
     // it.
     std::shared_ptr<ChessEngine::Board> board = host.SharedBoard();
     const bool log = voice.logReturnedMove;
-    Platform::Task<Found> search = Platform::RunInBackground([board, info, log] {
+    Platform::Task<Found> work = Platform::RunInBackground([board, info, log, find = search] {
         Found found;
-        found.move = ChessEngine::FindComputerMove(*board, *info, found.report);
+        found.move = find(*board, *info, found.report);
         if (log)
             Platform::Log::Write(
                 "return " + (found.move.IsNone() ? std::string("none") : found.move.ToString()));
@@ -37,7 +41,7 @@ Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
     });
     if (IMatchTexts* texts = host.Texts())
         texts->ShowInputInfoText(id + voice.calculatingSuffix);
-    return Receive(std::move(search));
+    return Receive(std::move(work));
 }
 
 Platform::Task<ChessEngine::Move> BotBase::Receive(Platform::Task<Found> search) {

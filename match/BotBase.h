@@ -2,9 +2,11 @@
 // The computer: searches the controller's own board on a worker thread. The family members differ
 // only in the line shown while searching and whether the returned move is logged, so they are
 // this class with a different BotVoice.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/Board.h"
 #include "engine/SearchInfo.h"
 #include "match/IPlayer.h"
 
@@ -26,10 +28,26 @@ class BotBase : public IPlayer {
     BotBase(const BotBase&) = delete;
     BotBase& operator=(const BotBase&) = delete;
 
+    // How the move is found on the worker (the rules engine's computer move unless replaced,
+    // as tests do to see a failing search).
+    using SearchFunction = std::function<ChessEngine::Move(ChessEngine::Board&,
+                                                           ChessEngine::SearchInfo&, std::string&)>;
+    void SetSearch(SearchFunction function) { search = std::move(function); }
+
     const std::string& Id() const override { return id; }
     void SetId(std::string value) override { id = std::move(value); }
     int Depth() const { return depth; }
     const std::string& LastSearchResult() const { return lastSearchResult; }
+    // The search on the worker, while the worker still holds it (none before the first or after
+    // the last has been let go).
+    std::shared_ptr<ChessEngine::SearchInfo> RunningSearch() const { return running.lock(); }
+    // Tells a running search to end at its next check; its move is then not used.
+    void StopSearch() {
+        if (const auto info = running.lock())
+            info->Stopped.store(true);
+    }
+    // How many searches this player has started.
+    int SearchesStarted() const { return searchesStarted; }
 
     // The first move of the principal variation (or, when the search leaves none, the fallback
     // move of the rules engine). The report line is stored once the result is back on the main
@@ -50,7 +68,9 @@ class BotBase : public IPlayer {
     std::string id;
     int depth;
     BotVoice voice;
+    SearchFunction search;
     std::string lastSearchResult;
+    int searchesStarted = 0;
     std::weak_ptr<ChessEngine::SearchInfo> running;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
+#include "match/Dependency/SceneLoading.h"
 #include "match/Players.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
@@ -18,9 +19,10 @@ using ChessEngine::Move;
 void GameController::Start() {
     sceneName = Platform::SceneManager::GetActiveScene().Name();
     try {
-        PrepareMatch(StartPosition(sceneName));
+        std::shared_ptr<ChessBoard> filed = sceneName == "Game" ? TakeFiledGame() : nullptr;
+        PrepareMatch(filed ? std::move(filed) : StartPosition(sceneName));
     } catch (const std::exception& e) {
-        Platform::Log::Write(std::string("GameController: no match: ") + e.what());
+        Platform::Log::Error(std::string("GameController: no match: ") + e.what());
         return;
     }
     StartGame();
@@ -40,13 +42,52 @@ std::shared_ptr<ChessBoard> GameController::StartPosition(const std::string& sce
         const auto problem = ChessEngine::NormalisePosition(*practice);
         if (!problem)
             return practice;
-        Platform::Log::Write("Practices: \"" + stored + "\": " + *problem +
-                             " Starting from the standard position.");
+        Platform::Log::Warning("Practices: \"" + stored + "\": " + *problem +
+                               " Starting from the standard position.");
     } catch (const std::exception& e) {
-        Platform::Log::Write("Practices: \"" + stored + "\": " + e.what() +
-                             " Starting from the standard position.");
+        Platform::Log::Warning("Practices: \"" + stored + "\": " + e.what() +
+                               " Starting from the standard position.");
     }
     return std::make_shared<ChessBoard>(kStartFen);
+}
+
+std::shared_ptr<ChessBoard> GameController::TakeFiledGame() {
+    using Names = ::Kestrix::Dependency::SceneLoading1::Parameters;
+    ::Kestrix::Dependency::InjectionContext& store =
+        ::Kestrix::Dependency::SceneLoading1::Context();
+    if (!store.Contains(Names::Board))
+        return nullptr;
+    std::shared_ptr<ChessBoard> board;
+    try {
+        board = store.Resolve<std::shared_ptr<ChessBoard>>(Names::Board);
+        if (!board)
+            throw std::invalid_argument("no board was filed");
+        if (const auto problem = ChessEngine::CheckPlayable(*board))
+            throw std::invalid_argument(*problem);
+        // The players come from the stored settings; the filed choices become those settings,
+        // as a start from the menu's other panels writes them.
+        for (const bool white : {true, false}) {
+            const std::string choice =
+                store.Resolve<std::string>(white ? Names::WhiteChoice : Names::BlackChoice);
+            const int depth = store.Resolve<int>(white ? Names::WhiteDepth : Names::BlackDepth);
+            const bool human = choice == "Human";
+            Platform::PlayerPrefs::SetString(white ? "WhiteChoice" : "BlackChoice",
+                                             human ? "Human" : "Bot");
+            Platform::PlayerPrefs::SetInt(white ? "WhiteDepth1" : "BlackDepth1", human ? 0 : depth);
+        }
+        const std::string whiteName = Platform::PlayerPrefs::GetString("WhitePlayer");
+        const std::string blackName = Platform::PlayerPrefs::GetString("BlackPlayer");
+        if (whiteName.empty() || blackName.empty() || whiteName == blackName) {
+            Platform::PlayerPrefs::SetString("WhitePlayer", "White");
+            Platform::PlayerPrefs::SetString("BlackPlayer", "Black");
+        }
+    } catch (const std::exception& e) {
+        Platform::Log::Write(std::string("Game: the filed game cannot be played: ") + e.what());
+        board = nullptr;
+    }
+    // The board is played on from now on; a later start of this scene must not find it again.
+    store.Clear();
+    return board;
 }
 
 void GameController::StartGame() {
@@ -95,7 +136,7 @@ Platform::Task<void> GameController::MatchLoop() {
         }
     } catch (const std::exception& e) {
         computerTurn = false;
-        Platform::Log::Write(std::string("Match loop ended by an error: ") + e.what());
+        EndByError(e.what());
     }
 }
 
@@ -109,6 +150,10 @@ void GameController::BeginTakeBack() {
 }
 
 void GameController::EndTakeBack() {
+    TakenBack();
+    // The last search report was about a move that is gone.
+    if (IMatchTexts* texts = Texts())
+        texts->SetSearchInfo("");
     if (!IsOver())
         return;
     ReopenGame();

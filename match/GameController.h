@@ -1,7 +1,8 @@
 #pragma once
 // The match controller of the plain scenes: pieces are simple objects that jump to their
-// squares. In "Practices" the game starts from the stored practice position; outside "PvsP" a
-// computer move is followed by a 2-second pause.
+// squares. In "Practices" the game starts from the stored practice position, in "Game" from the
+// position filed by the custom-game panel when there is one; outside "PvsP" a computer move is
+// followed by a 2-second pause.
 #include <optional>
 #include <string>
 
@@ -48,6 +49,10 @@ class GameController : public MatchController {
     // position made playable (castling rights no king and rook back are dropped); a stored text
     // that still cannot be played gives the standard position and a log line.
     static std::shared_ptr<ChessBoard> StartPosition(const std::string& sceneName);
+    // The game the custom-game panel filed for "Game": its board, with the filed kinds and depths
+    // of the players made the stored settings the match reads. Nothing when none was filed or it
+    // cannot be played (logged); the filing is used up either way.
+    static std::shared_ptr<ChessBoard> TakeFiledGame();
 
   protected:
     std::unique_ptr<IPlayer> MakeHuman(const std::string& name) override;

@@ -29,7 +29,7 @@ const char* ClassNameOf(const IPlayer* player) {
 void GameController1::Start() {
     sceneName = Platform::SceneManager::GetActiveScene().Name();
     try {
-        PrepareMatch(std::make_shared<ChessBoard>(kStartFen));
+        PrepareMatch(std::make_shared<ChessBoard>(StartFen));
     } catch (const std::exception& e) {
         Platform::Log::Write(std::string("GameController1: no match: ") + e.what());
         return;

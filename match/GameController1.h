@@ -25,6 +25,10 @@ class GameController1 : public MatchController {
     Platform::Ref<Platform::Component> UiController;
     Platform::Ref<Platform::Component> currentwap;
 
+    // The position the game begins from when the object starts: the standard one in both scenes
+    // (tests begin some games elsewhere).
+    std::string StartFen = kStartFen;
+
     void Start() override;
     void StartGame();
     // A computer's move: the search report, then the selection and the move.

@@ -6,6 +6,9 @@
 #include "match/BotBase.h"
 #include "match/GameEnd.h"
 #include "match/HumanBase.h"
+#include "match/SquareGeometry.h"
+#include "match/StoredDepth.h"
+#include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
@@ -17,8 +20,8 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
     board = std::move(position);
     wc = PlayerPrefs::GetString("WhiteChoice");
     bc = PlayerPrefs::GetString("BlackChoice");
-    wd = PlayerPrefs::GetInt("WhiteDepth1");
-    bd = PlayerPrefs::GetInt("BlackDepth1");
+    wd = ReadStoredDepth("WhiteDepth1", wc != "Human");
+    bd = ReadStoredDepth("BlackDepth1", bc != "Human");
     WhitePlayer = PlayerPrefs::GetString("WhitePlayer");
     BlackPlayer = PlayerPrefs::GetString("BlackPlayer");
     players[0] = wc == "Human" ? MakeHuman(WhitePlayer) : MakeComputer(WhitePlayer, wd);
@@ -55,6 +58,8 @@ bool MatchController::BeginTurn() {
 }
 
 void MatchController::SelectPiece(int sq120) {
+    if (pendingPromotion)
+        return;
     const EnginePiece* piece = board->Pieces.at(static_cast<std::size_t>(sq120));
     if (piece == nullptr || piece->Kind() == ChessEngine::Pieces::PieceKind::OffLimits)
         return;
@@ -90,6 +95,8 @@ void MatchController::PlayComputerMove(const Move& move) {
 }
 
 void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
+    if (pendingPromotion)
+        return;  // the picker is open: touches on the board wait for it
     if (selectedPiece != nullptr) {
         IPieceHighlight* highlight = Highlight();
         if (sq120 == selectedPiece->Square()) {
@@ -107,6 +114,14 @@ void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
             const char label = selectedPiece->Label();
             selectedPiece = nullptr;
             if (board->MoveExists(move)) {
+                auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get());
+                if (!found && move.PromotedPiece() && picker != nullptr && onTurn != nullptr &&
+                    onTurn->IsHuman()) {
+                    // The person's move waits for the choice of piece; so does the match loop.
+                    pendingPromotion = std::make_pair(from, sq120);
+                    picker->AskPromotion(board->OnTurn);
+                    return;
+                }
                 Play(move);
             } else if (IMatchTexts* texts = Texts()) {
                 texts->ShowErrorText(std::string("Illegal move attempted: (") + label + ") " +
@@ -155,9 +170,44 @@ void MatchController::EndGame() {
     Finish(SideName(winner) + " " + winner.Id() + " wins.");
 }
 
+void MatchController::ChoosePromotion(ChessEngine::Pieces::PieceKind kind) {
+    if (!pendingPromotion)
+        return;
+    const auto [from, to] = *pendingPromotion;
+    pendingPromotion.reset();
+    if (auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get()))
+        picker->ClosePromotion();
+    const int wanted = ChessEngine::Pieces::IndexOf(kind, board->OnTurn);
+    for (const Move& move : board->GenerateAllMoves()) {
+        if (move.FromSq() == from && move.ToSq() == to && move.PromotedPieceIndex() == wanted &&
+            board->MoveExists(move)) {
+            Play(move);
+            break;
+        }
+    }
+    ReleaseHumanSemaphore();
+}
+
+void MatchController::TakenBack() {
+    if (pendingPromotion) {
+        pendingPromotion.reset();
+        if (auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get()))
+            picker->ClosePromotion();
+    }
+    positionAfterLastMove = ChessEngine::WriteFen(*board);
+    const auto listeners = takeBackListeners;
+    for (const auto& listener : listeners)
+        listener();
+}
+
 void MatchController::ReopenGame() {
     over = false;
     resultText.clear();
+}
+
+void MatchController::EndByError(const std::string& reason) {
+    Platform::Log::Error("Match loop ended by an error: " + reason);
+    Finish("The game stopped after an error: " + reason);
 }
 
 void MatchController::Finish(const std::string& text) {
@@ -167,6 +217,12 @@ void MatchController::Finish(const std::string& text) {
         texts->EndGame(text);
     if (IBoardInputGate* gate = InputGate())
         gate->BlockEvents();
+}
+
+void MatchController::OnApplicationQuit() {
+    for (const auto& player : players)
+        if (auto* bot = dynamic_cast<BotBase*>(player.get()))
+            bot->StopSearch();
 }
 
 void MatchController::ReleaseHumanSemaphore() {
@@ -181,8 +237,7 @@ std::string MatchController::GetCellString(int cellNumber) {
 }
 
 glm::vec3 MatchController::ToWorldPoint(int cellNumber) {
-    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
-            static_cast<float>(4 * (cellNumber % 8) - 14)};
+    return SquareCentre(cellNumber) + glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
 }  // namespace Assets::Project::Kestrix

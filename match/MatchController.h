@@ -48,6 +48,8 @@ class MatchController : public Platform::Component {
     // selection and move steps as a touch; the search report is shown first.
     void PlayComputerMove(const ChessEngine::Move& move);
     void ReleaseHumanSemaphore();
+    // Quitting: a computer's search still running is stopped, so quitting waits for nothing.
+    void OnApplicationQuit() override;
     static bool IsValidCell(int cellNumber) { return cellNumber >= 0 && cellNumber <= 63; }
     static std::string GetCellString(int cellNumber);
     static glm::vec3 ToWorldPoint(int cellNumber);
@@ -56,6 +58,14 @@ class MatchController : public Platform::Component {
     std::string SideName(const IPlayer& player) const {
         return &player == players[1].get() ? "Black" : "White";
     }
+
+    // ---- promotion choice ----
+    // Set in the scene: the picker a person chooses the promoted piece with (a component
+    // implementing IPromotionChoice). Without one a person's pawn becomes a queen.
+    Platform::Ref<Platform::Component> PromotionPicker;
+    bool AwaitingPromotion() const { return pendingPromotion.has_value(); }
+    // Plays the waiting promotion with the chosen kind (Queen, Rook, Bishop or Knight).
+    void ChoosePromotion(ChessEngine::Pieces::PieceKind kind);
 
     // ---- the scene's parts, none when missing ----
     virtual IMatchTexts* Texts() const = 0;
@@ -72,6 +82,12 @@ class MatchController : public Platform::Component {
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
+    // Moves were taken back on the board (an undo): refreshes the position kept for readers and
+    // tells the take-back listeners.
+    void TakenBack();
+    void OnTakenBack(std::function<void()> listener) {
+        takeBackListeners.push_back(std::move(listener));
+    }
 
   protected:
     // The start step: the position, the players from the stored settings, the pieces' objects.
@@ -81,6 +97,9 @@ class MatchController : public Platform::Component {
 
     // Sets the player on turn from the board; ends the game (true) when it is over.
     bool BeginTurn();
+    // The match loop failed (a search that threw, say): the game ends with the reason on the end
+    // panel, never a board that waits for ever.
+    void EndByError(const std::string& reason);
 
   private:
     void DoMoveWith(int sq120, const std::optional<ChessEngine::Move>& found);
@@ -96,6 +115,9 @@ class MatchController : public Platform::Component {
     std::string resultText;
     std::string positionAfterLastMove;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
+    std::vector<std::function<void()>> takeBackListeners;
+    // A person's pawn move to the last rank waiting for the choice of piece: from, to.
+    std::optional<std::pair<int, int>> pendingPromotion;
 };
 
 }  // namespace Assets::Project::Kestrix

@@ -5,6 +5,7 @@
 // through the weak references set in the scene, so a destroyed component reads as none.
 #include <string>
 
+#include "engine/Constants.h"
 #include "engine/Move.h"
 #include "engine/pieces/Piece.h"
 
@@ -32,6 +33,15 @@ class IPieceHighlight {
     virtual ~IPieceHighlight() = default;
     virtual void HighlightPiece(const EnginePiece& piece) = 0;
     virtual void RemoveHighlightFromPiece(const EnginePiece& piece) = 0;
+};
+
+// The choice of piece when a person's pawn reaches the last rank.
+class IPromotionChoice {
+  public:
+    virtual ~IPromotionChoice() = default;
+    // Shows the picker; the choice comes back through MatchController::ChoosePromotion.
+    virtual void AskPromotion(ChessEngine::Color side) = 0;
+    virtual void ClosePromotion() = 0;
 };
 
 class IMatchTexts {

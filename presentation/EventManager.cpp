@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Board.h"
+#include "match/SquareGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
@@ -61,11 +62,7 @@ void EventManager::HandleTouch(const glm::vec2& screenPoint) {
 }
 
 int EventManager::CellOfPoint(const glm::vec3& point) {
-    const int rank = static_cast<int>(std::floor((16.0f - point.x) / 4.0f));
-    const int file = static_cast<int>(std::floor((point.z + 16.0f) / 4.0f));
-    if (rank < 0 || rank > 7 || file < 0 || file > 7)
-        return -1;
-    return rank * 8 + file;
+    return Assets::Project::Kestrix::CellAt(point.x, point.z);
 }
 
 int EventManager::RaycastCell(const Platform::Ray& ray) {

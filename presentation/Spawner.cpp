@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Board.h"
+#include "engine/CastlingRooks.h"
 #include "match/GameController.h"
+#include "match/MatchController.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 
@@ -14,8 +16,7 @@ using ChessEngine::Move;
 using Sq = ChessEngine::Square;
 
 glm::vec3 Spawner::ToWorldPoint(int cellNumber) {
-    return {static_cast<float>(14 - 4 * (cellNumber / 8)), 1.0f,
-            static_cast<float>(4 * (cellNumber % 8) - 14)};
+    return MatchController::ToWorldPoint(cellNumber);
 }
 
 Pieces::PieceWrapper1& Spawner::SpawnPiece(const EnginePiece& piece) {
@@ -78,6 +79,9 @@ void Spawner::DestroyAt(int sq120) {
             Platform::Log::Write(controller->Board().ToString());
         throw std::runtime_error("no piece object on " + std::to_string(sq120));
     }
+    // The object goes at the end of the frame; from now on it stands nowhere, so a second move on
+    // this square in the same frame finds the piece that stands there now.
+    wrapper->Square = Sq::None;
     Platform::Destroy(wrapper->GetGameObject());
 }
 
@@ -94,22 +98,8 @@ void Spawner::DoMove(const Move& move) {
             controller == nullptr || controller->Board().OnTurn == ChessEngine::White;
         DestroyAt(whiteOnTurn ? to - 10 : to + 10);
     } else if (move.IsCastle()) {
-        switch (to) {
-            case Sq::C1:
-                MoveAt(Sq::A1, Board::Sq64(Sq::D1));
-                break;
-            case Sq::G1:
-                MoveAt(Sq::H1, Board::Sq64(Sq::F1));
-                break;
-            case Sq::C8:
-                MoveAt(Sq::A8, Board::Sq64(Sq::D8));
-                break;
-            case Sq::G8:
-                MoveAt(Sq::H8, Board::Sq64(Sq::F8));
-                break;
-            default:
-                break;
-        }
+        if (const auto rook = ChessEngine::CastlingRookFor(to))
+            MoveAt(rook->from, Board::Sq64(rook->to));
     }
     if (move.CapturedPiece()) {
         DestroyAt(to);

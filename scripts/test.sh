@@ -20,6 +20,10 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 step "Release tests"
 ctest --preset release -j "$jobs"
+step "Source format"
+bash scripts/format-check.sh
+step "Benchmark smoke (allocation-free loops stay allocation-free)"
+bash scripts/bench-smoke.sh build/release
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake --preset asan >/dev/null

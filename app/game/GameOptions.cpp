@@ -37,12 +37,11 @@ const char* GameUsage() {
            "               [--stats-passes] [--screenshot FILE.png] [--frames N]\n"
            "               [--time-scale S] [--data-dir DIR] [--set KEY=VALUE]...\n"
            "               [--input-script FILE] [--moves-out FILE] [--ui-dump FILE]\n"
-           "               [--exit-on-end] [--max-seconds S]\n";
+           "               [--exit-on-end] [--max-seconds S] [--verbose]\n";
 }
 
 GameOptions ParseGameOptions(const std::vector<std::string>& args) {
     GameOptions options;
-    options.noArguments = args.empty();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
@@ -56,6 +55,8 @@ GameOptions ParseGameOptions(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--scene needs a scene name");
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--gles") {
             options.gles = true;
         } else if (arg == "--stats") {
@@ -114,6 +115,9 @@ GameOptions ParseGameOptions(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown argument \"" + arg + "\"");
         }
     }
+    if (options.headless && !options.screenshot.empty())
+        throw std::invalid_argument(
+            "--screenshot needs the window: it cannot be used with --headless");
     return options;
 }
 

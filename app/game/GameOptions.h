@@ -8,8 +8,9 @@
 namespace Game {
 
 struct GameOptions {
-    std::string scene;  // empty: the default start scene
+    std::string scene;  // empty: the main menu
     bool headless = false;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool gles = false;
     bool stats = false;
     bool statsPasses = false;  // --stats-passes: --stats plus the time of each drawing pass
@@ -22,12 +23,11 @@ struct GameOptions {
     // Stored settings written before the first scene, in order; a value that is a whole number
     // is stored as an integer.
     std::vector<std::pair<std::string, std::string>> settings;
-    std::string inputScript;   // taps to play
-    std::string movesOut;      // the moves played and the result
-    std::string uiDump;        // the visible texts at exit
-    bool exitOnEnd = false;    // quit two seconds after the end panel shows
-    float maxSeconds = 0.0f;   // game time after which to quit; 0: no limit
-    bool noArguments = false;  // started without any argument
+    std::string inputScript;  // taps to play
+    std::string movesOut;     // the moves played and the result
+    std::string uiDump;       // the visible texts at exit
+    bool exitOnEnd = false;   // quit two seconds after the end panel shows
+    float maxSeconds = 0.0f;  // game time after which to quit; 0: no limit
     bool help = false;
 };
 

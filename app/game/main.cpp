@@ -1,6 +1,5 @@
 // kestrix: the game. Opens the window (or runs headless) and starts a scene: the one named by
-// --scene, else "Showcase". Started without any argument it plays the default game (a person as
-// White against the computer in "PvsP") until the main menu exists.
+// --scene, else the main menu.
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -18,7 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/automation/DefaultMatch.h"
+#include "platform/tasks/ThreadPool.h"
 #include "presentation/automation/ScriptedRun.h"
 #ifdef KESTRIX_HAS_WINDOW
 #include "platform/backend/sdl/RuntimeHost.h"
@@ -30,14 +29,13 @@
 
 namespace {
 
-constexpr const char* kStartScene = "Showcase";
+constexpr const char* kStartScene = "MainMenu";
 
 namespace Kestrix = Assets::Project::Kestrix;
 
 Kestrix::ScriptedRunOptions RunOptionsOf(const Game::GameOptions& options) {
     Kestrix::ScriptedRunOptions run;
     run.settings = options.settings;
-    run.defaultMatch = options.noArguments;
     run.inputScript = options.inputScript;
     run.movesOut = options.movesOut;
     run.uiDump = options.uiDump;
@@ -47,9 +45,7 @@ Kestrix::ScriptedRunOptions RunOptionsOf(const Game::GameOptions& options) {
 }
 
 std::string StartSceneOf(const Game::GameOptions& options) {
-    if (!options.scene.empty())
-        return options.scene;
-    return options.noArguments ? Kestrix::kDefaultMatchScene : kStartScene;
+    return options.scene.empty() ? kStartScene : options.scene;
 }
 
 // Registers every scene, sets up the scripted run and asks for the first scene (loaded at the end
@@ -75,6 +71,15 @@ void WarmDefaultContent() {
     }).detach();
 }
 
+// Headless game time does not run ahead of the background work: each frame starts once the
+// workers are done (a search, content being made), so a scripted run plays the same moves at the
+// same game times on a fast machine, a slow one and a busy one.
+void WaitForWorkers(Platform::Runtime& runtime) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (runtime.Pool().Busy() != 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
 int RunHeadless(const Game::GameOptions& options) {
     Platform::HeadlessBackend::Options backendOptions;
     backendOptions.screenWidth = options.width;
@@ -89,6 +94,7 @@ int RunHeadless(const Game::GameOptions& options) {
            (options.frames == 0 || frames < options.frames)) {
         backend.RunFrame();
         ++frames;
+        WaitForWorkers(backend.GetRuntime());
     }
     run->Finish();
     if (options.stats) {
@@ -102,16 +108,23 @@ int RunHeadless(const Game::GameOptions& options) {
 }
 
 #ifdef KESTRIX_HAS_WINDOW
-// The window's runtime host, finishing the scripted run while its runtime still lives.
+// The window's runtime host, finishing the scripted run while its runtime still lives. A record
+// that could not be written is kept in `finishError` for main to report.
 class GameHost : public Platform::Sdl::FrameHost {
   public:
-    GameHost(Platform::AudioMixer& mixer, const Game::GameOptions& options)
-        : host(std::make_unique<Platform::Sdl::RuntimeHost>(
+    GameHost(Platform::AudioMixer& mixer, const Game::GameOptions& options,
+             std::string& finishError)
+        : finishError(finishError),
+          host(std::make_unique<Platform::Sdl::RuntimeHost>(
               mixer, options.width, options.height, options.timeScale,
               [this, &options](Platform::Runtime&) { run = StartScenes(options); })) {}
     ~GameHost() override {
-        if (run)
-            run->Finish();
+        try {
+            if (run)
+                run->Finish();
+        } catch (const std::exception& e) {
+            finishError = e.what();
+        }
         host.reset();
     }
     void Frame(const Platform::Sdl::PointerFrame& pointer, float deltaSeconds) override {
@@ -124,6 +137,7 @@ class GameHost : public Platform::Sdl::FrameHost {
     bool WantsQuit() const override { return host->WantsQuit(); }
 
   private:
+    std::string& finishError;
     std::unique_ptr<Kestrix::ScriptedRun> run;  // before the host: made by its set-up
     std::unique_ptr<Platform::Sdl::RuntimeHost> host;
 };
@@ -138,9 +152,13 @@ int RunWindow(const Game::GameOptions& options, std::chrono::steady_clock::time_
     run.frames = options.frames;
     run.stats = options.stats;
     run.passTimes = options.statsPasses;
-    return Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
-        return std::make_unique<GameHost>(mixer, options);
+    std::string finishError;
+    const int code = Platform::Sdl::RunWindowed(run, [&](Platform::AudioMixer& mixer) {
+        return std::make_unique<GameHost>(mixer, options, finishError);
     });
+    if (!finishError.empty())
+        throw std::runtime_error(finishError);
+    return code;
 }
 #endif
 
@@ -167,11 +185,17 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "");
     if (!options.dataDir.empty())
         Platform::Application::SetDataDir(options.dataDir);
-    Platform::Log::SetEchoToStderr(true);
-#ifndef __EMSCRIPTEN__
-    // In the browser the log is the page's console: the data folder, copied to the browser's
-    // storage, keeps only what the player keeps.
-    Platform::Log::OpenFile(Platform::Application::DataDir() + "/kestrix.log");
+#ifdef __EMSCRIPTEN__
+    // In the browser the log is the page's console, every line of it: the data folder, copied to
+    // the browser's storage, keeps only what the player keeps.
+    Platform::Log::SetStderrEcho(Platform::Log::Echo::All);
+#else
+    Platform::Log::SetStderrEcho(options.verbose ? Platform::Log::Echo::All
+                                                 : Platform::Log::Echo::WarningsAndErrors);
+    const std::string logPath = Platform::Application::DataDir() + "/kestrix.log";
+    if (!Platform::Log::OpenFile(logPath))
+        std::fprintf(stderr, "kestrix: cannot open the log file %s; warnings and errors go here\n",
+                     logPath.c_str());
 #endif
     if (!options.headless)
         WarmDefaultContent();
@@ -181,7 +205,7 @@ int main(int argc, char** argv) {
             return RunWindow(options, startedAt);
 #else
         if (!options.headless)
-            Platform::Log::Write("kestrix: built without a window; running headless");
+            Platform::Log::Warning("kestrix: built without a window; running headless");
 #endif
         return RunHeadless(options);
     } catch (const std::invalid_argument& e) {

@@ -99,6 +99,13 @@ void UciSession::Run(std::istream& in) {
             return;
         }
     }
+    // The input has ended: a GUI that went away waits for nothing, but commands piped in from a
+    // file end the same way, so a search that is about to finish still gets a moment to.
+    {
+        std::unique_lock lock(searchMutex);
+        searchSignal.wait_for(lock, EndOfInputGrace,
+                              [this] { return waiting.empty() && !running; });
+    }
     StopSearches();
 }
 
@@ -186,12 +193,13 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
 
 void UciSession::Go(const std::vector<std::string>& words) {
     const GoParseResult parsed = ParseGoParameters(words);
+    // The messages quote the words they could not take.
     if (!parsed.Parameters) {
-        Send("info string " + parsed.Error + "; ignored");
+        Send("info string " + EscapeForEcho(parsed.Error) + "; ignored");
         return;
     }
     for (const std::string& note : parsed.Notes) {
-        Send("info string " + note);
+        Send("info string " + EscapeForEcho(note));
     }
     auto search = std::make_shared<Search>();
     search->Board = board;

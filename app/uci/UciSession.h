@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -47,9 +48,10 @@ class UciSession {
 
     // Handles one command line; returns false after "quit".
     bool HandleLine(const std::string& line);
-    // Reads and handles lines until "quit" or the end of the input. At the end of the input no one
-    // is left to wait for an answer, so a running search is stopped.
+    // Reads and handles lines until "quit" or the end of the input. At the end of the input a
+    // search still running after EndOfInputGrace is stopped (and answers).
     void Run(std::istream& in);
+    static constexpr std::chrono::milliseconds EndOfInputGrace{500};
     // Blocks until every search asked for so far has answered with "bestmove".
     void WaitForSearch();
 

@@ -1,8 +1,9 @@
 // One headless frame of the 32 characters of an animated game at rest: every character from its
 // template in the start position, with its animator (standing loops, fidgets), navigation agent,
 // body and trigger volume, walk-and-fight components and voice, at 60 frames per second of game
-// time. Reports the time per frame and the heap allocations per frame once warm (which must be
-// zero), and how many fidgets played, so the frames measured are frames of characters moving.
+// time, in a scene with the parts they read (moving character, spawner, relay, viewpoints). Reports
+// the time per frame and the heap allocations per frame once warm (which must be zero), and how
+// many fidgets played, so the frames measured are frames of characters moving.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,6 +18,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "presentation/animated/Spawner1.h"
+#include "presentation/animated/currentwap.h"
+#include "presentation/animated/gamemanager1.h"
 
 namespace {
 
@@ -27,11 +31,11 @@ constexpr std::array<int, 8> kBackRank{4, 2, 3, 5, 6, 3, 2, 4};
 void PlaceStartPosition(GameObject& container) {
     const auto& templates = Content::AnimatedPieceTemplates();
     auto place = [&](int index, int cell) {
-        GameObject& c = Platform::Instantiate(*templates[static_cast<std::size_t>(index)],
-                                              &container.GetTransform());
+        const GameObject& original = *templates[static_cast<std::size_t>(index)];
+        GameObject& c = Platform::Instantiate(original, &container.GetTransform());
         const glm::vec3 at = Content::SquareCentre(cell);
         c.GetTransform().SetPosition({at.x, 0.0f, at.z});
-        c.SetName(c.Name() + "1");
+        c.SetName(original.Name() + "1");
     };
     for (int file = 0; file < 8; ++file) {
         place(kBackRank[file], file);
@@ -56,7 +60,16 @@ void BM_StandingCharacters32(benchmark::State& state) {
     camera.AddComponent<Platform::Camera>();
     camera.GetTransform().SetPosition({33.0f, 42.0f, 0.0f});
     camera.GetTransform().LookAt({2.0f, 0.0f, 0.0f});
+    // The scene parts every character reads each frame: the moving character and flags, the
+    // spawner's marked victim, the relay of the victim and the viewpoints.
+    GameObject::Create("CurrentWrapper").AddComponent<currentwap>();
+    auto& spawner =
+        GameObject::Create("Spawner").AddComponent<Assets::Project::Kestrix::Spawner1>();
+    GameObject::Create("gamemanager").AddComponent<gamemanager1>().spawner = spawner;
+    GameObject::Create("whileviewpoint").GetTransform().SetPosition({-400.0f, 0.0f, 0.0f});
+    GameObject::Create("blackviepoint").GetTransform().SetPosition({400.0f, 0.0f, 0.0f});
     GameObject& pieces = GameObject::Create("Pieces");
+    spawner.Pieces = pieces;
     PlaceStartPosition(pieces);
     std::vector<Platform::Animator*> animators;
     pieces.GetComponentsInChildren(animators);

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -159,6 +161,26 @@ void BM_BoardFootprint(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFootprint);
 
+// A benchmark that allocates on purpose, registered only when KESTRIX_BENCH_SELF_CHECK is set: the
+// smoke run of the test command uses it to see that an allocation is caught at all.
+void BM_AllocatesOnPurpose(benchmark::State& state) {
+    AllocationWatch watch(state);
+    for (auto _ : state) {
+        auto block = std::make_unique<int>(1);
+        benchmark::DoNotOptimize(block.get());
+    }
+    watch.Report();
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (std::getenv("KESTRIX_BENCH_SELF_CHECK") != nullptr)
+        benchmark::RegisterBenchmark("BM_AllocatesOnPurpose", BM_AllocatesOnPurpose);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

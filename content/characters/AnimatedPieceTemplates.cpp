@@ -1,5 +1,7 @@
 #include "content/characters/AnimatedPieceTemplates.h"
 
+#include <array>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "presentation/animated/sound/PawnSound.h"
 #include "presentation/animated/sound/queensound.h"
 #include "presentation/animated/sound/rookSound.h"
+#include "presentation/setmaterials.h"
 
 namespace Content {
 namespace {
@@ -157,8 +160,9 @@ std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
     character->SetLayer("Pieces");
     Platform::Transform& t = character->GetTransform();
     t.SetLocalScale(glm::vec3(kCharacterScale));
-    // Characters face their own side of the board, as they do after every move: White's is +x.
-    t.SetEulerAngles({0.0f, side == Side::White ? 90.0f : -90.0f, 0.0f});
+    // Models face +z; White looks down the board towards -x, Black towards +x, as the scenes'
+    // viewpoints make them look again after every move.
+    t.SetEulerAngles({0.0f, side == Side::White ? -90.0f : 90.0f, 0.0f});
 
     auto& animator = character->AddComponent<Platform::Animator>();
     animator.SetSkeleton(asset.skeleton);
@@ -167,6 +171,9 @@ std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
     skin.mesh = asset.mesh;
     skin.material = asset.material;
     skin.skeleton = asset.skeleton;
+    // The highlight's gold and outline, and the way back to the character's own look.
+    character->AddComponent<Platform::Outline>();
+    character->AddComponent<setmaterials>().skinedrenders.emplace_back(&skin);
 
     // Collider sizes are in the rig's units; the object's scale makes them world sized.
     auto& body = character->AddComponent<Platform::CapsuleCollider>();

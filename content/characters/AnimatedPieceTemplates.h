@@ -22,7 +22,10 @@ inline constexpr float kCharacterScale = 1.7f;
 // beyond the reach of characters at rest on neighbouring squares (4 units apart).
 inline constexpr float kCharacterBodyRadius = 1.1f;
 inline constexpr float kCharacterTriggerRadius = 1.2f;
-inline constexpr float kCharacterStoppingDistance = 0.1f;
+// Characters walk onto the very centre of their square: an agent given no stopping distance ends
+// its path there, which reads as an arrival at once (with a stopping distance the remaining
+// distance settles a hair above it and the arrival may never be seen).
+inline constexpr float kCharacterStoppingDistance = 0.0f;
 
 std::vector<std::shared_ptr<Platform::GameObject>>& AnimatedPieceTemplates();
 

@@ -4,7 +4,7 @@
 
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
-#include "content/scenes/StandInCharacterTemplates.h"
+#include "content/characters/AnimatedPieceTemplates.h"
 #include "match/GameController1.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -178,11 +178,11 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
 }
 
 void BuildPvsPFinalAnim() {
-    BuildAnimatedGameScene(StandInCharacterTemplates());
+    BuildAnimatedGameScene(AnimatedPieceTemplates());
 }
 
 void BuildBvsBFinalAnim() {
-    BuildAnimatedGameScene(StandInCharacterTemplates());
+    BuildAnimatedGameScene(AnimatedPieceTemplates());
 }
 
 }  // namespace Content

@@ -81,8 +81,9 @@ void BuildCharacterLineup() {
     auto& lens = camera.AddComponent<Platform::Camera>();
     lens.fieldOfView = 45.0f;
     lens.clearColor = {0.10f, 0.12f, 0.16f, 1.0f};
-    camera.GetTransform().SetPosition({33.0f, 42.0f, 0.0f});
-    camera.GetTransform().LookAt({2.0f, 0.0f, 0.0f});
+    // Where the animated game scenes put it: on White's side, low enough to see the figures.
+    camera.GetTransform().SetPosition({36.0f, 34.0f, 0.0f});
+    camera.GetTransform().LookAt({1.5f, 0.0f, 0.0f});
 
     GameObject& light = GameObject::Create("Directional Light");
     light.AddComponent<Platform::Light>();

@@ -94,6 +94,11 @@ void AddDiagram(GameObject& panel) {
                 topLeft + glm::vec2((static_cast<float>(column) + 0.5f) * square,
                                     -(static_cast<float>(row) + 0.5f) * square);
             const RectLayout at = RectLayout::Centered({0.5f, 0.5f}, {48.0f, 48.0f}, centre);
+            // A rim in the other side's colour keeps a piece clear on a square of its own shade.
+            AddImage(panel, "AdvertPieceRim",
+                     RectLayout::Centered({0.5f, 0.5f}, {54.0f, 54.0f}, centre),
+                     white ? glm::vec4(0.20f, 0.14f, 0.08f, 1.0f)
+                           : glm::vec4(0.85f, 0.80f, 0.68f, 1.0f));
             AddImage(panel, "AdvertPiece", at,
                      white ? glm::vec4(0.97f, 0.95f, 0.88f, 1.0f)
                            : glm::vec4(0.10f, 0.10f, 0.12f, 1.0f));

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "content/Assets.h"
-#include "content/boards/BoardGeometry.h"
-#include "content/boards/Boards.h"
+#include "content/scenes/GameBoards.h"
+#include "content/scenes/GameComforts.h"
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/PlainGameUndo.h"
+#include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -42,23 +43,6 @@ void BuildCameraAndLight() {
     light.AddComponent<Platform::Light>();
     light.GetTransform().SetPosition({20.0f, 40.0f, -10.0f});
     light.GetTransform().LookAt(glm::vec3(20.0f, 40.0f, -10.0f) + glm::vec3(-0.5f, -1.0f, 0.35f));
-}
-
-int ChosenBoard() {
-    const int boardNo = Platform::PlayerPrefs::GetInt("BoardNo");
-    return boardNo >= 1 && boardNo <= kBoardCount ? boardNo : 1;
-}
-
-void BuildBoard() {
-    const BoardAsset& asset = Assets::Shared().Board(ChosenBoard());
-    GameObject& board = GameObject::Create("Board");
-    auto& renderer = board.AddComponent<Platform::MeshRenderer>();
-    renderer.mesh = asset.mesh;
-    renderer.material = asset.material;
-    // The collider's top is the playing surface, so a touch on a square hits it there.
-    auto& collider = board.AddComponent<Platform::BoxCollider>();
-    collider.size = {2.0f * kFrameHalf, kBoardThickness, 2.0f * kFrameHalf};
-    collider.center = {0.0f, kBoardTopY - kBoardThickness * 0.5f, 0.0f};
 }
 
 Platform::Text& AddText(GameObject& parent, const std::string& name, const RectLayout& rect,
@@ -125,7 +109,8 @@ GameObject& BuildBackButton(GameObject& canvasRoot) {
 
 void BuildPlainGameScene() {
     BuildCameraAndLight();
-    BuildBoard();
+    BuildGameBoards();
+    AddBackgroundMusic();
     GameObject& pieces = GameObject::Create("Pieces");
 
     GameObject& controllerObject = GameObject::Create("GameController");
@@ -158,6 +143,11 @@ void BuildPlainGameScene() {
     GameObject& back = BuildBackButton(canvas);
     controller.backButton = back;
     BuildPlainGameUndo(controller, spawner, canvas, back);
+    AddBoardMarkers(controller);
+    AddGameRecordPanel(canvas, controller);
+    AddPromotionPicker(canvas, controller);
+    AddMoveSounds(controller);
+    AddCameraControls(canvas);
 }
 
 }  // namespace Content

@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
+#include "presentation/PieceGlide.h"
 #include "presentation/PieceWrappers.h"
 
 namespace Content {
@@ -34,6 +35,7 @@ std::shared_ptr<Platform::GameObject> MakeTemplate(int pieceIndex) {
     collider.center = {0.0f, (renderer.mesh->boundsMin.y + renderer.mesh->boundsMax.y) * 0.5f,
                        0.0f};
     piece->AddComponent<::Assets::Project::Kestrix::Pieces::PieceWrapper1>();
+    piece->AddComponent<::Assets::Project::Kestrix::PieceGlide>();
     piece->GetTransform().SetPosition(
         {0.0f, StyleTemplateHeight(kDefaultPieceStyle, templateIndex), 0.0f});
     // Models face +z; White looks down the board towards -x, Black towards +x.

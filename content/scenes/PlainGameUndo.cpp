@@ -53,7 +53,7 @@ GameObject& BuildOfferPanel(GameObject& canvas, const Platform::Ref<AdManager>& 
     GameObject& offer = GameObject::Create("clickadd", canvas);
     auto& panel = offer.AddComponent<Platform::Panel>();
     panel.rect = RectLayout::Centered({0.5f, 0.5f}, {1000.0f, 520.0f});
-    panel.color = {0.05f, 0.06f, 0.10f, 0.92f};
+    panel.color = {0.05f, 0.06f, 0.10f, 0.96f};
     panel.modal = true;
     AddText(offer, "clickaddTitle",
             RectLayout::Centered({0.5f, 1.0f}, {940.0f, 90.0f}, {0.0f, -80.0f}),

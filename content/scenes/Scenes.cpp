@@ -2,16 +2,18 @@
 
 #include "content/scenes/AnimatedGameScene.h"
 #include "content/scenes/CharacterLineup.h"
-#include "content/scenes/MainMenuPlaceholder.h"
+#include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
+#include "content/scenes/ScenePreparations.h"
 #include "content/scenes/Showcase.h"
+#include "content/scenes/menu/StylesPreview.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Content {
 
 void RegisterScenes() {
     Platform::SceneManager::Register(kMainMenuSceneName, kMainMenuBuildIndex,
-                                     [] { BuildMainMenuPlaceholder(); });
+                                     [] { BuildMainMenu(); });
     Platform::SceneManager::Register(kPvsPSceneName, kPvsPBuildIndex, [] { BuildPvsP(); });
     Platform::SceneManager::Register(kPvsPFinalAnimSceneName, kPvsPFinalAnimBuildIndex,
                                      [] { BuildPvsPFinalAnim(); });
@@ -20,10 +22,13 @@ void RegisterScenes() {
     Platform::SceneManager::Register(kGameSceneName, kGameBuildIndex, [] { BuildGame(); });
     Platform::SceneManager::Register(kPracticesSceneName, kPracticesBuildIndex,
                                      [] { BuildPractices(); });
+    for (const char* plain : {kPvsPSceneName, kGameSceneName, kPracticesSceneName})
+        Platform::SceneManager::SetPreparation(plain, PreparePlainGameScene);
     Platform::SceneManager::Register(kShowcaseSceneName, kShowcaseBuildIndex,
                                      [] { BuildShowcase(); });
     Platform::SceneManager::Register(kCharacterLineupSceneName, kCharacterLineupBuildIndex,
                                      [] { BuildCharacterLineup(); });
+    Platform::SceneManager::Register(kStylesPreviewSceneName, -1, [] { BuildStylesPreview(); });
 }
 
 }  // namespace Content

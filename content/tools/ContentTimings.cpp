@@ -64,7 +64,7 @@ int main() {
     }
     // What a scene start needs through the cache: one board, one style's pieces, two
     // characters of each colour, every sound effect and one music track.
-    Assets& assets = Assets::Shared();
+    Content::Assets& assets = Content::Assets::Shared();
     const double startup = Milliseconds([&] {
         assets.Board(1);
         for (PieceKind kind : kAllPieceKinds)

@@ -42,6 +42,9 @@ class Component : public Object {
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDestroy() {}
+    // The application is quitting: called once before background work is waited for, so a
+    // component can tell its work to stop (nothing is destroyed yet).
+    virtual void OnApplicationQuit() {}
 
     // Routines run on the main thread and stop with this component.
     RoutineHandle StartRoutine(Routine routine);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Layers.h"
+#include "platform/runtime/GuardedCall.h"
 #include "platform/runtime/Runtime.h"
 
 namespace Platform {
@@ -73,7 +74,7 @@ void GameObject::ActivateTree() {
         Component& c = *components[i];
         if (!c.awoken && !c.removed) {
             c.awoken = true;
-            c.Awake();
+            CallGuarded(c, &Component::Awake, "Awake");
         }
     }
     for (std::size_t i = 0; i < children.size(); ++i)
@@ -95,7 +96,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     runtime->Register(c);
     if (ActiveInHierarchy()) {
         c.awoken = true;
-        c.Awake();
+        CallGuarded(c, &Component::Awake, "Awake");
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
-    bool echo = false;
+    Log::Echo echo = Log::Echo::None;
     std::vector<Log::Capture*> captures;
 };
 LogState& State() {
@@ -20,32 +20,45 @@ LogState& State() {
 }
 }  // namespace
 
-void Log::Write(std::string_view line) {
+void Log::WriteLine(std::string_view line, bool important) {
     LogState& s = State();
     const std::lock_guard lock(s.mutex);
     if (s.file.is_open()) {
         s.file << line << '\n';
         s.file.flush();
     }
-    if (s.echo)
+    if (s.echo == Log::Echo::All || (important && s.echo == Log::Echo::WarningsAndErrors))
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    for (Capture* c : s.captures)
+    for (Log::Capture* c : s.captures)
         c->lines.emplace_back(line);
 }
 
-void Log::OpenFile(const std::string& path) {
+void Log::Write(std::string_view line) {
+    WriteLine(line, false);
+}
+void Log::Warning(std::string_view line) {
+    WriteLine(line, true);
+}
+void Log::Error(std::string_view line) {
+    WriteLine(line, true);
+}
+
+bool Log::OpenFile(const std::string& path) {
     LogState& s = State();
     const std::lock_guard lock(s.mutex);
     if (s.file.is_open())
         s.file.close();
-    if (!path.empty())
-        s.file.open(path, std::ios::app);
+    s.file.clear();
+    if (path.empty())
+        return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
 }
 
-void Log::SetEchoToStderr(bool on) {
+void Log::SetStderrEcho(Echo echo) {
     LogState& s = State();
     const std::lock_guard lock(s.mutex);
-    s.echo = on;
+    s.echo = echo;
 }
 
 Log::Capture::Capture() {

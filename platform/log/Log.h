@@ -1,6 +1,7 @@
 #pragma once
-// The diagnostic log: lines for developers, never shown to the player. Goes to a file in the data
-// folder once opened, to stderr when asked, and to any capture a test holds. Thread-safe.
+// The diagnostic log: lines for developers, never shown to the player. Every line goes to a file in
+// the data folder once opened and to any capture a test holds; the terminal (stderr) gets the
+// warnings and errors, or every line when asked to be verbose. Thread-safe.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,18 @@ namespace Platform {
 
 class Log {
   public:
+    enum class Echo { None, WarningsAndErrors, All };
+
+    // A diagnostic line (what the game logic does, each move, each capture).
     static void Write(std::string_view line);
-    // Opens (appends to) the log file; an empty path closes it.
-    static void OpenFile(const std::string& path);
-    static void SetEchoToStderr(bool on);
+    // Something went wrong but the game goes on / something failed.
+    static void Warning(std::string_view line);
+    static void Error(std::string_view line);
+    // Opens (appends to) the log file; an empty path closes it. False when the file cannot be
+    // opened: the lines then go to the terminal and the captures only.
+    static bool OpenFile(const std::string& path);
+    // Which lines the terminal shows (none until set).
+    static void SetStderrEcho(Echo echo);
 
     // Collects every line written while it lives (for tests).
     class Capture {
@@ -30,6 +39,9 @@ class Log {
         friend class Log;
         std::vector<std::string> lines;
     };
+
+  private:
+    static void WriteLine(std::string_view line, bool important);
 };
 
 }  // namespace Platform

@@ -61,16 +61,18 @@ void NavMeshAgent::Step(float dt) {
     const glm::vec3 position = t.Position();
     const glm::vec2 toTarget = Ground(destination) - Ground(position);
     const float remaining = glm::length(toTarget);
-    if (remaining <= stoppingDistance + kArrived || stopped || speed <= 0.0f) {
+    if (remaining <= stoppingDistance || remaining <= kArrived || stopped || speed <= 0.0f) {
         velocity = glm::vec3(0.0f);
         if (remaining <= kArrived)
             hasPath = false;  // standing on the destination itself
         return;
     }
     const glm::vec2 dir = toTarget / remaining;
-    const float travel = std::min(speed * dt, remaining - stoppingDistance);
+    // The last step ends a little inside the stopping distance, so the remaining distance reads
+    // as within it despite rounding (else an arrival check could wait for ever).
+    const float travel = std::min(speed * dt, remaining - stoppingDistance + 0.5f * kArrived);
     t.SetPosition(position + glm::vec3(dir.x, 0.0f, dir.y) * travel);
-    velocity = remaining - travel <= stoppingDistance + kArrived
+    velocity = remaining - travel <= stoppingDistance || remaining - travel <= kArrived
                    ? glm::vec3(0.0f)
                    : glm::vec3(dir.x, 0.0f, dir.y) * speed;
     if (updateRotation) {

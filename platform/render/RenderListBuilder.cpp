@@ -19,13 +19,15 @@ const Outline* FindOutline(const GameObject& object) {
 }
 
 void AddItem(RenderList& out, const Mesh* mesh, const Material* material, const GameObject& object,
-             const std::vector<glm::mat4>* skinning, bool castShadows) {
+             const std::vector<glm::mat4>* skinning, bool castShadows,
+             const glm::vec3& drawOffset = glm::vec3(0.0f)) {
     if (mesh == nullptr || material == nullptr)
         return;
     DrawItem item;
     item.mesh = mesh;
     item.material = material;
     item.model = object.GetTransform().LocalToWorldMatrix();
+    item.model[3] += glm::vec4(drawOffset, 0.0f);
     item.skinning = skinning;
     item.castShadows = castShadows;
     if (const Outline* o = FindOutline(object)) {
@@ -60,7 +62,8 @@ void Runtime::BuildRenderList(RenderList& out, int width, int height) {
     for (const MeshRenderer* r : rendering->meshRenderers.Items()) {
         if (!r->IsActiveAndEnabled())
             continue;
-        AddItem(out, r->mesh.get(), r->material.get(), r->GetGameObject(), nullptr, r->castShadows);
+        AddItem(out, r->mesh.get(), r->material.get(), r->GetGameObject(), nullptr, r->castShadows,
+                r->drawOffset);
     }
     for (SkinnedMeshRenderer* r : rendering->skinnedRenderers.Items()) {
         if (!r->IsActiveAndEnabled())

@@ -18,6 +18,9 @@ class MeshRenderer : public Component {
     MeshPtr mesh;
     MaterialPtr material;
     bool castShadows = true;
+    // A world-space shift of what is drawn, for an eased slide: the object itself (its colliders,
+    // its square) is already where it belongs.
+    glm::vec3 drawOffset{0.0f};
 
   protected:
     void Attach(Runtime& runtime) override;

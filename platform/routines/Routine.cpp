@@ -13,9 +13,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Write(std::string("Routine failed: ") + e.what());
+        Log::Error(std::string("Routine failed: ") + e.what());
     } catch (...) {
-        Log::Write("Routine failed with an unknown error");
+        Log::Error("Routine failed with an unknown error");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/runtime/GuardedCall.h"
 #include "platform/scene/SceneDirectory.h"
 #include "platform/tasks/MainThreadQueue.h"
 #include "platform/tasks/ThreadPool.h"
@@ -71,6 +72,12 @@ void Runtime::Shutdown() {
     if (shutDown)
         return;
     shutDown = true;
+    // First every component tells its background work to stop, then the work is waited for.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (!c.removed && c.awoken)
+            c.OnApplicationQuit();
+    }
     pool->Shutdown();
 }
 
@@ -133,7 +140,7 @@ void Runtime::StartPending() {
         if (c.started || !c.awoken || !c.IsActiveAndEnabled())
             continue;
         c.started = true;
-        c.Start();
+        CallGuarded(c, &Component::Start, "Start");
     }
 }
 
@@ -143,7 +150,7 @@ void Runtime::FixedStep() {
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *components[i];
         if (c.started && c.IsActiveAndEnabled())
-            c.FixedUpdate();
+            CallGuarded(c, &Component::FixedUpdate, "FixedUpdate");
     }
     navigation->Step(static_cast<float>(Clock::kFixedDeltaTime));
     physics->Step();
@@ -155,7 +162,7 @@ void Runtime::UpdateAll() {
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *components[i];
         if (c.started && c.IsActiveAndEnabled())
-            c.Update();
+            CallGuarded(c, &Component::Update, "Update");
     }
     animation->Update(clock.DeltaTime());
 }

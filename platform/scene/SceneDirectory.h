@@ -17,9 +17,11 @@ class SceneDirectory {
         std::string name;
         int buildIndex;
         std::function<void()> build;
+        ScenePreparation preparation;
     };
 
     void Register(std::string name, int buildIndex, std::function<void()> build);
+    void SetPreparation(const std::string& name, ScenePreparation preparation);
     const Entry& ByName(const std::string& name) const;
     const Entry& ByIndex(int buildIndex) const;
     int Count() const;
@@ -29,9 +31,14 @@ class SceneDirectory {
     void LateWork(Runtime& runtime);
 
   private:
+    struct Preparing;
+    void AdvanceBackgroundLoad();
+
     std::vector<Entry> entries;
     const Entry* pending = nullptr;
     std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<Preparing> preparing;  // the pending scene's preparation, while it has one
+    bool readyShown = false;               // a frame has passed with the progress at the top
 };
 
 }  // namespace Platform

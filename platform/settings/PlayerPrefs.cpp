@@ -1,5 +1,6 @@
 #include "platform/settings/PlayerPrefs.h"
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -54,6 +55,21 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     const std::lock_guard lock(mutex);
     Locked().DeleteKey(key);
+}
+void PlayerPrefs::SetMany(const std::vector<std::pair<std::string, std::string>>& values) {
+    std::vector<std::pair<std::string, SettingsStore::Value>> changes;
+    changes.reserve(values.size());
+    for (const auto& [key, text] : values) {
+        std::int32_t number = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+        if (!text.empty() && ec == std::errc() && ptr == end)
+            changes.emplace_back(key, number);
+        else
+            changes.emplace_back(key, text);
+    }
+    const std::lock_guard lock(mutex);
+    Locked().SetMany(changes);
 }
 void PlayerPrefs::DeleteAll() {
     const std::lock_guard lock(mutex);

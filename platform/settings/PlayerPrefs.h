@@ -3,6 +3,8 @@
 // A missing key reads as "" or 0.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -12,6 +14,9 @@ struct PlayerPrefs {
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static void SetInt(const std::string& key, std::int32_t value);
+    // Several values in one write of the file; a value that is a whole number is stored as an
+    // integer, anything else as a text.
+    static void SetMany(const std::vector<std::pair<std::string, std::string>>& values);
     static std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);

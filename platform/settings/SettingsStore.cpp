@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/log/Log.h"
 
@@ -189,14 +191,24 @@ void SettingsStore::Load() {
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
     const std::string aside = path + ".corrupt-" + std::to_string(stamp);
     std::filesystem::rename(path, aside, ec);
-    Log::Write("Stored settings unreadable; moved to " + aside + ", starting with defaults");
+    if (ec)
+        Log::Warning("Stored settings unreadable and could not be moved aside (" + ec.message() +
+                     "); starting with defaults, the next change replaces " + path);
+    else
+        Log::Warning("Stored settings unreadable; moved to " + aside + ", starting with defaults");
 }
 
-void SettingsStore::Save() const {
+void SettingsStore::Save() {
     const std::filesystem::path target(path);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path());
-    const std::string temporary = path + ".tmp";
+    // A name of its own per write: two programs sharing a data folder never write into or rename
+    // each other's temporary file; the last complete write wins.
+    static std::atomic<unsigned> writes{0};
+    const std::string temporary =
+        path + ".tmp-" + std::to_string(::getpid()) + "-" +
+        std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
+        std::to_string(writes++);
     const std::string data = Serialize();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -207,11 +219,20 @@ void SettingsStore::Save() const {
             throw std::runtime_error("cannot sync " + temporary);
     } catch (...) {
         ::close(fd);
+        ::unlink(temporary.c_str());
         throw;
     }
-    ::close(fd);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(errno));
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(error));
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(error));
+    }
+    ++saves;
     // Make the rename itself durable.
     const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
     const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -230,6 +251,14 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 
 void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
     values[key] = value;
+    Save();
+}
+
+void SettingsStore::SetMany(const std::vector<std::pair<std::string, Value>>& changes) {
+    if (changes.empty())
+        return;
+    for (const auto& [key, value] : changes)
+        values[key] = value;
     Save();
 }
 

@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace Platform {
 
@@ -17,6 +19,9 @@ class SettingsStore {
 
     void SetString(const std::string& key, const std::string& value);
     void SetInt(const std::string& key, std::int32_t value);
+    using Value = std::variant<std::string, std::int32_t>;
+    // Several values in one write of the file.
+    void SetMany(const std::vector<std::pair<std::string, Value>>& changes);
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
     bool HasKey(const std::string& key) const { return values.count(key) != 0; }
@@ -24,10 +29,12 @@ class SettingsStore {
     void DeleteAll();
     std::size_t Count() const { return values.size(); }
     const std::string& Path() const { return path; }
+    // How often this store has written its file.
+    std::size_t Saves() const { return saves; }
 
     // The file's text for the current values; Parse reads it back (false when it is damaged).
     std::string Serialize() const;
-    using Values = std::map<std::string, std::variant<std::string, std::int32_t>>;
+    using Values = std::map<std::string, Value>;
     static bool Parse(const std::string& text, Values& out);
 
     // Called after each write has replaced the file, on the writing thread. Where files live in
@@ -37,10 +44,11 @@ class SettingsStore {
 
   private:
     void Load();
-    void Save() const;
+    void Save();
 
     std::string path;
     Values values;
+    std::size_t saves = 0;
 };
 
 }  // namespace Platform

@@ -21,9 +21,9 @@ void ReportUnobservedTaskError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Write(std::string("Task failed: ") + e.what());
+        Log::Error(std::string("Task failed: ") + e.what());
     } catch (...) {
-        Log::Write("Task failed with an unknown error");
+        Log::Error("Task failed with an unknown error");
     }
 }
 

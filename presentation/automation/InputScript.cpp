@@ -160,14 +160,9 @@ Platform::UiControl* FindVisibleControl(const std::string& path, std::string& pr
     Platform::Runtime::Current().Ui().CollectVisible(visible);
     Platform::UiControl* found = nullptr;
     for (Platform::UiControl* control : visible) {
-        if (!MatchesPath(control->GetGameObject(), path))
+        // A card's picture or a caption may share a name with the control that acts.
+        if (!control->IsInteractive() || !MatchesPath(control->GetGameObject(), path))
             continue;
-        // A button's picture or a panel behind it shares its object: take the one that acts.
-        if (found != nullptr && &found->GetGameObject() == &control->GetGameObject()) {
-            if (!found->IsInteractive() && control->IsInteractive())
-                found = control;
-            continue;
-        }
         if (found != nullptr) {
             problem = "two visible controls are named \"" + path + "\"; name a parent too";
             return nullptr;
@@ -175,7 +170,7 @@ Platform::UiControl* FindVisibleControl(const std::string& path, std::string& pr
         found = control;
     }
     if (found == nullptr)
-        problem = "no visible control is named \"" + path + "\"";
+        problem = "no visible control that can be used is named \"" + path + "\"";
     return found;
 }
 
@@ -194,7 +189,7 @@ void InputScriptPlayer::Tap(const ScriptedTap& tap) {
     if (tap.cellNumber) {
         const auto seen = ScreenPointOfSquare(*tap.cellNumber);
         if (!seen) {
-            Platform::Log::Write("input script: no camera sees the square; tap skipped");
+            Platform::Log::Warning("input script: no camera sees the square; tap skipped");
             return;
         }
         point = *seen;
@@ -211,8 +206,6 @@ void InputScriptPlayer::ActOnControl(const ScriptedTap& step) {
     Platform::UiControl* control = FindVisibleControl(step.target, problem);
     if (control == nullptr)
         return refuse(problem);
-    if (!control->IsInteractive())
-        return refuse("\"" + step.target + "\" cannot be used now");
     switch (step.verb) {
         case Verb::Press: {
             const Platform::Runtime& runtime = Platform::Runtime::Current();

@@ -41,8 +41,9 @@ std::vector<ScriptedTap> ParseInputScript(std::istream& in);
 // The same, from a file; std::invalid_argument when it cannot be read (a folder among others).
 std::vector<ScriptedTap> ReadInputScript(const std::string& path);
 
-// The one visible control named by `path` ("NAME", or "Parent/NAME" with as many ancestors as
-// needed); nothing when none or more than one fits, with `problem` saying which.
+// The one visible control that can be used (a button, list, field or slider that takes input)
+// named by `path` ("NAME", or "Parent/NAME" with as many ancestors as needed); nothing when none
+// or more than one fits, with `problem` saying which.
 Platform::UiControl* FindVisibleControl(const std::string& path, std::string& problem);
 
 // Plays the script's steps once their time has come, one step per frame.

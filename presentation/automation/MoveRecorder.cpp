@@ -1,5 +1,7 @@
 #include "presentation/automation/MoveRecorder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "match/MatchController.h"
@@ -9,8 +11,9 @@ namespace Assets::Project::Kestrix {
 
 void MoveRecorder::Open(const std::string& path) {
     out = std::make_shared<std::ofstream>(path, std::ios::trunc);
+    this->path = path;
     if (!*out)
-        throw std::runtime_error("cannot write " + path);
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
 }
 
 void MoveRecorder::Update() {
@@ -23,8 +26,11 @@ void MoveRecorder::Update() {
         followed = controller;
         resultWritten = false;
         std::shared_ptr<std::ofstream> file = out;  // the listener may outlive this component
-        controller->OnMovePlayed([file](const ChessEngine::Move& move) {
+        std::shared_ptr<int> error = firstError;
+        controller->OnMovePlayed([file, error](const ChessEngine::Move& move) {
             *file << move.ToString() << '\n' << std::flush;
+            if (!*file && *error == 0)
+                *error = errno != 0 ? errno : EIO;
         });
     }
     if (controller != nullptr && controller->IsOver() && !resultWritten) {
@@ -40,7 +46,16 @@ void MoveRecorder::Close() {
     if (!resultWritten)
         *out << "result: \n";
     resultWritten = true;
+    // A full disk shows only now, if not at one of the flushes before: the record is not whole.
+    errno = 0;
     out->flush();
+    if (*out)
+        out->close();
+    const bool written = !out->fail();
+    const int error = *firstError != 0 ? *firstError : errno != 0 ? errno : EIO;
+    out.reset();
+    if (!written)
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
 }
 
 }  // namespace Assets::Project::Kestrix

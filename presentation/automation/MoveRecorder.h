@@ -18,11 +18,14 @@ class MoveRecorder : public Platform::Component {
     void Open(const std::string& path);
     void Update() override;
     // Writes the result line now if the game is over and it was not written yet, else an empty
-    // one (the run stopped before the end).
+    // one (the run stopped before the end). std::runtime_error when the record could not be
+    // written whole (a full disk, say).
     void Close();
 
   private:
     std::shared_ptr<std::ofstream> out;
+    std::shared_ptr<int> firstError = std::make_shared<int>(0);  // errno of the first failed write
+    std::string path;
     Platform::Ref<MatchController> followed;
     bool resultWritten = false;
 };

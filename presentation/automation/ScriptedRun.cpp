@@ -1,12 +1,13 @@
 #include "presentation/automation/ScriptedRun.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
 #include "platform/settings/PlayerPrefs.h"
-#include "presentation/automation/DefaultMatch.h"
 #include "presentation/automation/InputScript.h"
 #include "presentation/automation/MoveRecorder.h"
 #include "presentation/automation/RunControl.h"
@@ -15,20 +16,11 @@
 namespace Assets::Project::Kestrix {
 
 void StoreSetting(const std::string& key, const std::string& value) {
-    std::int32_t number = 0;
-    const char* end = value.data() + value.size();
-    const auto [ptr, ec] = std::from_chars(value.data(), end, number);
-    if (!value.empty() && ec == std::errc() && ptr == end)
-        Platform::PlayerPrefs::SetInt(key, number);
-    else
-        Platform::PlayerPrefs::SetString(key, value);
+    Platform::PlayerPrefs::SetMany({{key, value}});
 }
 
 ScriptedRun::ScriptedRun(const ScriptedRunOptions& runOptions) : options(runOptions) {
-    if (options.defaultMatch)
-        StoreDefaultMatchSettings();
-    for (const auto& [key, value] : options.settings)
-        StoreSetting(key, value);
+    Platform::PlayerPrefs::SetMany(options.settings);
 
     Platform::GameObject& automation = Platform::GameObject::Create("Scripted run");
     Platform::DontDestroyOnLoad(automation);
@@ -49,10 +41,19 @@ void ScriptedRun::Finish() {
     if (MoveRecorder* moves = recorder.Get())
         moves->Close();
     if (!options.uiDump.empty()) {
+        errno = 0;
         std::ofstream out(options.uiDump, std::ios::trunc);
-        if (!out)
-            throw std::runtime_error("cannot write " + options.uiDump);
-        WriteVisibleTexts(out);
+        if (out) {
+            WriteVisibleTexts(out);
+            out.flush();
+            if (out)
+                out.close();
+        }
+        if (out.fail()) {
+            const int error = errno;
+            throw std::runtime_error("cannot write " + options.uiDump + ": " +
+                                     (error != 0 ? std::strerror(error) : "write failed"));
+        }
     }
 }
 

@@ -15,7 +15,6 @@ class MoveRecorder;
 struct ScriptedRunOptions {
     // Written in order; a value that is a whole number is stored as an integer.
     std::vector<std::pair<std::string, std::string>> settings;
-    bool defaultMatch = false;  // store the no-argument game's settings first
     std::string inputScript;
     std::string movesOut;
     std::string uiDump;

@@ -1,6 +1,8 @@
 #pragma once
-// Where the main camera sees a square: the middle of the collider of the piece standing there, or
-// the square's centre on the board. Used to tap a square as a person would.
+// Where the main camera sees a square: a point that a touch reaches as that square — the middle
+// of the collider of the piece standing there (unless it lets touches through), the square's
+// centre on the board, or another point of the square when characters in front hide those.
+// Used to tap a square as a person would.
 #include <optional>
 
 #include <glm/glm.hpp>

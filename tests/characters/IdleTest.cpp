@@ -17,6 +17,7 @@
 #include "presentation/animated/MoveINPawn.h"
 #include "presentation/animated/Movein2Location.h"
 #include "presentation/animated/sound/IdleBehaviours.h"
+#include "presentation/animated/sound/UprightComponents.h"
 
 namespace {
 
@@ -237,6 +238,26 @@ TEST(TemplateIdles, EveryCharacterFidgetsAtRestAndGoesBackToStanding) {
             EXPECT_TRUE(s == "Idle1" || s == "Idle2" || s == "RookIdle1" || s == "RookIdle2")
                 << animators[i]->GetGameObject().Name() << " in " << s;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UprightComponents, AaKeepsItsWorldRotationAndAa1DoublesItsTarget) {
+    Platform::HeadlessBackend backend;
+    GameObject& parent = GameObject::Create("Black Knight1");
+    GameObject& child = GameObject::Create("Marker", parent);
+    child.AddComponent<aa>();
+    GameObject& target = GameObject::Create("Shield");
+    parent.AddComponent<aa1>().aa = target;
+    parent.GetTransform().SetEulerAngles({0.0f, 70.0f, 15.0f});
+    backend.RunFrame();
+    const glm::vec3 flat = glm::eulerAngles(child.GetTransform().Rotation());
+    EXPECT_NEAR(glm::degrees(flat.x), 90.0f, 0.05f);
+    EXPECT_NEAR(glm::degrees(flat.y), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::degrees(flat.z), 0.0f, 0.05f);
+    EXPECT_EQ(target.GetTransform().LocalScale(), glm::vec3(2.0f));
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     EXPECT_EQ(passant->agent.Get(), agent);
     EXPECT_EQ(passant->thiswrapper.Get(), wrapper);
     EXPECT_GT(agent->Speed(), 0.0f);
-    EXPECT_GT(agent->StoppingDistance(), 0.0f);
+    EXPECT_EQ(agent->StoppingDistance(), 0.0f) << "walks onto the square's centre";
 
     const Content::CharacterSoundNames names = Content::SoundNamesFor(kind);
     auto clipName = [](const Platform::AudioClipPtr& clip) { return clip ? clip->name : "(none)"; };

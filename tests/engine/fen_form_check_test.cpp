@@ -25,6 +25,7 @@ TEST(FenFormCheck, AcceptsWellFormedTextsAndTheBoardReadsThemAsWritten) {
         {"4k3/8/8/8/4P3/8/8/4K3 b qkQK e3 12 345", Black, 15, Square::E3},
         {"4k3/8/8/8/8/8/8/4K3 w - - 1000000 1000000", White, 0, Square::None},
         {"4k3/8/8/8/8/8/8/44 w - - 0 0", White, 0, Square::None},
+        {"QQQQQQQQ/QQ6/8/8/8/8/qqqqqqqq/qqK3k1 b - - 0 1", Black, 0, Square::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckFenForm(c.fen), std::nullopt) << c.fen;
@@ -72,6 +73,8 @@ TEST(FenFormCheck, RefusesMalformedTextsNamingTheFieldAtFault) {
          "rank 3 of the placement holds '0'"},
         {std::string("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN\x01 w KQkq - 0 1"),
          "rank 1 of the placement holds code 0x01"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPbqkbnr/ppppKBNR w KQkq - 0 1",
+         "the placement holds 12 times 'p'; a board holds at most 10 pieces of one kind"},
         // The reader takes any side but "w" for Black.
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",
          "the side to move \"x\" is neither w nor b"},

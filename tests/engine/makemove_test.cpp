@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Board.h"
+#include "engine/CastlingRooks.h"
 #include "engine/Exceptions.h"
 #include "tests/engine/BoardState.h"
 #include "tests/engine/TestPositions.h"
@@ -79,6 +80,22 @@ TEST(MakeMove, CastlingMovesTheRookAndTakesTheRights) {
     EXPECT_EQ(board.Pieces[Square::A1], nullptr);
     board.UndoMove();
     EXPECT_EQ(BoardState::Of(board), before);
+}
+
+TEST(CastlingRooks, TheRookOfEachCastlingByTheKingsSquare) {
+    using Sq = Square;
+    struct Case {
+        int kingTo, rookFrom, rookTo;
+    };
+    for (const Case c : {Case{Sq::C1, Sq::A1, Sq::D1}, Case{Sq::G1, Sq::H1, Sq::F1},
+                         Case{Sq::C8, Sq::A8, Sq::D8}, Case{Sq::G8, Sq::H8, Sq::F8}}) {
+        const auto rook = CastlingRookFor(c.kingTo);
+        ASSERT_TRUE(rook.has_value()) << c.kingTo;
+        EXPECT_EQ(rook->from, c.rookFrom);
+        EXPECT_EQ(rook->to, c.rookTo);
+    }
+    for (const int other : {int(Sq::E1), int(Sq::B1), int(Sq::G2), int(Sq::None)})
+        EXPECT_FALSE(CastlingRookFor(other).has_value()) << other;
 }
 
 TEST(MakeMove, CastlingIntoAttackIsRefused) {

@@ -29,6 +29,14 @@ TEST(Playability, ReasonsForPositionsThatCannotBePlayed) {
                   "Position not playable: pawn on the first or last rank (h1)."},
              Case{"p3k3/8/8/8/8/8/8/4K3 w - - 0 1",
                   "Position not playable: pawn on the first or last rank (a8)."},
+             // Every promotion adds to the list of its kind, and a list holds ten pieces.
+             Case{"4k3/8/8/8/8/1P6/NNNNNNNN/N3K3 w - - 0 1", nullptr},
+             Case{"4k3/8/8/8/8/1P6/NNNNNNNN/NN2K3 w - - 0 1",
+                  "Position not playable: more than 10 white knights counting the pawns that may "
+                  "promote."},
+             Case{"4k3/pppppppp/8/8/8/8/nnn5/4K3 b - - 0 1",
+                  "Position not playable: more than 10 black knights counting the pawns that may "
+                  "promote."},
              Case{"4k3/8/8/8/8/8/8/4K3 w K - 0 1",
                   "Position not playable: castling right K without the white king on e1 and rook "
                   "on h1."},

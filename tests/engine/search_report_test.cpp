@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,10 +92,27 @@ TEST(SearchReport, SeparatorComesFromTheNumericLocale) {
     std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
+// The time of a report line split at its separator: "0'052s" -> {"0", "'", "052"}.
+struct ReportTime {
+    std::string Whole;
+    std::string Separator;
+    std::string Fraction;
+};
+
+ReportTime TimeOf(const std::string& report) {
+    const std::size_t start = report.find(" nodes in ") + 10;
+    const std::size_t end = report.find("s Pv:", start);
+    const std::string time = report.substr(start, end - start);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto wholeEnd = std::find_if_not(time.begin(), time.end(), isDigit);
+    const auto fractionBegin = std::find_if(wholeEnd, time.end(), isDigit);
+    return {std::string(time.begin(), wholeEnd), std::string(wholeEnd, fractionBegin),
+            std::string(fractionBegin, time.end())};
+}
+
 TEST(SearchReport, TheSearchWritesTheSeparatorItIsGiven) {
     // Deepens until a search takes a fraction of a second to report (only those show the
     // separator at all); whatever the locale, the report uses the separator of its SearchInfo.
-    const std::regex seconds(R"(nodes in ([0-9]+)([^0-9s]*)([0-9]*)s Pv:)");
     bool sawFraction = false;
     for (int depth = 2; depth <= 7 && !sawFraction; ++depth) {
         Board board("r2q1rk1/3n1ppp/p1pbb3/2p1p3/N1PpP3/1P1P1N2/PB3PPP/R2Q1RK1 w - - 0 1");
@@ -103,14 +120,10 @@ TEST(SearchReport, TheSearchWritesTheSeparatorItIsGiven) {
         info.DepthLimit = depth;
         info.DecimalSeparator = "'";
         const std::string report = board.SearchPosition(info);
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(report, match, seconds)) << report;
-        if (!match[3].str().empty()) {
-            sawFraction = true;
-            EXPECT_EQ(match[2].str(), "'") << report;
-        } else {
-            EXPECT_EQ(match[2].str(), "") << report;
-        }
+        const ReportTime time = TimeOf(report);
+        EXPECT_FALSE(time.Whole.empty()) << report;
+        sawFraction = !time.Fraction.empty();
+        EXPECT_EQ(time.Separator, sawFraction ? "'" : "") << report;
     }
 }
 

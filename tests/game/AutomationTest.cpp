@@ -11,6 +11,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Controls.h"
 #include "presentation/automation/InputScript.h"
 #include "presentation/automation/MoveRecorder.h"
@@ -21,9 +23,10 @@ namespace GameTest {
 namespace {
 
 TEST(InputScript, ReadsSquareAndPointTapsAndRefusesAnythingElse) {
-    std::istringstream good("# a comment\n0.5 tap e2\n\n1 tap 640 360.5\n");
+    std::istringstream good("# a comment\n0.5 tap e2\n\n1 tap 640 360.5\n2 press backButton\n");
     const auto taps = Kestrix::ParseInputScript(good);
-    ASSERT_EQ(taps.size(), 2u);
+    ASSERT_EQ(taps.size(), 3u);
+    EXPECT_EQ(taps[2].target, "backButton");
     EXPECT_DOUBLE_EQ(taps[0].seconds, 0.5);
     EXPECT_EQ(taps[0].cellNumber, 12);
     EXPECT_FALSE(taps[1].cellNumber.has_value());
@@ -196,7 +199,8 @@ TEST_F(GameScene, TheEndButtonLoadsTheMainMenu) {
     ASSERT_TRUE(Visible("EndButton"));
     Platform::GameObject::Find("EndButton")->GetComponent<Platform::Button>()->Click();
     backend->RunFrames(2);
-    EXPECT_NE(Platform::GameObject::Find("PlayButton"), nullptr);
+    EXPECT_EQ(Platform::SceneManager::GetActiveScene().Name(), "MainMenu");
+    EXPECT_NE(Platform::GameObject::Find("TwoPlayers"), nullptr);
 }
 
 TEST_F(GameScene, PracticesStartsFromTheStoredPositionMadePlayable) {

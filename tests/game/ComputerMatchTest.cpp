@@ -3,23 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <new>
 #include <thread>
 
 #include "GameSceneFixture.h"
+#include "match/BotBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "platform/tasks/ThreadPool.h"
 
 namespace GameTest {
 namespace {
 
-// Frames that give the worker a moment each, so a search of a shallow depth ends within a few.
+// Frames that each wait until the workers have finished what they were given, so a search takes
+// the same frames, and the same game time, however busy the machine is.
 bool RunUntilSlowly(Platform::HeadlessBackend& backend, const std::function<bool()>& done,
                     int maxFrames = 3000) {
     return backend.RunUntil(
         [&] {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (backend.GetRuntime().Pool().Busy() != 0 &&
+                   std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             return done();
         },
         maxFrames);
@@ -84,6 +92,55 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ComputerPace,
                              return std::string(info.param.scene);
                          });
 
+TEST_F(GameScene, AStoredDepthIsBroughtIntoOneToTenWithALogLine) {
+    struct Case {
+        const char* stored;  // as `--set BlackDepth1=...` would store it
+        int depth;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"1000", 10, "Stored BlackDepth1 1000 is outside 1..10; searching at depth 10"},
+        {"0", 1, "Stored BlackDepth1 0 is outside 1..10; searching at depth 1"},
+        {"-3", 1, "Stored BlackDepth1 -3 is outside 1..10; searching at depth 1"},
+        {"deep", 1, "Stored BlackDepth1 \"deep\" is no search depth; searching at depth 1"},
+        {"7", 7, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Platform::Log::Capture log;
+        Platform::PlayerPrefs::SetMany({{"BlackDepth1", c.stored}});
+        Platform::PlayerPrefs::SetString("WhiteChoice", "Human");
+        Platform::PlayerPrefs::SetString("BlackChoice", "Bot");
+        Platform::SceneManager::LoadScene("PvsP");
+        backend->RunFrames(3);
+        EXPECT_EQ(Controller().bd, c.depth);
+        const auto* bot = dynamic_cast<const Kestrix::BotBase*>(Controller().Players()[1].get());
+        ASSERT_NE(bot, nullptr);
+        EXPECT_EQ(bot->Depth(), c.depth);
+        if (c.logged != nullptr)
+            EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines()[0]);
+        else
+            EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+TEST_F(GameScene, AFailedSearchEndsTheMatchWithTheReasonShown) {
+    Platform::Log::Capture log;
+    Load("PvsP", Sides("Human", "Bot"));
+    auto* bot = dynamic_cast<Kestrix::BotBase*>(Controller().Players()[1].get());
+    ASSERT_NE(bot, nullptr);
+    bot->SetSearch([](Engine::Board&, Engine::SearchInfo&, std::string&) -> Engine::Move {
+        throw std::bad_alloc();
+    });
+    Move("e2", "e4");
+    ASSERT_TRUE(RunUntilSlowly(*backend, [&] { return Controller().IsOver(); }));
+    EXPECT_TRUE(Visible("WinText"));
+    EXPECT_EQ(TextOf("WinText"), "The game stopped after an error: std::bad_alloc");
+    EXPECT_TRUE(log.Contains("Match loop ended by an error: std::bad_alloc"));
+    Tap("d7");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr) << "the board takes no more touches";
+}
+
 TEST_F(GameScene, ASceneLeftDuringASearchIsNotResumed) {
     Load("PvsP", Sides("Bot", "Bot", 7, 7));
     int moves = 0;
@@ -97,11 +154,21 @@ TEST_F(GameScene, ASceneLeftDuringASearchIsNotResumed) {
     EXPECT_EQ(moves, 0);
 }
 
-TEST_F(GameScene, QuittingDuringASearchNeitherHangsNorCrashes) {
-    Load("Game", Sides("Bot", "Bot", 8, 8));
+// Quitting tells the running search to stop and then waits for its worker, which lets go of the
+// search and the board before the runtime is gone (a worker left running would still hold them).
+TEST_F(GameScene, QuittingDuringASearchStopsItAndWaitsForItsWorker) {
+    Load("Game", Sides("Bot", "Bot", 10, 10));
     backend->RunFrames(3);
+    const auto* bot = dynamic_cast<const Kestrix::BotBase*>(Controller().Players()[0].get());
+    ASSERT_NE(bot, nullptr);
+    const std::shared_ptr<Engine::SearchInfo> search = bot->RunningSearch();
+    // A search to depth 10 from the start takes far longer than three frames.
+    ASSERT_NE(search, nullptr) << "a search is running when the game quits";
+    const std::weak_ptr<Engine::Board> board = Controller().SharedBoard();
     backend.reset();  // the runtime goes with the search still running
-    SUCCEED();
+    EXPECT_TRUE(search->Stopped.load()) << "told to stop before the wait";
+    EXPECT_EQ(search.use_count(), 1) << "the worker let go of the search";
+    EXPECT_TRUE(board.expired()) << "and of the board";
 }
 
 }  // namespace

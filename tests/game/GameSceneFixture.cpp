@@ -96,6 +96,15 @@ std::string GameScene::TextOf(const std::string& objectName) {
     return text != nullptr ? text->text : std::string();
 }
 
+void GameScene::ChooseIfAsked(const std::string& choice, int framesAfter) {
+    Platform::GameObject* button = Platform::GameObject::Find(choice);
+    if (button == nullptr)
+        return;
+    if (auto* control = button->GetComponent<Platform::Button>())
+        control->Click();
+    backend->RunFrames(framesAfter);
+}
+
 bool GameScene::Visible(const std::string& objectName) {
     const Platform::GameObject* object = Platform::GameObject::Find(objectName);
     return object != nullptr && object->ActiveInHierarchy();

@@ -60,6 +60,10 @@ class GameScene : public ::testing::Test {
         Tap(to, framesAfter);
     }
 
+    // A person's pawn on the last rank opens the promotion picker: presses the named choice
+    // ("PromoteQueen", ...) when it shows, then a few frames.
+    void ChooseIfAsked(const std::string& choice, int framesAfter = 3);
+
     Kestrix::GameController& Controller() const;
     Kestrix::Spawner& PieceSpawner() const;
     // The text of a text object of the scene, shown or hidden ("" when there is none).

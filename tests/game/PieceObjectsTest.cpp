@@ -2,11 +2,27 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
+#include "content/boards/BoardGeometry.h"
+#include "match/SquareGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "presentation/EventManager.h"
 
 namespace GameTest {
 namespace {
+
+// The match, the piece objects, the board input and the scene content use one mapping.
+TEST(SquareMapping, EveryLayerPutsASquareAtTheSamePlace) {
+    for (int cell = 0; cell < 64; ++cell) {
+        const glm::vec3 centre = Kestrix::SquareCentre(cell);
+        EXPECT_EQ(Kestrix::MatchController::ToWorldPoint(cell), centre + glm::vec3(0, 1, 0));
+        EXPECT_EQ(Kestrix::Spawner::ToWorldPoint(cell), centre + glm::vec3(0, 1, 0));
+        EXPECT_EQ(Content::SquareCentre(cell), centre);
+        EXPECT_EQ(::EventManager::CellOfPoint(centre + glm::vec3(1.9f, 0, -1.9f)), cell);
+    }
+    EXPECT_EQ(::EventManager::CellOfPoint({16.5f, 0, 0}), -1);
+    EXPECT_THROW(Kestrix::SquareCentre(64), std::out_of_range);
+}
 
 TEST_F(GameScene, TheStartPositionHasThirtyTwoObjectsOnTheirSquares) {
     Load("PvsP");
@@ -68,6 +84,7 @@ TEST_F(GameScene, SpecialMovesMoveRemoveAndReplaceTheRightObjects) {
         SCOPED_TRACE(c.name);
         Load("Practices", Practice(c.fen));
         Move(c.from, c.to);
+        ChooseIfAsked("PromoteQueen");
         EXPECT_EQ(PieceObjects(), c.after);
     }
 }
@@ -81,7 +98,7 @@ TEST_F(GameScene, AMovedPieceKeepsItsHeight) {
         PieceSpawner().FindPieceWrapper(Engine::Square::F3)->GetTransform().Position().y, before);
 }
 
-TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonsPromotionIsTheFirstGenerated) {
+TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonChoosesThePiece) {
     const char* fen = "4k3/P7/8/8/8/8/8/4K3 w - - 0 1";
     Load("Practices", Practice(fen));
     Engine::Move knightPromotion;
@@ -95,7 +112,15 @@ TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonsPromotionIsTheFirstG
 
     Load("Practices", Practice(fen));
     Move("a7", "a8");
-    EXPECT_EQ(PieceObjects().at("a8"), "White Queen(Clone)");
+    ASSERT_TRUE(Visible("Promotion")) << "a person is asked which piece the pawn becomes";
+    Tap("e8");  // the board waits for the choice
+    EXPECT_EQ(PieceObjects().at("a7"), "White Pawn(Clone)");
+    EXPECT_EQ(Controller().Board().History.size(), 0u);
+    ChooseIfAsked("PromoteKnight");
+    EXPECT_FALSE(Visible("Promotion"));
+    EXPECT_EQ(PieceObjects().at("a8"), "White Knight(Clone)");
+    EXPECT_EQ(Controller().Board().History.back().Move.ToString(), "a7a8n");
+    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
 }
 
 }  // namespace

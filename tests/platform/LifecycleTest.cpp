@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 
 using namespace Platform;
 
@@ -72,6 +74,49 @@ TEST_F(LifecycleTest, ComponentCreatedDuringAFrameStartsInTheNextOne) {
     EXPECT_EQ(calls, std::vector<std::string>{"late.Awake"});
     backend.RunFrame();
     EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.Start", "late.Update"}));
+}
+
+// A component that fails in one of its calls.
+class Thrower : public Component {
+  public:
+    std::string failIn;
+    int updates = 0;
+    void Awake() override { FailIf("Awake"); }
+    void Start() override { FailIf("Start"); }
+    void Update() override {
+        ++updates;
+        FailIf("Update");
+    }
+    void FixedUpdate() override { FailIf("FixedUpdate"); }
+
+  private:
+    void FailIf(const char* phase) {
+        if (failIn == phase)
+            throw std::runtime_error(std::string("broke in ") + phase);
+    }
+};
+
+// Awake runs inside AddComponent, before the test can say where to fail: a copy of a template
+// that already carries the setting fails there.
+TEST(Lifecycle, AComponentThatThrowsIsDisabledAndLoggedAndTheGameGoesOn) {
+    for (const std::string phase : {"Awake", "Start", "Update", "FixedUpdate"}) {
+        SCOPED_TRACE(phase);
+        HeadlessBackend backend;
+        Log::Capture log;
+        auto& healthy = GameObject::Create("Healthy").AddComponent<Thrower>();
+        const std::shared_ptr<GameObject> prototype = GameObject::CreateTemplate("Broken");
+        prototype->AddComponent<Thrower>().failIn = phase;
+        GameObject& broken = Instantiate(*prototype);
+        backend.RunFrames(3);
+        auto* thrower = broken.GetComponent<Thrower>();
+        ASSERT_NE(thrower, nullptr);
+        EXPECT_FALSE(thrower->Enabled());
+        EXPECT_TRUE(log.Contains("Broken(Clone): " + phase + " failed: broke in " + phase +
+                                 "; the component is disabled"))
+            << (log.Lines().empty() ? "" : log.Lines()[0]);
+        EXPECT_EQ(log.Lines().size(), 1u) << "logged once, then left alone";
+        EXPECT_EQ(healthy.updates, 3) << "the others go on";
+    }
 }
 
 struct StepCase {

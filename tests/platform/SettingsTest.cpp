@@ -100,6 +100,74 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedAsideIsReportedAsSuch) {
+    // The name leaves no room for the suffix of the set-aside copy, so the move fails.
+    const std::string longPath = (dir / std::string(250, 's')).string();
+    std::ofstream(longPath, std::ios::binary) << "garbage";
+    Log::Capture log;
+    SettingsStore s(longPath);
+    EXPECT_EQ(s.Count(), 0u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("could not be moved aside"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(log.Lines()[0].find("moved to"), std::string::npos) << "no claim of a move";
+}
+
+TEST_F(SettingsTest, ManyValuesAreOneWriteOfTheFile) {
+    SettingsStore s(path);
+    s.SetMany({{"WhiteChoice", std::string("Bot")},
+               {"WhiteDepth1", 3},
+               {"BlackPlayer", std::string("Kim")}});
+    EXPECT_EQ(s.Saves(), 1u);
+    const SettingsStore reread(path);
+    EXPECT_EQ(reread.GetString("WhiteChoice"), "Bot");
+    EXPECT_EQ(reread.GetInt("WhiteDepth1"), 3);
+    EXPECT_EQ(reread.GetString("BlackPlayer"), "Kim");
+
+    Application::SetDataDir(dir.string());
+    PlayerPrefs::Reload();
+    const std::size_t before = PlayerPrefs::Store().Saves();
+    PlayerPrefs::SetMany({{"WhiteDepth1", "4"}, {"WhitePlayer", "Ann"}, {"BlackDepth1", "x2"}});
+    EXPECT_EQ(PlayerPrefs::Store().Saves(), before + 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("WhiteDepth1"), 4) << "a whole number is an integer";
+    EXPECT_EQ(PlayerPrefs::GetString("BlackDepth1"), "x2");
+    Application::SetDataDir("");
+    PlayerPrefs::Reload();
+}
+
+// Two programs writing the same settings at once: each write is whole, neither program fails,
+// and the file holds one of the two programs' last writes.
+TEST_F(SettingsTest, TwoProgramsOnOneDataFolderNeverBreakEachOther) {
+    constexpr int kWrites = 300;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            try {
+                SettingsStore s(path);
+                for (int i = 1; i <= kWrites; ++i)
+                    s.SetString("Writer", std::to_string(c) + ":" + std::to_string(i));
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a writer failed";
+    }
+    Log::Capture log;
+    const SettingsStore s(path);
+    EXPECT_TRUE(log.Lines().empty()) << "the file is whole";
+    const std::string last = s.GetString("Writer");
+    EXPECT_TRUE(last == "0:300" || last == "1:300") << last;
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename(), "settings.txt") << "no temporary file is left behind";
+}
+
 TEST_F(SettingsTest, KillDuringWritesLeavesTheOldOrTheNewFile) {
     {
         SettingsStore s(path);

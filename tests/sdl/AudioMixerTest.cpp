@@ -2,6 +2,8 @@
 // what really played; with no usable driver the mixer runs silent and keeps time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -64,7 +66,8 @@ int Peak(const std::filesystem::path& file) {
 }
 
 TEST(SdlAudioMixer, TheDiskDriverRecordsWhatPlayedAtItsVolume) {
-    const auto file = std::filesystem::temp_directory_path() / "kestrix_mixer_test.raw";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("kestrix_mixer_test_" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
     {
         const ScopedEnv driver("SDL_AUDIODRIVER", "disk");

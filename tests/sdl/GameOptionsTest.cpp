@@ -14,12 +14,14 @@ using Args = std::vector<std::string>;
 TEST(GameOptions, ReadsEveryFlag) {
     const Game::GameOptions o = Game::ParseGameOptions(
         {"--scene", "Showcase", "--gles", "--stats", "--screenshot", "shot.png", "--frames", "120",
-         "--size", "800x480", "--time-scale", "4", "--headless", "--data-dir", "/tmp/k"});
+         "--size", "800x480", "--time-scale", "4", "--verbose", "--data-dir", "/tmp/k"});
     EXPECT_EQ(o.dataDir, "/tmp/k");
     EXPECT_EQ(o.scene, "Showcase");
     EXPECT_TRUE(o.gles);
     EXPECT_TRUE(o.stats);
-    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(Game::ParseGameOptions({"--headless"}).headless);
+    EXPECT_FALSE(Game::ParseGameOptions({"--headless"}).verbose);
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.width, 800);
@@ -44,17 +46,32 @@ TEST(GameOptions, DefaultsToALandscapeWindowUntilClosed) {
 
 TEST(GameOptions, RefusesBadValues) {
     const std::vector<Args> bad = {
-        {"--frames"},          {"--frames", "0"},
-        {"--frames", "12x"},   {"--frames", "-3"},
-        {"--size", "800"},     {"--size", "x480"},
-        {"--size", "10x10"},   {"--size", "800x480x"},
-        {"--time-scale", "0"}, {"--time-scale", "fast"},
-        {"--scene", ""},       {"--screenshot"},
-        {"--data-dir"},        {"--unknown"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "12x"},
+        {"--frames", "-3"},
+        {"--size", "800"},
+        {"--size", "x480"},
+        {"--size", "10x10"},
+        {"--size", "800x480x"},
+        {"--time-scale", "0"},
+        {"--time-scale", "fast"},
+        {"--scene", ""},
+        {"--screenshot"},
+        {"--data-dir"},
+        {"--unknown"},
+        // Nothing is drawn without a window, so there is no picture to take.
+        {"--headless", "--screenshot", "x.png"},
+        {"--screenshot", "x.png", "--headless"},
     };
     for (const Args& args : bad)
         EXPECT_THROW(Game::ParseGameOptions(args), std::invalid_argument)
             << args[0] << " " << args.size();
+    try {
+        Game::ParseGameOptions({"--headless", "--screenshot", "x.png"});
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "--screenshot needs the window: it cannot be used with --headless");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // context flavours, and checks the picture by sampling pixels where the camera puts things.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -131,10 +133,12 @@ TEST_P(RendererTest, DrawsTheShapesWhereTheCameraPutsThem) {
     picture.width = w;
     picture.height = h;
     const std::string name =
-        std::string("renderer_") + (GetParam() == GlFlavor::Es30 ? "gles30" : "gl33") + ".png";
+        std::string("renderer_") + (GetParam() == GlFlavor::Es30 ? "gles30" : "gl33") + "_" +
+        std::to_string(::getpid()) + ".png";  // one per run: other builds test at the same time
     const auto path = std::filesystem::temp_directory_path() / name;
     EXPECT_TRUE(Platform::Sdl::WritePng(path.string(), w, h, picture.rgba));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    std::filesystem::remove(path);
 
     const auto& cam = scene.list.camera;
     auto pixel = [&](glm::vec3 p) { return picture.At(SdlTest::ToPixel(cam, p, w, h)); };

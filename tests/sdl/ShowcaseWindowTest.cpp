@@ -3,6 +3,8 @@
 // the board, the white and black pieces and a character must be where the main camera puts them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <stb_image.h>
 
 #include <cstdlib>
@@ -86,7 +88,8 @@ class ShowcaseWindowTest : public testing::TestWithParam<GlFlavor> {};
 TEST_P(ShowcaseWindowTest, ShowsTheBoardPiecesAndCharactersWhereTheCameraLooks) {
     const auto path =
         std::filesystem::temp_directory_path() /
-        (std::string("showcase_") + (GetParam() == GlFlavor::Es30 ? "gles30" : "gl33") + ".png");
+        (std::string("showcase_") + (GetParam() == GlFlavor::Es30 ? "gles30" : "gl33") + "_" +
+         std::to_string(::getpid()) + ".png");  // one per run: other builds test at the same time
     std::filesystem::remove(path);
     Platform::Sdl::RunnerOptions options;
     options.window.width = kWidth;
@@ -107,6 +110,7 @@ TEST_P(ShowcaseWindowTest, ShowsTheBoardPiecesAndCharactersWhereTheCameraLooks) 
     Png png;
     int channels = 0;
     png.pixels.reset(stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 3));
+    std::filesystem::remove(path);
     ASSERT_NE(png.pixels, nullptr);
     ASSERT_EQ(png.width, kWidth);
     ASSERT_EQ(png.height, kHeight);

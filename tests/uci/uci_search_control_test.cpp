@@ -86,8 +86,14 @@ TEST(UciSearchControl, CommandsDuringAnyDeepSearchAreHandledAtOnce) {
             session.HandleLine(Middlegame);
             session.HandleLine(go);
             ASSERT_GE(transcript.WaitForPrefix("info depth 2 "), 0);
+            const std::size_t before = transcript.Size();
             session.HandleLine("isready");
-            ASSERT_EQ(transcript.Lines().back(), "readyok");
+            // Answered before the call returns; the search may add info lines after it.
+            const std::vector<std::string> afterReady = transcript.Lines();
+            ASSERT_NE(std::find(afterReady.begin() + static_cast<std::ptrdiff_t>(before),
+                                afterReady.end(), "readyok"),
+                      afterReady.end());
+            EXPECT_TRUE(Matching(afterReady, "bestmove ").empty());
             EXPECT_EQ(session.HandleLine(followUp), std::string(followUp) != "quit");
             session.WaitForSearch();
             const std::vector<std::string> answers = Matching(transcript.Lines(), "bestmove ");

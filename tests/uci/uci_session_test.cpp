@@ -114,6 +114,7 @@ TEST(UciSession, BadInputIsAnsweredAndIgnored) {
         {"setoption name Co\x1bour value red", "unknown option 'Co\\x1Bour'; ignored"},
         {"setoption name Hash value lots", "Hash needs a whole number of megabytes, not 'lots'"},
         {"setoption value 3", "expected setoption name"},
+        {"go depth 3\x1b[1m", "bad number '3\\x1B[1m' after depth"},
         {"setoption name Hash value 0", "Hash 0 is out of range; 1 is used"},
         {"setoption name hash value 99999999999999999999999", "out of range; 1024 is used"},
     };

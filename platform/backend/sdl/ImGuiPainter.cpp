@@ -2,8 +2,11 @@
 
 #include <imgui.h>
 
+#include "platform/backend/sdl/GlApi.h"
+
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <cstdio>
 
 namespace Platform::Sdl {
@@ -60,6 +63,47 @@ void ImGuiPainter::Image(const UiRect& rect, glm::vec4 color) {
                                                   ToColor(color), layer.FontSize() * 0.3f);
 }
 
+ImGuiPainter::~ImGuiPainter() {
+    for (auto& [key, uploaded] : pictures)
+        glDeleteTextures(1, &uploaded.texture);
+}
+
+unsigned int ImGuiPainter::TextureOf(const TexturePtr& sprite) {
+    UploadedPicture& uploaded = pictures[sprite.get()];
+    if (uploaded.texture != 0)
+        return uploaded.texture;
+    uploaded.picture = sprite;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width, sprite->height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, sprite->rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    uploaded.texture = id;
+    return id;
+}
+
+void ImGuiPainter::Picture(const UiRect& rect, const TexturePtr& sprite, glm::vec4 color) {
+    const bool usable = sprite && sprite->width > 0 && sprite->height > 0 &&
+                        sprite->rgba.size() >= static_cast<std::size_t>(sprite->width) *
+                                                   static_cast<std::size_t>(sprite->height) * 4;
+    if (!usable) {
+        Image(rect, color);
+        return;
+    }
+    // The OpenGL backend of ImGui takes the texture name itself as the id.
+    const auto texture =
+        reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(TextureOf(sprite)));
+    // Row 0 is the bottom of the picture: the top of the rect reads v = 1.
+    ImGui::GetBackgroundDrawList()->AddImage(
+        texture, ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height),
+        ImVec2(0.0f, 1.0f), ImVec2(1.0f, 0.0f), ToColor(color));
+}
+
 bool ImGuiPainter::BeginControl(const UiRect& rect, bool interactable) {
     char id[32];
     std::snprintf(id, sizeof id, "##control%d", controlIndex++);
@@ -87,7 +131,8 @@ bool ImGuiPainter::Button(const UiRect& rect, std::string_view label, bool inter
                           glm::vec4 color) {
     bool clicked = false;
     if (BeginControl(rect, interactable)) {
-        const std::string text(label);
+        // The hidden suffix gives a button without a label (a picture button) an id of its own.
+        const std::string text = std::string(label) + "##button";
         const glm::vec4 hover = glm::min(color * 1.15f, glm::vec4(1.0f));
         const glm::vec4 active = color * 0.85f;
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(color.x, color.y, color.z, color.w));

@@ -1,6 +1,8 @@
 #pragma once
 // Paints UI controls with Dear ImGui: texts and images on the background draw list, each
 // interactive control in its own small borderless window so only its rect takes the pointer.
+#include <unordered_map>
+
 #include "platform/backend/sdl/ImGuiLayer.h"
 #include "platform/backend/sdl/UiPainter.h"
 
@@ -9,6 +11,9 @@ namespace Platform::Sdl {
 class ImGuiPainter final : public UiPainter {
   public:
     explicit ImGuiPainter(const ImGuiLayer& layer) : layer(layer) {}
+    ~ImGuiPainter() override;
+    ImGuiPainter(const ImGuiPainter&) = delete;
+    ImGuiPainter& operator=(const ImGuiPainter&) = delete;
 
     // Call after ImGuiLayer::BeginFrame, before any control.
     void BeginFrame();
@@ -16,6 +21,7 @@ class ImGuiPainter final : public UiPainter {
     void Text(const UiRect& rect, std::string_view text, float size, glm::vec4 color,
               UiAlign align) override;
     void Image(const UiRect& rect, glm::vec4 color) override;
+    void Picture(const UiRect& rect, const TexturePtr& sprite, glm::vec4 color) override;
     bool Button(const UiRect& rect, std::string_view label, bool interactable,
                 glm::vec4 color) override;
     bool Slider(const UiRect& rect, float& value, float min, float max, bool interactable) override;
@@ -32,8 +38,16 @@ class ImGuiPainter final : public UiPainter {
     bool BeginControl(const UiRect& rect, bool interactable);
     void EndControl(bool interactable);
 
+    // The GL texture of a picture, uploaded the first time it is drawn.
+    unsigned int TextureOf(const TexturePtr& sprite);
+
     const ImGuiLayer& layer;
     int controlIndex = 0;
+    struct UploadedPicture {
+        TexturePtr picture;  // held, so its address is never reused by another picture
+        unsigned int texture = 0;
+    };
+    std::unordered_map<const Texture2D*, UploadedPicture> pictures;
 };
 
 }  // namespace Platform::Sdl

@@ -101,9 +101,14 @@ void RuntimeHost::DrawUi(UiPainter& painter) {
             case ControlKind::Panel:
                 painter.Image(rect, static_cast<Panel*>(control)->color);
                 break;
-            case ControlKind::Image:
-                painter.Image(rect, static_cast<Image*>(control)->color);
+            case ControlKind::Image: {
+                const auto* image = static_cast<Image*>(control);
+                if (image->sprite)
+                    painter.Picture(rect, image->sprite, image->color);
+                else
+                    painter.Image(rect, image->color);
                 break;
+            }
             case ControlKind::Text: {
                 const auto* text = static_cast<Text*>(control);
                 painter.Text(rect, text->text, text->fontSize * textScale, text->color,

@@ -30,13 +30,15 @@ struct SdlAudioMixer::Converted {
 
 SdlAudioMixer::SdlAudioMixer() : generation(kChannels, 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Write(std::string("audio: no sound device (") + SDL_GetError() + "), running silent");
+        Log::Warning(std::string("audio: no sound device (") + SDL_GetError() +
+                     "), running silent");
         return;
     }
     // No format changes allowed: SDL converts to the device, so every clip is converted once
     // to exactly this format.
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::Write(std::string("audio: no sound device (") + Mix_GetError() + "), running silent");
+        Log::Warning(std::string("audio: no sound device (") + Mix_GetError() +
+                     "), running silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

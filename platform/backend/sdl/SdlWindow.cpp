@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/core/Clipboard.h"
+
 namespace Platform::Sdl {
 namespace {
 
@@ -63,6 +65,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         throw std::runtime_error("no OpenGL context: " + errors);
     }
     SDL_GL_MakeCurrent(window, context);
+    Platform::Clipboard::SetBackend(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     // Vsync keeps the frame rate at the display's and the battery cool; adaptive where offered.
     if (options.vsync) {
         if (SDL_GL_SetSwapInterval(-1) != 0)
@@ -73,6 +77,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
 }
 
 SdlWindow::~SdlWindow() {
+    Platform::Clipboard::SetBackend({});
     if (context != nullptr)
         SDL_GL_DeleteContext(context);
     if (window != nullptr)

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/Texture.h"
+
 namespace Platform::Sdl {
 
 struct UiRect {
@@ -26,6 +28,12 @@ class UiPainter {
     virtual void Text(const UiRect& rect, std::string_view text, float size, glm::vec4 color,
                       UiAlign align) = 0;
     virtual void Image(const UiRect& rect, glm::vec4 color) = 0;
+    // A picture tinted by `color`, its row 0 at the bottom of the rect. Painters that cannot
+    // draw pictures fill the rect instead.
+    virtual void Picture(const UiRect& rect, const TexturePtr& sprite, glm::vec4 color) {
+        (void)sprite;
+        Image(rect, color);
+    }
     // Interactive: true on the frame the control was clicked or changed. Taps on them never reach
     // the scene. Heights below the touch minimum are raised to it.
     // A control that is not interactable is drawn dimmed and ignores the pointer.

@@ -1,0 +1,57 @@
+#include "content/scenes/GameBoards.h"
+
+#include <string>
+#include <vector>
+
+#include "content/Assets.h"
+#include "content/boards/BoardGeometry.h"
+#include "content/boards/Boards.h"
+#include "menus/StylePanels.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderers.h"
+
+namespace Content {
+
+namespace {
+
+// Gives its object the look of board `boardNo` when the object first becomes active.
+class BoardLook : public Platform::Component {
+  public:
+    explicit BoardLook(int number) : boardNo(number) {}
+    int boardNo;
+
+    void Awake() override {
+        auto* renderer = GetComponent<Platform::MeshRenderer>();
+        if (renderer == nullptr || renderer->mesh)
+            return;
+        const BoardAsset& asset = Assets::Shared().Board(boardNo);
+        renderer->mesh = asset.mesh;
+        renderer->material = asset.material;
+    }
+};
+
+Platform::GameObject& BuildBoardObject(int boardNo) {
+    Platform::GameObject& board = Platform::GameObject::Create("Board " + std::to_string(boardNo));
+    // Hidden before anything is added, so only a shown board builds its look.
+    board.SetActive(boardNo == 1);
+    board.AddComponent<Platform::MeshRenderer>();
+    // The collider's top is the playing surface, so a touch on a square hits it there.
+    auto& collider = board.AddComponent<Platform::BoxCollider>();
+    collider.size = {2.0f * kFrameHalf, kBoardThickness, 2.0f * kFrameHalf};
+    collider.center = {0.0f, kBoardTopY - kBoardThickness * 0.5f, 0.0f};
+    board.AddComponent<BoardLook>(boardNo);
+    return board;
+}
+
+}  // namespace
+
+void BuildGameBoards() {
+    std::vector<Platform::Ref<Platform::GameObject>> boards;
+    for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo)
+        boards.emplace_back(BuildBoardObject(boardNo));
+    Platform::GameObject& chooser = Platform::GameObject::Create("setBoard");
+    chooser.AddComponent<setBoard>(std::move(boards));
+}
+
+}  // namespace Content

@@ -1,0 +1,128 @@
+#include "content/scenes/MainMenu.h"
+
+#include <memory>
+
+#include "content/Assets.h"
+#include "content/boards/Boards.h"
+#include "content/scenes/MainMenuParts.h"
+#include "content/scenes/MainMenuWidgets.h"
+#include "content/scenes/menu/StylesMusicCamera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderers.h"
+#include "platform/settings/PlayerPrefs.h"
+
+namespace Content {
+
+namespace {
+
+using namespace MenuWidgets;
+using Platform::GameObject;
+
+// The stored board on the backdrop (again after the board-style panel chose another).
+void ShowBackdropBoard() {
+    GameObject* board = GameObject::Find("Board");
+    auto* renderer = board != nullptr ? board->GetComponent<Platform::MeshRenderer>() : nullptr;
+    if (renderer == nullptr)
+        return;
+    const int stored = Platform::PlayerPrefs::GetInt("BoardNo");
+    const BoardAsset& asset =
+        Assets::Shared().Board(stored >= 1 && stored <= kBoardCount ? stored : 1);
+    renderer->mesh = asset.mesh;
+    renderer->material = asset.material;
+}
+
+// The chosen board seen from a low angle behind the menu's screens.
+void BuildBackdrop() {
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    auto& lens = camera.AddComponent<Platform::Camera>();
+    lens.fieldOfView = 40.0f;
+    lens.clearColor = {0.07f, 0.08f, 0.11f, 1.0f};
+    camera.GetTransform().SetPosition({30.0f, 16.0f, 22.0f});
+    camera.GetTransform().LookAt({0.0f, -4.0f, 0.0f});
+
+    GameObject& light = GameObject::Create("Directional Light");
+    light.AddComponent<Platform::Light>();
+    light.GetTransform().SetPosition({20.0f, 40.0f, -10.0f});
+    light.GetTransform().LookAt(glm::vec3(20.0f, 40.0f, -10.0f) + glm::vec3(-0.5f, -1.0f, 0.35f));
+
+    GameObject::Create("Board").AddComponent<Platform::MeshRenderer>();
+    ShowBackdropBoard();
+}
+
+// The main screen: the title and one button per kind of game, two to a row.
+void BuildMainScreenButtons(GameObject& mainScreen, const MainMenuParts::NameForms& forms,
+                            const MainMenuParts::CustomPanels& custom, StartGameValid& starts) {
+    AddText(mainScreen, "Title", "Kestrix", At({0.0f, 390.0f}, {1200.0f, 150.0f}), 130.0f);
+    AddText(mainScreen, "Subtitle", "Chess in three dimensions",
+            At({0.0f, 290.0f}, {1200.0f, 60.0f}), 40.0f, kCaptionColour);
+    const glm::vec2 size{720.0f, kControlHeight};
+    const float left = -390.0f, right = 390.0f;
+    const float rows[] = {150.0f, 10.0f, -130.0f, -270.0f};
+    AddButton(mainScreen, "TwoPlayers", "Two players", At({left, rows[0]}, size),
+              Switch(mainScreen, forms.twoPlayers));
+    AddButton(mainScreen, "AgainstComputer", "Against the computer", At({right, rows[0]}, size),
+              Switch(mainScreen, forms.againstComputer));
+    AddButton(mainScreen, "ComputerVsComputer", "Computer against computer",
+              At({left, rows[1]}, size), Switch(mainScreen, forms.computerVsComputer));
+    AddButton(mainScreen, "CustomGamePlain", "Custom position", At({right, rows[1]}, size),
+              Switch(mainScreen, custom.plain));
+    AddButton(mainScreen, "CustomGame", "Custom position with characters",
+              At({left, rows[2]}, size), Switch(mainScreen, custom.animated));
+    Platform::Ref<StartGameValid> target = starts;
+    AddButton(
+        mainScreen, "Situational", "Practice a position", At({left, rows[3]}, size),
+        [target] {
+            if (StartGameValid* s = target.Get())
+                s->Situational();
+        },
+        kStartColour);
+    AddButton(
+        mainScreen, "endgame", "Practice an endgame", At({right, rows[3]}, size),
+        [target] {
+            if (StartGameValid* s = target.Get())
+                s->endgame();
+        },
+        kStartColour);
+}
+
+}  // namespace
+
+void BuildMainMenu() {
+    BuildBackdrop();
+
+    GameObject& menu = GameObject::Create("Menu");
+    auto& starts = menu.AddComponent<StartGameValid>();
+
+    GameObject& canvas = GameObject::Create("Canvas");
+    GameObject& mainScreen =
+        AddPanel(canvas, "MainScreen", Platform::RectLayout::Stretch(), {0.0f, 0.0f, 0.0f, 0.35f});
+    const MainMenuParts::Screens screens{canvas, mainScreen, starts};
+    const MainMenuParts::NameForms forms = MainMenuParts::BuildNameForms(screens);
+    const MainMenuParts::CustomPanels custom = MainMenuParts::BuildCustomPanels(screens);
+    BuildMainScreenButtons(mainScreen, forms, custom, starts);
+
+    Platform::Ref<GameObject> mainRef = mainScreen;
+    auto stylesRef = std::make_shared<Platform::Ref<GameObject>>();  // made just below
+    StylePanels styles = BuildStylePanels(canvas, [mainRef, stylesRef] {
+        if (GameObject* panel = stylesRef->Get())
+            panel->SetActive(false);
+        ShowBackdropBoard();
+        if (GameObject* main = mainRef.Get())
+            main->SetActive(true);
+    });
+    *stylesRef = styles.root;
+    AddButton(mainScreen, "Styles", "Pieces and boards",
+              At({390.0f, -130.0f}, {720.0f, kControlHeight}), Switch(mainScreen, styles.root),
+              kQuietColour);
+    starts.meshReplacement = styles.meshReplacement;
+
+    AddBackgroundMusic();
+    AddSoundButtons(mainScreen);
+
+    starts.loadingScreen = MainMenuParts::BuildLoadingScreen(canvas);
+}
+
+}  // namespace Content

@@ -1,0 +1,210 @@
+// The name forms: two colour cards with a name field each (and a depth list where the computer
+// plays), a check button, and the start panel that follows.
+#include <string>
+
+#include "content/scenes/MainMenuParts.h"
+#include "content/scenes/MainMenuWidgets.h"
+#include "menus/names/BotvsBotCheck.h"
+#include "menus/names/CheckPlayersName.h"
+#include "menus/names/DefaultWhite_Black.h"
+#include "menus/names/checkbotandplayercolor.h"
+
+namespace Content::MainMenuParts {
+
+namespace {
+
+using namespace MenuWidgets;
+using Platform::GameObject;
+
+constexpr glm::vec2 kCardSize{680.0f, 560.0f};
+constexpr float kCardX = 390.0f;
+constexpr float kCardY = 30.0f;
+
+struct Card {
+    GameObject& object;
+    Platform::InputField& name;
+    Platform::Dropdown* depth = nullptr;
+    Platform::Button* swap = nullptr;
+};
+
+// A card of the form: its face, a caption, the name field and, for a computer, its depth list.
+// Card one carries the button that swaps the colours (on the card's own object, as the colour
+// lives in the card's name).
+Card AddCard(GameObject& form, bool first, const std::string& caption, const char* fieldName,
+             const char* depthName) {
+    const float x = first ? -kCardX : kCardX;
+    GameObject& object = GameObject::Create(first ? "Black" : "White", form);
+    object.AddComponent<Platform::Image>().rect = At({x, kCardY}, kCardSize);
+    AddText(object, "Caption", caption,
+            Platform::RectLayout::Centered({0.5f, 1.0f}, {620.0f, 80.0f}, {0.0f, -55.0f}), 50.0f,
+            kCaptionColour);
+    AddText(object, "NameLabel", "Name (up to 5 letters)",
+            Platform::RectLayout::Centered({0.5f, 1.0f}, {620.0f, 50.0f}, {0.0f, -125.0f}), 32.0f,
+            kCaptionColour);
+    auto& name = AddInputField(
+        object, fieldName, "",
+        Platform::RectLayout::Centered({0.5f, 1.0f}, {560.0f, kControlHeight}, {0.0f, -210.0f}));
+    Card card{object, name};
+    if (depthName != nullptr) {
+        AddText(object, "DepthLabel", "Depth",
+                Platform::RectLayout::Centered({0.5f, 1.0f}, {200.0f, kControlHeight},
+                                               {-190.0f, -345.0f}),
+                40.0f, kCaptionColour);
+        card.depth = &AddDropdown(object, depthName, DepthOptions(),
+                                  Platform::RectLayout::Centered(
+                                      {0.5f, 1.0f}, {300.0f, kControlHeight}, {90.0f, -345.0f}));
+        card.depth->SetValueWithoutNotify(2);  // depth 4
+    }
+    if (first) {
+        auto& swap = object.AddComponent<Platform::Button>();
+        swap.label = "Swap colours";
+        swap.color = kQuietColour;
+        swap.rect = At({x, kCardY - kCardSize.y * 0.5f + 75.0f}, {560.0f, kControlHeight});
+        card.swap = &swap;
+    }
+    return card;
+}
+
+// A form's title, cards' colours, error line and the buttons below the cards. The check button
+// is named after its action.
+struct FormFrame {
+    GameObject& panel;
+    DefaultWhite_Black& colours;
+    Platform::Text& error;
+    Platform::Button& check;
+};
+
+FormFrame AddFormFrame(GameObject& panel, const std::string& title, const char* checkName,
+                       const Card& one, const Card& two, GameObject& mainScreen) {
+    AddText(panel, "Title", title, At({0.0f, 420.0f}, {1500.0f, 110.0f}), 72.0f);
+    auto& error =
+        AddText(panel, "error", "", At({0.0f, -305.0f}, {1500.0f, 70.0f}), 40.0f, kErrorColour);
+    AddButton(panel, "Back", "Back", At({-390.0f, -420.0f}, {560.0f, kControlHeight}),
+              Switch(panel, mainScreen), kQuietColour);
+    auto& check = AddButton(panel, checkName, "Next",
+                            At({390.0f, -420.0f}, {560.0f, kControlHeight}), {}, kStartColour);
+    auto& colours = panel.AddComponent<DefaultWhite_Black>();
+    colours.One = one.object;
+    colours.Two = two.object;
+    colours.one = one.swap;
+    colours.inpuone = one.name;
+    colours.inputwo = two.name;
+    return {panel, colours, error, check};
+}
+
+// The panel after a form: the plain and the animated start of that kind of game.
+GameObject& AddStartPanel(GameObject& canvas, const std::string& name, const std::string& title,
+                          const char* plainAction, const char* animatedAction,
+                          std::function<void()> plain, std::function<void()> animated,
+                          GameObject& form) {
+    GameObject& panel = AddPanel(canvas, name, Platform::RectLayout::Stretch());
+    panel.SetActive(false);
+    AddText(panel, "Title", title, At({0.0f, 300.0f}, {1500.0f, 110.0f}), 72.0f);
+    AddButton(panel, plainAction, "Play", At({0.0f, 110.0f}, {760.0f, kControlHeight}),
+              std::move(plain), kStartColour);
+    AddButton(panel, animatedAction, "Play with characters",
+              At({0.0f, -40.0f}, {760.0f, kControlHeight}), std::move(animated), kStartColour);
+    AddButton(panel, "Back", "Back", At({0.0f, -260.0f}, {560.0f, kControlHeight}),
+              Switch(panel, form), kQuietColour);
+    return panel;
+}
+
+GameObject& NewForm(GameObject& canvas, const std::string& name) {
+    GameObject& form = AddPanel(canvas, name, Platform::RectLayout::Stretch());
+    form.SetActive(false);
+    return form;
+}
+
+template <void (StartGameValid::*action)()>
+std::function<void()> Start(StartGameValid& starts) {
+    Platform::Ref<StartGameValid> target = starts;
+    return [target] {
+        if (StartGameValid* s = target.Get())
+            (s->*action)();
+    };
+}
+
+}  // namespace
+
+NameForms BuildNameForms(const Screens& screens) {
+    GameObject& canvas = screens.canvas;
+    StartGameValid& starts = screens.starts;
+
+    // Two people.
+    GameObject& twoForm = NewForm(canvas, "TwoPlayersForm");
+    Card a1 = AddCard(twoForm, true, "Player 1", "text", nullptr);
+    Card a2 = AddCard(twoForm, false, "Player 2", "text1", nullptr);
+    FormFrame two = AddFormFrame(twoForm, "Two players", "checkname", a1, a2, screens.mainScreen);
+    GameObject& twoStart =
+        AddStartPanel(canvas, "TwoPlayersStart", "Two players", "NextInSelectionMethodOf_PvsP",
+                      "NextInSelectionMethodOf_PvsP_Anim",
+                      Start<&StartGameValid::NextInSelectionMethodOf_PvsP>(starts),
+                      Start<&StartGameValid::NextInSelectionMethodOf_PvsP_Anim>(starts), twoForm);
+    auto& names = twoForm.AddComponent<CheckPlayersName>();
+    names.text = a1.name;
+    names.text1 = a2.name;
+    names.next = twoStart;
+    names.thisobject = twoForm;
+    names.one = a1.object;
+    names.error = two.error;
+    Platform::Ref<CheckPlayersName> checkNames = names;
+    two.check.onClick.AddListener([checkNames] {
+        if (CheckPlayersName* c = checkNames.Get())
+            c->checkname();
+    });
+
+    // A person against the computer: card one is the computer's.
+    GameObject& botForm = NewForm(canvas, "AgainstComputerForm");
+    Card b1 = AddCard(botForm, true, "Computer", "text", "dropdown");
+    Card b2 = AddCard(botForm, false, "You", "text1", nullptr);
+    FormFrame bot =
+        AddFormFrame(botForm, "Against the computer", "endpressed", b1, b2, screens.mainScreen);
+    GameObject& botStart = AddStartPanel(
+        canvas, "AgainstComputerStart", "Against the computer", "playervsBotSelection",
+        "playervsBotSelectionAnima", Start<&StartGameValid::playervsBotSelection>(starts),
+        Start<&StartGameValid::playervsBotSelectionAnima>(starts), botForm);
+    auto& botCheck = botForm.AddComponent<checkbotandplayercolor>();
+    botCheck.text = b1.name;
+    botCheck.text1 = b2.name;
+    botCheck.dropdown = *b1.depth;
+    botCheck.botcard = b1.object;
+    botCheck.thisgameobject = botForm;
+    botCheck.selection = botStart;
+    botCheck.Botint_text = b1.name;
+    botCheck.Playerint_text = b2.name;
+    botCheck.error = bot.error;
+    Platform::Ref<checkbotandplayercolor> checkBot = botCheck;
+    bot.check.onClick.AddListener([checkBot] {
+        if (checkbotandplayercolor* c = checkBot.Get())
+            c->endpressed();
+    });
+
+    // The computer against itself.
+    GameObject& bvbForm = NewForm(canvas, "ComputerVsComputerForm");
+    Card c1 = AddCard(bvbForm, true, "Computer 1", "text", "one_D");
+    Card c2 = AddCard(bvbForm, false, "Computer 2", "text1", "two_D");
+    FormFrame bvb = AddFormFrame(bvbForm, "Computer against computer", "endbotvsbot", c1, c2,
+                                 screens.mainScreen);
+    GameObject& bvbStart = AddStartPanel(
+        canvas, "ComputerVsComputerStart", "Computer against computer", "Botvsbotselection",
+        "BotvsbotselectionAnima", Start<&StartGameValid::Botvsbotselection>(starts),
+        Start<&StartGameValid::BotvsbotselectionAnima>(starts), bvbForm);
+    auto& bvbCheck = bvbForm.AddComponent<BotvsBotCheck>();
+    bvbCheck.one = c1.object;
+    bvbCheck.text = c1.name;
+    bvbCheck.text1 = c2.name;
+    bvbCheck.one_D = *c1.depth;
+    bvbCheck.two_D = *c2.depth;
+    bvbCheck.thisgameobject = bvbForm;
+    bvbCheck.select = bvbStart;
+    bvbCheck.error = bvb.error;
+    Platform::Ref<BotvsBotCheck> checkBvb = bvbCheck;
+    bvb.check.onClick.AddListener([checkBvb] {
+        if (BotvsBotCheck* c = checkBvb.Get())
+            c->endbotvsbot();
+    });
+
+    return {twoForm, botForm, bvbForm};
+}
+
+}  // namespace Content::MainMenuParts

@@ -1,0 +1,37 @@
+#pragma once
+// The parts the main menu is built from, one file each.
+#include <string>
+
+#include "menus/loading/LoadingScreen.h"
+#include "menus/mode/StartGameValid.h"
+#include "platform/core/GameObject.h"
+
+namespace Content::MainMenuParts {
+
+// A panel of the menu that is opened from the main screen and leads back to it.
+struct Screens {
+    Platform::GameObject& canvas;
+    Platform::GameObject& mainScreen;
+    StartGameValid& starts;
+};
+
+// The three name forms, each followed by its start panel. Returns the three forms, in the order
+// two players, against the computer, computer against computer.
+struct NameForms {
+    Platform::GameObject& twoPlayers;
+    Platform::GameObject& againstComputer;
+    Platform::GameObject& computerVsComputer;
+};
+NameForms BuildNameForms(const Screens& screens);
+
+// The two custom-game panels: with characters ("PvsPAnim") and plain ("Game").
+struct CustomPanels {
+    Platform::GameObject& animated;
+    Platform::GameObject& plain;
+};
+CustomPanels BuildCustomPanels(const Screens& screens);
+
+// The loading screen, hidden until a start action uses it.
+LoadingScreen& BuildLoadingScreen(Platform::GameObject& mainCanvas);
+
+}  // namespace Content::MainMenuParts

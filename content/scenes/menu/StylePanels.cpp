@@ -1,0 +1,242 @@
+#include <string>
+#include <vector>
+
+#include "content/Assets.h"
+#include "content/boards/Boards.h"
+#include "content/meshes/PieceStyles.h"
+#include "content/scenes/PlainGameScenePieces.h"
+#include "content/scenes/menu/MenuPictures.h"
+#include "content/scenes/menu/StylesMusicCamera.h"
+#include "menus/StylePanels.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "platform/tasks/Background.h"
+#include "platform/ui/Controls.h"
+
+namespace Content {
+
+namespace {
+
+using Platform::GameObject;
+using Platform::RectLayout;
+
+const char* const kBoardNames[kBoardCount] = {"Wood", "Marble", "Slate", "Glass", "Garden"};
+
+// Draws a preview's picture on a worker when the preview is first shown (and those of its
+// neighbours, so a press rarely waits), one picture at a time, and puts it in its place as soon as
+// it is ready: opening the panel costs a few pictures, not all of them.
+class PreviewPictureLoader : public Platform::Component {
+  public:
+    struct Preview {
+        Platform::Ref<Platform::Image> image;
+        bool board = false;
+        int number = 0;
+    };
+    std::vector<Preview> previews;
+
+    void Update() override {
+        if (drawing)
+            return;
+        // The shown pictures first, then the ones a press of "<" or ">" shows next.
+        for (const bool neighbours : {false, true}) {
+            for (std::size_t k = 0; k < previews.size(); ++k) {
+                const Platform::Image* image = previews[k].image.Get();
+                if (image == nullptr || image->sprite)
+                    continue;
+                const bool wanted =
+                    neighbours ? Shown(k - 1, previews[k].board) || Shown(k + 1, previews[k].board)
+                               : image->IsVisible();
+                if (wanted) {
+                    drawing = true;
+                    StartTask(Draw(previews[k]));
+                    return;
+                }
+            }
+        }
+    }
+
+  private:
+    // Whether preview `k` (of the same panel) is on the screen; false outside the list.
+    bool Shown(std::size_t k, bool board) const {
+        if (k >= previews.size() || previews[k].board != board)
+            return false;
+        const Platform::Image* image = previews[k].image.Get();
+        return image != nullptr && image->IsVisible();
+    }
+
+    Platform::Task<void> Draw(Preview preview) {
+        const bool board = preview.board;
+        const int number = preview.number;
+        Platform::TexturePtr picture = co_await Platform::RunInBackground(
+            [board, number] { return board ? BoardPicture(number) : PieceStylePicture(number); });
+        if (Platform::Image* image = preview.image.Get()) {
+            image->sprite = std::move(picture);
+            image->color = glm::vec4(1.0f);
+        }
+        drawing = false;
+    }
+
+    bool drawing = false;
+};
+
+Platform::Text& AddText(GameObject& parent, const std::string& name, const std::string& text,
+                        const RectLayout& rect, float fontSize) {
+    GameObject& object = GameObject::Create(name, parent);
+    auto& label = object.AddComponent<Platform::Text>();
+    label.text = text;
+    label.rect = rect;
+    label.fontSize = fontSize;
+    return label;
+}
+
+Platform::Button& AddButton(GameObject& parent, const std::string& name, const std::string& label,
+                            const RectLayout& rect, std::function<void()> action) {
+    GameObject& object = GameObject::Create(name, parent);
+    auto& button = object.AddComponent<Platform::Button>();
+    button.label = label;
+    button.rect = rect;
+    button.onClick.AddListener(std::move(action));
+    return button;
+}
+
+GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayout& rect,
+                     glm::vec4 color) {
+    GameObject& object = GameObject::Create(name, parent);
+    auto& panel = object.AddComponent<Platform::Panel>();
+    panel.rect = rect;
+    panel.color = color;
+    return object;
+}
+
+const glm::vec2 kPictureSize{780.0f, 439.0f};  // 16:9, like the pictures
+const glm::vec4 kPanelColour{0.10f, 0.12f, 0.17f, 0.95f};
+const glm::vec4 kPictureWaiting{0.16f, 0.19f, 0.26f, 1.0f};
+
+// One picture with its caption; the picture is filled in by the loader.
+GameObject& AddPreview(GameObject& panel, const std::string& name, const std::string& caption,
+                       PreviewPictureLoader& loader, bool board, int number) {
+    GameObject& preview = GameObject::Create(name, panel);
+    auto& image = preview.AddComponent<Platform::Image>();
+    image.rect = RectLayout::Centered({0.5f, 0.5f}, kPictureSize, {0.0f, 40.0f});
+    image.color = kPictureWaiting;  // until its picture is drawn
+    AddText(preview, "Caption", caption,
+            RectLayout::Centered({0.5f, 0.0f}, {520.0f, 70.0f}, {0.0f, -45.0f}), 40.0f);
+    loader.previews.push_back({image, board, number});
+    return preview;
+}
+
+int StoredBoardIndex(int previewCount) {
+    const int boardNo = Platform::PlayerPrefs::GetInt("BoardNo");
+    return boardNo >= 1 && boardNo <= previewCount ? boardNo - 1 : 0;
+}
+
+}  // namespace
+
+StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
+    GameObject& root =
+        AddPanel(canvas, "StylesPanel", RectLayout::Stretch(), {0.04f, 0.05f, 0.08f, 0.97f});
+    auto& loader = root.AddComponent<PreviewPictureLoader>();
+    AddText(root, "StylesTitle", "Pieces and boards",
+            RectLayout::Centered({0.5f, 1.0f}, {1200.0f, 100.0f}, {0.0f, -70.0f}), 64.0f);
+
+    // The templates every plain game copies its pieces from, and the meshes of each style.
+    GameObject& templatesObject = GameObject::Create("PieceTemplates", root);
+    std::vector<std::shared_ptr<GameObject>>& all = PlainPieceTemplates();
+    const PieceTemplates prefabs(all.begin() + 1, all.begin() + 1 + kStyleTemplateCount);
+    Assets& assets = Assets::Shared();
+    auto meshesOf = [&assets](int style) {
+        StyleMeshes meshes;
+        for (PieceKind kind : kAllPieceKinds)
+            meshes.push_back(assets.PieceMesh(style, kind));
+        return meshes;
+    };
+    // The restorer runs when the panel is first shown: the panel then starts at the default look.
+    auto& reset = templatesObject.AddComponent<ResetMesh>();
+    reset.prefabs = prefabs;
+    reset.DefaltMesh = meshesOf(kDefaultPieceStyle);
+    for (int t = 0; t < kStyleTemplateCount; ++t)
+        reset.DefaultHeights.push_back(StyleTemplateHeight(kDefaultPieceStyle, t));
+    auto& replacement = templatesObject.AddComponent<MeshReplacement>();
+    replacement.resetMesh = reset;
+    replacement.prefabs = prefabs;
+    replacement.MeshedOfStyle1 = meshesOf(1);
+    replacement.MeshedOfStyle2 = meshesOf(2);
+    replacement.MeshedOfStyle3 = meshesOf(3);
+    replacement.MeshedOfStyle4 = meshesOf(4);
+    replacement.MeshedOfStyle5 = meshesOf(5);
+
+    // Pieces, on the left.
+    GameObject& piecePanel = AddPanel(
+        root, "PieceStylePanel",
+        RectLayout::Centered({0.25f, 0.5f}, {900.0f, 660.0f}, {20.0f, 13.0f}), kPanelColour);
+    AddText(piecePanel, "PieceTitle", "Pieces",
+            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
+    auto& pieces = piecePanel.AddComponent<PieceStyleChgange>();
+    pieces.meshReplacement = replacement;
+    for (int style = 0; style < kPieceStyleCount; ++style) {
+        const std::string caption = PieceStyleShape(style).name + (style == 0 ? " (default)" : "");
+        pieces.PieceImage.emplace_back(AddPreview(piecePanel, "Style " + std::to_string(style),
+                                                  caption, loader, false, style));
+    }
+    GameObject& animated = GameObject::Create("nextAnim", piecePanel);
+    auto& animatedText = animated.AddComponent<Platform::Text>();
+    animatedText.text = "The animated games show these pieces as characters";
+    animatedText.rect = RectLayout::Centered({0.5f, 0.0f}, {860.0f, 40.0f}, {0.0f, 25.0f});
+    animatedText.fontSize = 26.0f;
+    animatedText.color = {0.75f, 0.80f, 0.9f, 1.0f};
+    GameObject& plain = GameObject::Create("nextold", piecePanel);
+    auto& plainText = plain.AddComponent<Platform::Text>();
+    plainText.text = "This look is used in the games with plain pieces";
+    plainText.rect = animatedText.rect;
+    plainText.fontSize = 26.0f;
+    plainText.color = animatedText.color;
+    pieces.nextAnim = animated;
+    pieces.nextold = plain;
+    const Platform::Ref<PieceStyleChgange> piecesRef(pieces);
+    AddButton(piecePanel, "PiecePrevious", "<",
+              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 100.0f}, {95.0f, 95.0f}), [piecesRef] {
+                  if (PieceStyleChgange* p = piecesRef.Get())
+                      p->previous();
+              });
+    AddButton(piecePanel, "PieceNext", ">",
+              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 100.0f}, {-95.0f, 95.0f}), [piecesRef] {
+                  if (PieceStyleChgange* p = piecesRef.Get())
+                      p->next();
+              });
+
+    // Boards, on the right.
+    GameObject& boardPanel = AddPanel(
+        root, "BoardStylePanel",
+        RectLayout::Centered({0.75f, 0.5f}, {900.0f, 660.0f}, {-20.0f, 13.0f}), kPanelColour);
+    AddText(boardPanel, "BoardTitle", "Board",
+            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
+    auto& boards = boardPanel.AddComponent<BoardStyleChgange>();
+    for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo)
+        boards.boardImage.emplace_back(AddPreview(boardPanel, "Board " + std::to_string(boardNo),
+                                                  kBoardNames[boardNo - 1], loader, true, boardNo));
+    // The panel opens at the board already chosen, so looking never changes the choice.
+    boards.i = StoredBoardIndex(kBoardCount);
+    boards.j = boards.i + 1;
+    const Platform::Ref<BoardStyleChgange> boardsRef(boards);
+    AddButton(boardPanel, "BoardPrevious", "<",
+              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 100.0f}, {95.0f, 95.0f}), [boardsRef] {
+                  if (BoardStyleChgange* b = boardsRef.Get())
+                      b->previous();
+              });
+    AddButton(boardPanel, "BoardNext", ">",
+              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 100.0f}, {-95.0f, 95.0f}), [boardsRef] {
+                  if (BoardStyleChgange* b = boardsRef.Get())
+                      b->next();
+              });
+
+    AddButton(root, "StylesBack", "Back",
+              RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {0.0f, 90.0f}),
+              [back = std::move(onBack)] {
+                  if (back)
+                      back();
+              });
+
+    root.SetActive(false);
+    return {root, replacement};
+}
+
+}  // namespace Content

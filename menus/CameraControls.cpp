@@ -1,0 +1,108 @@
+#include "menus/CameraControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
+    if (Platform::GameObject* o = object.Get())
+        o->SetActive(value);
+}
+
+}  // namespace
+
+void SwitchCamera::Start() {
+    SetActive(cam1, true);
+    SetActive(cam2, false);
+}
+
+void SwitchCamera::changecamerameth() {
+    if (a) {
+        SetActive(cam1, true);
+        SetActive(cam2, false);
+    } else {
+        SetActive(cam1, false);
+        SetActive(cam2, true);
+    }
+    a = !a;
+}
+
+void changecamerangle::Update() {
+    // Find looks at active objects only, so a switched-off camera is never taken.
+    if (Platform::GameObject* cam = Platform::GameObject::Find("Cam1")) {
+        currentcam = cam;
+        anim = cam->GetComponent<Platform::Animator>();
+    }
+    if (Platform::GameObject* cam = Platform::GameObject::Find("Cam2")) {
+        currentcam = cam;
+        anim = cam->GetComponent<Platform::Animator>();
+    }
+}
+
+void changecamerangle::Onpressed() {
+    const std::int32_t taken = i++;
+    Platform::Animator* animator = anim.Get();
+    switch (taken) {
+        case 0:
+            if (animator != nullptr) {
+                animator->SetBool("down", false);
+                animator->SetBool("up", true);
+            }
+            break;
+        case 1:
+            if (animator != nullptr) {
+                animator->SetBool("up", false);
+                animator->SetBool("down", true);
+            }
+            break;
+        default:
+            if (animator != nullptr) {
+                animator->SetBool("up", false);
+                animator->SetBool("down", false);
+            }
+            i = 0;
+            break;
+    }
+}
+
+float CameraTilt::TargetOffset() const {
+    const Platform::Animator* a = animator.Get();
+    if (a == nullptr)
+        return 0.0f;
+    if (a->GetBool("up"))
+        return upDegrees;
+    if (a->GetBool("down"))
+        return downDegrees;
+    return 0.0f;
+}
+
+void CameraTilt::Start() {
+    animator = GetComponent<Platform::Animator>();
+    baseArm = GetTransform().Position() - pivot;
+}
+
+void CameraTilt::Update() {
+    const float target = TargetOffset();
+    if (offset == target)
+        return;
+    const float step = degreesPerSecond * Platform::Time::DeltaTime();
+    offset = target > offset ? std::min(target, offset + step) : std::max(target, offset - step);
+    // Elevation of the arm above the ground plane, changed by the offset and kept short of
+    // straight above (where "look at" loses its up direction) and of the ground.
+    const glm::vec2 flat(baseArm.x, baseArm.z);
+    const float ground = glm::length(flat);
+    const float length = glm::length(baseArm);
+    if (length <= 0.0f || ground <= 0.0f)
+        return;
+    const float elevation = std::clamp(std::atan2(baseArm.y, ground) + glm::radians(offset),
+                                       glm::radians(5.0f), glm::radians(85.0f));
+    const glm::vec2 along = flat / ground * (length * std::cos(elevation));
+    const glm::vec3 arm(along.x, length * std::sin(elevation), along.y);
+    Platform::Transform& t = GetTransform();
+    t.SetPosition(pivot + arm);
+    t.LookAt(pivot);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The game scenes' two views and the tilt of the active one.
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+// Switches between the camera objects "Cam1" and "Cam2"; the first press shows "Cam2".
+class SwitchCamera : public Platform::Component {
+  public:
+    Platform::Ref<Platform::GameObject> cam1;
+    Platform::Ref<Platform::GameObject> cam2;
+    bool a = false;
+
+    void Start() override;
+    void changecamerameth();
+};
+
+// Tilts the active camera ("Cam2" when both are active) through its animator's "up" and "down"
+// parameters: presses cycle tilted up, tilted down, level.
+class changecamerangle : public Platform::Component {
+  public:
+    Platform::Ref<Platform::GameObject> currentcam;
+    Platform::Ref<Platform::Animator> anim;
+    std::int32_t i = 0;
+
+    void Update() override;
+    void Onpressed();
+};
+
+// Eases its camera round the point it looks at, up or down, towards the tilt its animator's
+// "up" / "down" parameters ask for, so a tilt moves smoothly and the board stays in view. It sits
+// on the camera object beside the animator.
+class CameraTilt : public Platform::Component {
+  public:
+    glm::vec3 pivot{0.0f};       // the point the camera keeps looking at
+    float upDegrees = 18.0f;     // "up": the camera climbs towards a view from above
+    float downDegrees = -14.0f;  // "down": it sinks towards a flatter view along the board
+    float degreesPerSecond = 45.0f;
+
+    float CurrentOffset() const { return offset; }
+    float TargetOffset() const;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    Platform::Ref<Platform::Animator> animator;
+    float offset = 0.0f;
+    glm::vec3 baseArm{0.0f};  // from the pivot to the camera, untilted
+};

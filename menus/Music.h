@@ -1,0 +1,52 @@
+#pragma once
+// The background music object and the music on/off button.
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Controls.h"
+
+inline constexpr const char* kMusicObjectName = "BGSound";
+inline constexpr const char* kMusicTag = "music";
+inline constexpr float kMusicOnVolume = 0.1f;
+
+// On the object "BGSound" tagged "music": lives for the whole run (a copy a later scene brings
+// removes itself) and plays random tracks one after another, each next one when the one playing
+// ends. A track whose clip is not there yet (still being rendered) starts as soon as it is.
+class BGSound : public Platform::Component {
+  public:
+    std::vector<Platform::Ref<Platform::AudioSource>> asour;  // one per track
+    std::int32_t i = 0;
+
+    void star() {}
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    void PlayTrack(int index);
+    void NextTrack();
+    bool waitingForClip = false;
+    bool started = false;
+};
+
+// The music on/off picture button, and `close`: wipe every stored setting, then quit.
+class soundonroff : public Platform::Component {
+  public:
+    Platform::Ref<Platform::Image> button;  // the button's picture
+    bool ok = false;
+    Platform::TexturePtr on;  // music on
+    Platform::TexturePtr tw;  // music off
+    Platform::Ref<Platform::GameObject> bgsound;
+
+    void Start() override;
+    void clickme();
+    void close();
+
+  private:
+    static BGSound* FindMusic(Platform::Ref<Platform::GameObject>& into);
+};

@@ -1,0 +1,139 @@
+#include "menus/StylePanels.h"
+
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/settings/PlayerPrefs.h"
+
+namespace {
+
+const std::string kBoardNoKey = "BoardNo";
+constexpr int kHonouredBoards = 5;
+
+void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
+    if (Platform::GameObject* o = object.Get())
+        o->SetActive(value);
+}
+
+}  // namespace
+
+// Piece-style panel.
+
+void PieceStyleChgange::HidePreviews() {
+    for (const auto& preview : PieceImage)
+        SetActive(preview, false);
+}
+
+void PieceStyleChgange::Start() {
+    HidePreviews();
+    if (!PieceImage.empty())
+        SetActive(PieceImage.front(), true);
+}
+
+void PieceStyleChgange::Update() {
+    if (i >= 0 && i < static_cast<std::int32_t>(PieceImage.size()))
+        SetActive(PieceImage[static_cast<std::size_t>(i)], true);
+    if (i == 0) {
+        SetActive(nextold, false);
+        SetActive(nextAnim, true);
+        // Logged when the first preview comes back, not on every frame it stays.
+        if (loggedPreview != 0)
+            Platform::Log::Write("hjhj");
+    } else {
+        SetActive(nextAnim, false);
+        SetActive(nextold, true);
+    }
+    loggedPreview = i;
+}
+
+void PieceStyleChgange::ApplyPreviewStyle() {
+    if (i < 0 || i >= static_cast<std::int32_t>(PieceImage.size()))
+        return;
+    const Platform::GameObject* preview = PieceImage[static_cast<std::size_t>(i)].Get();
+    if (preview == nullptr)
+        return;
+    const int style = StyleNumberOfName(preview->Name(), nameee);
+    if (MeshReplacement* replacement = meshReplacement.Get())
+        replacement->ApplyNumberedStyle(style);
+}
+
+void PieceStyleChgange::next() {
+    HidePreviews();
+    if (i < static_cast<std::int32_t>(PieceImage.size()) - 1)
+        ++i;
+    ApplyPreviewStyle();
+}
+
+void PieceStyleChgange::previous() {
+    HidePreviews();
+    if (i > 0)
+        --i;
+    ApplyPreviewStyle();
+}
+
+// The style its own object names, once per lifetime.
+
+void setmeshostyle::Update() {
+    if (a)
+        return;
+    // Once, not on every frame: the log is a file.
+    Platform::Log::Write("SecondStyle");
+    Platform::Log::Write("aaaa");
+    const int style = StyleNumberOfName(GetGameObject().Name(), nameee);
+    if (style >= kFirstPieceStyle && style <= kLastPieceStyle)
+        if (MeshReplacement* replacement = meshReplacement.Get())
+            replacement->ApplyNumberedStyle(style);
+    a = true;
+}
+
+// Board-style panel.
+
+void BoardStyleChgange::HidePreviews() {
+    for (const auto& preview : boardImage)
+        SetActive(preview, false);
+}
+
+void BoardStyleChgange::Start() {
+    HidePreviews();
+    // The preview of the board number the panel was given (the first unless set otherwise).
+    if (i >= 0 && i < static_cast<std::int32_t>(boardImage.size()))
+        SetActive(boardImage[static_cast<std::size_t>(i)], true);
+}
+
+void BoardStyleChgange::Update() {
+    if (i >= 0 && i < static_cast<std::int32_t>(boardImage.size()))
+        SetActive(boardImage[static_cast<std::size_t>(i)], true);
+    // Every write goes to disk: write only when the stored number differs.
+    if (Platform::PlayerPrefs::GetInt(kBoardNoKey) != j ||
+        !Platform::PlayerPrefs::HasKey(kBoardNoKey))
+        Platform::PlayerPrefs::SetInt(kBoardNoKey, j);
+}
+
+void BoardStyleChgange::next() {
+    HidePreviews();
+    if (i < static_cast<std::int32_t>(boardImage.size()) - 1) {
+        ++i;
+        ++j;
+    }
+}
+
+void BoardStyleChgange::previous() {
+    HidePreviews();
+    if (i > 0) {
+        --i;
+        --j;
+    }
+}
+
+// The game scene's board.
+
+void setBoard::Awake() {
+    const int boardNo = Platform::PlayerPrefs::GetInt(kBoardNoKey);
+    if (boardNo < 1 || boardNo > kHonouredBoards || boardNo > static_cast<int>(Boards.size()))
+        return;
+    // The chosen board alone: the scene's default board would otherwise show through it.
+    for (std::size_t n = 0; n < Boards.size(); ++n)
+        if (static_cast<int>(n) != boardNo - 1)
+            SetActive(Boards[n], false);
+    SetActive(Boards[static_cast<std::size_t>(boardNo - 1)], true);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The menu panels that cycle through the piece styles and the boards, the component that applies
+// the style named by its own object, and the game scene's board switch.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "menus/PieceStyles.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+// Piece-style panel: one preview per selectable style, each named "word N"; next/previous show
+// the neighbouring preview and apply its style.
+class PieceStyleChgange : public Platform::Component {
+  public:
+    std::vector<Platform::Ref<Platform::GameObject>> PieceImage;
+    std::int32_t i = 0;
+    Platform::Ref<MeshReplacement> meshReplacement;
+    Platform::Ref<Platform::GameObject> nextold;   // shown for every preview but the first
+    Platform::Ref<Platform::GameObject> nextAnim;  // shown for the first preview
+    std::vector<std::string> nameee;
+
+    void Start() override;
+    void Update() override;
+    void next();
+    void previous();
+
+  private:
+    void HidePreviews();
+    void ApplyPreviewStyle();
+    std::int32_t loggedPreview = -1;
+};
+
+// Applies, once, the style its own object's name gives ("Style 2").
+class setmeshostyle : public Platform::Component {
+  public:
+    Platform::Ref<MeshReplacement> meshReplacement;
+    std::vector<std::string> nameee;
+    bool a = false;
+
+    void Update() override;
+};
+
+// Board-style panel: one preview per board; the board number shown is written to "BoardNo".
+class BoardStyleChgange : public Platform::Component {
+  public:
+    std::vector<Platform::Ref<Platform::GameObject>> boardImage;
+    std::int32_t i = 0;
+    std::int32_t j = 1;  // the board number, always i + 1
+
+    void Start() override;
+    void Update() override;
+    void next();
+    void previous();
+
+  private:
+    void HidePreviews();
+};
+
+// In a game scene: shows the board "BoardNo" names (1..5) when its object is created; for any
+// other number the scene's boards stay as they are.
+class setBoard : public Platform::Component {
+  public:
+    std::vector<Platform::Ref<Platform::GameObject>> Boards;  // board number n is entry n - 1
+
+    setBoard() = default;
+    // The boards are handed over at creation: the choice is made as the component is added.
+    explicit setBoard(std::vector<Platform::Ref<Platform::GameObject>> boards)
+        : Boards(std::move(boards)) {}
+
+    void Awake() override;
+};
+
+// Kept for the scenes' sake; it does nothing.
+class setboardmaterial : public Platform::Component {
+  public:
+    std::int32_t a = 0;
+};

@@ -1,0 +1,113 @@
+#include "menus/custom/MenuUiController.h"
+
+#include <charconv>
+#include <exception>
+
+#include "engine/Playability.h"
+#include "match/Dependency/SceneLoading.h"
+#include "platform/core/Application.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+
+using Kestrix::Dependency::SceneLoading;
+using Kestrix::Dependency::SceneLoading1;
+using ChessBoard = Assets::Project::ChessEngine::Board;
+
+namespace {
+
+std::string Caption(const Platform::Ref<Platform::Dropdown>& list) {
+    const Platform::Dropdown* l = list.Get();
+    return l != nullptr ? l->CaptionText() : std::string();
+}
+
+// The selected option read as a decimal number (0 when it is none).
+int Depth(const Platform::Ref<Platform::Dropdown>& list) {
+    const std::string text = Caption(list);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+void MenuUiController::Start() {
+    if (Platform::Text* error = ErrorText.Get())
+        error->text.clear();
+    if (Platform::Dropdown* white = WhiteChoice.Get())
+        white->onValueChanged.AddListener([this](int index) { OnWhiteChoiceChanged(index); });
+    if (Platform::Dropdown* black = BlackChoice.Get())
+        black->onValueChanged.AddListener([this](int index) { OnBlackChoiceChanged(index); });
+    ShowDepthFor(WhiteDepth, 0);
+    ShowDepthFor(BlackDepth, 0);
+    if (Platform::Button* start = StartButton.Get())
+        start->onClick.AddListener([this] { OnStartClicked(); });
+    if (Platform::Button* exit = ExitButton.Get())
+        exit->onClick.AddListener([this] { OnExitClicked(); });
+}
+
+void MenuUiController::OnWhiteChoiceChanged(int index) {
+    ShowDepthFor(WhiteDepth, index);
+}
+
+void MenuUiController::OnBlackChoiceChanged(int index) {
+    ShowDepthFor(BlackDepth, index);
+}
+
+void MenuUiController::ShowDepthFor(const Platform::Ref<Platform::Dropdown>& depth, int index) {
+    Platform::Dropdown* list = depth.Get();
+    if (list == nullptr)
+        return;
+    list->GetTransform().SetLocalScale({1.0f, static_cast<float>(index), 1.0f});
+    list->GetGameObject().SetActive(index != 0);
+}
+
+void MenuUiController::OnStartClicked() {
+    using Names = SceneLoading1::Parameters;
+    const std::string typed = Fen.Get() != nullptr ? Fen->TextValue() : std::string();
+    try {
+        EmptyStores();
+        Kestrix::Dependency::InjectionContext& store = SceneLoading1::Context();
+        store.Inject<std::string>(Names::WhiteChoice, Caption(WhiteChoice));
+        store.Inject<std::string>(Names::BlackChoice, Caption(BlackChoice));
+        store.Inject<int>(Names::WhiteDepth, Depth(WhiteDepth));
+        store.Inject<int>(Names::BlackDepth, Depth(BlackDepth));
+        store.Inject<std::string>(Names::Fen, typed);
+        auto board = std::make_shared<ChessBoard>(typed.empty() ? StartFen : typed);
+        // The board reads a text as it stands; one the rules cannot play is refused as well.
+        if (const auto problem = Assets::Project::ChessEngine::CheckPlayable(*board))
+            throw std::invalid_argument(*problem);
+        FileBoard(std::move(board));
+    } catch (const std::exception& e) {
+        Platform::Log::Write(std::string("MenuUiController: ") + e.what());
+        if (Platform::Text* error = ErrorText.Get())
+            error->text = kInvalidFen;
+        return;
+    }
+    try {
+        Platform::SceneManager::LoadScene(SceneToLoad());
+    } catch (const std::invalid_argument& e) {
+        // A scene this build does not have: the menu stays as it is.
+        Platform::Log::Write(std::string("MenuUiController: ") + e.what());
+    }
+}
+
+void MenuUiController::OnExitClicked() {
+    Platform::Application::Quit();
+}
+
+void MenuUiController::EmptyStores() {
+    SceneLoading::Context().Clear();
+    SceneLoading1::Context().Clear();
+}
+
+void MenuUiController::FileBoard(std::shared_ptr<ChessBoard> board) {
+    SceneLoading::Context().Inject(SceneLoading::Parameters::Board, std::move(board));
+}
+
+void MenuUiController1::EmptyStores() {
+    SceneLoading1::Context().Clear();
+}
+
+void MenuUiController1::FileBoard(std::shared_ptr<ChessBoard> board) {
+    SceneLoading1::Context().Inject(SceneLoading1::Parameters::Board, std::move(board));
+}

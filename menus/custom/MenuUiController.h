@@ -1,0 +1,47 @@
+#pragma once
+// The custom-game panel: a kind of player and a depth for each colour, and a starting position
+// typed as FEN (empty for the standard start). Start files the choices as scene parameters and
+// loads the game; a position that cannot be read or played keeps the panel up with
+// "Invalid FEN format. Try again.". MenuUiController starts the animated "PvsPAnim";
+// MenuUiController1 the plain "Game".
+#include <memory>
+#include <string>
+
+#include "engine/Board.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Controls.h"
+
+class MenuUiController : public Platform::Component {
+  public:
+    Platform::Ref<Platform::Dropdown> WhiteChoice, BlackChoice;  // "Human" or a computer
+    Platform::Ref<Platform::Dropdown> WhiteDepth, BlackDepth;    // decimal depths
+    Platform::Ref<Platform::InputField> Fen;
+    Platform::Ref<Platform::Button> StartButton, ExitButton;
+    Platform::Ref<Platform::Text> ErrorText;
+    std::string StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+    static constexpr const char* kInvalidFen = "Invalid FEN format. Try again.";
+
+    void Start() override;
+    void OnWhiteChoiceChanged(int index);
+    void OnBlackChoiceChanged(int index);
+    void OnStartClicked();
+    void OnExitClicked();
+
+  protected:
+    // Where this panel files the board and which scene it loads.
+    virtual void EmptyStores();
+    virtual void FileBoard(std::shared_ptr<Assets::Project::ChessEngine::Board> board);
+    virtual const char* SceneToLoad() const { return "PvsPAnim"; }
+
+  private:
+    // The depth list follows its choice list: shown for a computer, flat and hidden for a person.
+    static void ShowDepthFor(const Platform::Ref<Platform::Dropdown>& depth, int index);
+};
+
+class MenuUiController1 : public MenuUiController {
+  protected:
+    void EmptyStores() override;
+    void FileBoard(std::shared_ptr<Assets::Project::ChessEngine::Board> board) override;
+    const char* SceneToLoad() const override { return "Game"; }
+};

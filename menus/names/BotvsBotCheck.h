@@ -1,0 +1,17 @@
+#pragma once
+// The name form of the computer against itself: both names and depths under the colours of
+// their cards (list option n is depth n + 2).
+#include "platform/core/GameObject.h"
+#include "platform/ui/Controls.h"
+
+class BotvsBotCheck : public Platform::Component {
+  public:
+    Platform::Ref<Platform::GameObject> one;          // card one; its name is its colour
+    Platform::Ref<Platform::InputField> text, text1;  // names on card one and card two
+    Platform::Ref<Platform::Dropdown> one_D, two_D;   // depths on card one and card two
+    Platform::Ref<Platform::GameObject> thisgameobject;
+    Platform::Ref<Platform::GameObject> select;  // the panel to open
+    Platform::Ref<Platform::Text> error;
+
+    void endbotvsbot();
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The name form of a game between two people: stores the names under the colours of their
+// cards and opens the next panel.
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Controls.h"
+
+class CheckPlayersName : public Platform::Component {
+  public:
+    Platform::Ref<Platform::InputField> text, text1;  // names on card one and card two
+    Platform::Ref<Platform::GameObject> next;         // the panel to open
+    Platform::Ref<Platform::GameObject> thisobject;   // this form
+    std::string A, B;                                 // the two names after a passed check
+    Platform::Ref<Platform::GameObject> one;          // card one; its name is its colour
+    Platform::Ref<Platform::Text> error;
+
+    void checkname();
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The two colour cards of a name form. A card's colour is the name of its object ("Black" or
+// "White"); the button on card one swaps the colours of both cards, their faces and the
+// placeholders of their name fields.
+#include <glm/glm.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Controls.h"
+
+class DefaultWhite_Black : public Platform::Component {
+  public:
+    Platform::Ref<Platform::GameObject> One, Two;  // the card objects
+    Platform::Ref<Platform::Button> one, two;      // the buttons on them
+    // The card faces, as the fill of each card's picture.
+    glm::vec4 blacksprit{0.12f, 0.12f, 0.14f, 1.0f};
+    glm::vec4 whitesprit{0.93f, 0.91f, 0.86f, 1.0f};
+    Platform::Ref<Platform::InputField> inpuone, inputwo;
+
+    void Start() override;
+    void clickkk();
+
+  private:
+    void MakeCard(const Platform::Ref<Platform::GameObject>& card,
+                  const Platform::Ref<Platform::InputField>& field, bool black) const;
+};

@@ -1,0 +1,42 @@
+#include "menus/names/NameCheck.h"
+
+#include "menus/names/VisibleLength.h"
+
+bool CheckNames(const Platform::Ref<Platform::InputField>& text,
+                const Platform::Ref<Platform::InputField>& text1,
+                const Platform::Ref<Platform::Text>& error, const NameMessages& messages) {
+    if (VisibleLength(FieldText(text)) > kLongestName ||
+        VisibleLength(FieldText(text1)) > kLongestName) {
+        SetError(error, messages.tooLong);
+        return false;
+    }
+    for (const auto* field : {&text, &text1}) {
+        if (Platform::InputField* f = field->Get(); f != nullptr && f->TextValue().empty())
+            f->SetText(f->placeholder);
+    }
+    if (FieldText(text) == FieldText(text1)) {
+        SetError(error, messages.same);
+        return false;
+    }
+    return true;
+}
+
+std::string FieldText(const Platform::Ref<Platform::InputField>& field) {
+    const Platform::InputField* f = field.Get();
+    return f != nullptr ? f->TextValue() : std::string();
+}
+
+std::string ObjectName(const Platform::Ref<Platform::GameObject>& object) {
+    const Platform::GameObject* o = object.Get();
+    return o != nullptr ? o->Name() : std::string();
+}
+
+void ShowPanel(const Platform::Ref<Platform::GameObject>& panel, bool visible) {
+    if (Platform::GameObject* p = panel.Get())
+        p->SetActive(visible);
+}
+
+void SetError(const Platform::Ref<Platform::Text>& error, const std::string& text) {
+    if (Platform::Text* e = error.Get())
+        e->text = text;
+}

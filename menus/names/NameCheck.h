@@ -1,0 +1,28 @@
+#pragma once
+// The check the three name forms share: neither name longer than five characters as a person
+// sees them, an empty field standing for its placeholder (the card's colour), and two different
+// names. A refusal shows its message in the form's error line and leaves everything else alone.
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Controls.h"
+
+struct NameMessages {
+    const char* tooLong;
+    const char* same;
+};
+
+inline constexpr std::size_t kLongestName = 5;
+
+// True when the two names pass; the fields then hold them (a placeholder copied in where a field
+// was empty).
+bool CheckNames(const Platform::Ref<Platform::InputField>& text,
+                const Platform::Ref<Platform::InputField>& text1,
+                const Platform::Ref<Platform::Text>& error, const NameMessages& messages);
+
+// Text of a field, "" when there is none.
+std::string FieldText(const Platform::Ref<Platform::InputField>& field);
+// Name of an object ("" when there is none).
+std::string ObjectName(const Platform::Ref<Platform::GameObject>& object);
+void ShowPanel(const Platform::Ref<Platform::GameObject>& panel, bool visible);
+void SetError(const Platform::Ref<Platform::Text>& error, const std::string& text);

@@ -1,0 +1,18 @@
+#pragma once
+// The name form of a game against the computer: the computer's colour (its card's), both names
+// under their colours, and the computer's depth (list option n is depth n + 2).
+#include "platform/core/GameObject.h"
+#include "platform/ui/Controls.h"
+
+class checkbotandplayercolor : public Platform::Component {
+  public:
+    Platform::Ref<Platform::InputField> text, text1;  // the fields the check reads
+    Platform::Ref<Platform::Dropdown> dropdown;       // the computer's depth
+    Platform::Ref<Platform::GameObject> botcard;      // the computer's card; its name is its colour
+    Platform::Ref<Platform::GameObject> thisgameobject;
+    Platform::Ref<Platform::GameObject> selection;                    // the panel to open
+    Platform::Ref<Platform::InputField> Botint_text, Playerint_text;  // the stored names
+    Platform::Ref<Platform::Text> error;
+
+    void endpressed();
+};

@@ -1,0 +1,7 @@
+#include "menus/small/deletePrefabs.h"
+
+#include "platform/settings/PlayerPrefs.h"
+
+void deletePrefabs::Start() {
+    Platform::PlayerPrefs::DeleteAll();
+}

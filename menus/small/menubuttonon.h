@@ -1,0 +1,12 @@
+#pragma once
+// A menu button that opens and closes with an animation: each click flips the animator's "on".
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+
+class menubuttonon : public Platform::Component {
+  public:
+    Platform::Ref<Platform::Animator> amim;
+    bool a = false;
+
+    void clickison();
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The game's record in a game scene: the move list panel (numbered moves in standard notation,
+// scrolled to the last one, shortened by a take-back) and saving the game as PGN into the data
+// folder, with the text also put on the clipboard where there is one.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Controls.h"
+#include "presentation/record/GameReplay.h"
+
+namespace Assets::Project::Kestrix {
+
+class MatchController;
+
+class GameRecord : public Platform::Component {
+  public:
+    Platform::Ref<MatchController> controller;
+    Platform::Ref<Platform::Text> moveListText;  // the move list
+    Platform::Ref<Platform::Text> savedText;     // where the last save went, or why it failed
+    int visibleLines = 10;                       // the list shows the last this many move pairs
+
+    void Start() override;
+    void Update() override;
+
+    const GameReplay& Replay() const { return replay; }
+    // The game so far as PGN, with the result when it is over.
+    std::string Pgn() const;
+    // "1-0", "0-1", "1/2-1/2", or "*" while the game goes on.
+    std::string Result() const;
+    // The button's action: writes the PGN to games/<date>-<time>.pgn in the data folder, shows
+    // where, copies the text to the clipboard. Returns the path, or "" when it could not be
+    // written (the reason is shown and logged).
+    std::string SavePgn();
+
+  private:
+    void Bind();
+    void ShowMoves();
+
+    GameReplay replay;
+};
+
+// The moves as the list shows them: "1. e4 e5" a line, the last `lines` lines. A game that
+// starts with Black to move begins "N... e5".
+std::string MoveListText(const GameReplay& replay, int lines);
+
+}  // namespace Assets::Project::Kestrix

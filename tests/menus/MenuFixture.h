@@ -1,0 +1,45 @@
+#pragma once
+// A headless runtime with the content's scenes and the main menu open, stored settings in a
+// folder of their own, and helpers that act on the menu through the input script's steps (press,
+// type, choose) as a person does, then read the screen back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/GameController.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/log/Log.h"
+
+namespace MenuTest {
+
+namespace Kestrix = Assets::Project::Kestrix;
+
+class MenuScene : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Plays the steps ("press TwoPlayers", "type text Ann", "choose dropdown 3"), one a frame,
+    // then `framesAfter` frames more (a background load takes a few).
+    void Do(const std::vector<std::string>& steps, int framesAfter = 8);
+    // Runs frames until the active scene is `name`, at most `maxFrames` (a background load waits
+    // for its preparation on a worker thread, so the number of frames it takes varies).
+    bool WaitForScene(const std::string& name, int maxFrames = 100000);
+
+    static std::string SceneName();
+    // The visible text of an object ("" when it is not visible or shows none).
+    static std::string VisibleText(const std::string& objectName);
+    // Runs frames until the game scene's controller has set up its match.
+    bool WaitForGame(int maxFrames = 10);
+    // The game's controller in a game scene (nullptr elsewhere).
+    static Kestrix::GameController* Controller();
+
+    std::unique_ptr<Platform::HeadlessBackend> backend;
+    std::filesystem::path dataDir;
+    std::unique_ptr<Platform::Log::Capture> log;
+};
+
+}  // namespace MenuTest

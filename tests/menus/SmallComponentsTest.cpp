@@ -1,0 +1,93 @@
+// The menu's small components: the animated menu button, loading "Game" at once, the wiping
+// component, and the colour cards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "MenuFixture.h"
+#include "menus/names/DefaultWhite_Black.h"
+#include "menus/small/LoadGame.h"
+#include "menus/small/deletePrefabs.h"
+#include "menus/small/menubuttonon.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/settings/PlayerPrefs.h"
+
+namespace MenuTest {
+namespace {
+
+TEST_F(MenuScene, TheMenuButtonFlipsItsAnimatorEachClick) {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddParameter("on", Platform::ParameterType::Bool);
+    controller->AddState("Closed", nullptr);
+    Platform::GameObject& object = Platform::GameObject::Create("MenuButton");
+    auto& animator = object.AddComponent<Platform::Animator>();
+    animator.SetController(controller);
+    auto& button = object.AddComponent<menubuttonon>();
+    button.amim = animator;
+    backend->RunFrames(1);
+    const bool expected[] = {true, false, true};
+    for (const bool on : expected) {
+        button.clickison();
+        EXPECT_EQ(animator.GetBool("on"), on);
+    }
+}
+
+TEST_F(MenuScene, LoadGameStartsGameAtOnceAndTheWiperClearsTheSettings) {
+    Platform::PlayerPrefs::SetString("WhitePlayer", "Ann");
+    Platform::GameObject::Create("Loader").AddComponent<LoadGame>().load();
+    ASSERT_TRUE(WaitForScene("Game", 2));
+    EXPECT_EQ(Platform::PlayerPrefs::GetString("WhitePlayer"), "Ann");
+    Platform::GameObject::Create("Wiper").AddComponent<deletePrefabs>();
+    backend->RunFrames(1);
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey("WhitePlayer"));
+}
+
+TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {
+    Do({"press TwoPlayers"});
+    const auto* cards =
+        Platform::GameObject::Find("TwoPlayersForm")->GetComponent<DefaultWhite_Black>();
+    ASSERT_NE(cards, nullptr);
+    for (const bool oneBlack : {false, true, false}) {
+        Do({std::string("press ") + (oneBlack ? "White" : "Black")});
+        EXPECT_EQ(cards->One->Name(), oneBlack ? "Black" : "White");
+        EXPECT_EQ(cards->Two->Name(), oneBlack ? "White" : "Black");
+        EXPECT_EQ(cards->inpuone->placeholder, cards->One->Name());
+        EXPECT_EQ(cards->inputwo->placeholder, cards->Two->Name());
+        EXPECT_EQ(cards->One->GetComponent<Platform::Image>()->color,
+                  oneBlack ? cards->blacksprit : cards->whitesprit);
+    }
+}
+
+}  // namespace
+}  // namespace MenuTest
+
+namespace MenuTest {
+namespace {
+
+TEST_F(MenuScene, EveryButtonOfTheMainScreenOpensItsPanelAndBackLeadsHome) {
+    struct Case {
+        const char* button;
+        const char* shownThere;
+        const char* back;
+    };
+    const Case cases[] = {
+        {"TwoPlayers", "checkname", "Back"},           {"AgainstComputer", "endpressed", "Back"},
+        {"ComputerVsComputer", "endbotvsbot", "Back"}, {"CustomGame", "StartButton", "Back"},
+        {"CustomGamePlain", "StartButton", "Back"},    {"Styles", "BoardNext", "StylesBack"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Do({std::string("press ") + c.button}, 2);
+        EXPECT_NE(VisibleText(c.shownThere), "");
+        EXPECT_EQ(VisibleText("TwoPlayers"), "");
+        Do({std::string("press ") + c.back}, 2);
+        EXPECT_EQ(VisibleText("TwoPlayers"), "Two players");
+    }
+    // The music button and the reset button sit on the main screen.
+    EXPECT_NE(Platform::GameObject::Find("soundonroff"), nullptr);
+    EXPECT_EQ(VisibleText("close"), "Reset all & quit");
+}
+
+}  // namespace
+}  // namespace MenuTest

@@ -1,0 +1,84 @@
+#include "UndoSceneFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Labels.h"
+#include "engine/pieces/OffLimits.h"
+#include "platform/ads/AdService.h"
+#include "platform/core/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/Controls.h"
+
+namespace UndoTest {
+
+void UndoScene::SetUp() {
+    GameScene::SetUp();
+    // Each test starts from the game's default advert service unless it sets its own.
+    Platform::AdService::SetInstance(nullptr);
+}
+
+void UndoScene::TearDown() {
+    GameScene::TearDown();
+    Platform::AdService::SetInstance(nullptr);
+}
+
+void UndoScene::LoadWithUndo(const std::string& scene, const std::string& mode,
+                             const MatchSetup& setup) {
+    Platform::PlayerPrefs::SetString("undomade", mode);
+    Load(scene, setup);
+}
+
+void UndoScene::Press(const std::string& buttonName, int framesAfter) {
+    const Platform::GameObject* object = Platform::GameObject::Find(buttonName);
+    ASSERT_NE(object, nullptr) << buttonName << " is not shown";
+    const auto* button = object->GetComponent<Platform::Button>();
+    ASSERT_NE(button, nullptr) << buttonName << " is no button";
+    const Platform::Runtime& runtime = backend->GetRuntime();
+    backend->Tap(button->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight()).Center());
+    backend->RunFrames(framesAfter);
+}
+
+Kestrix::undo& UndoScene::Undo() const {
+    return *Platform::GameObject::Find("undo")->GetComponent<Kestrix::undo>();
+}
+
+AdManager& UndoScene::Ads() const {
+    return *Platform::GameObject::Find("AdManager")->GetComponent<AdManager>();
+}
+
+bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    return backend->RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            return done();
+        },
+        maxFrames);
+}
+
+bool UndoScene::RunUntilPersonOnTurn() {
+    // Only main-thread state is read: the board is the search's while it runs.
+    return RunUntil([this] {
+        const Kestrix::GameController& gc = Controller();
+        return !gc.ComputerMoveInProgress() && gc.OnTurn() != nullptr && gc.OnTurn()->IsHuman();
+    });
+}
+
+std::map<std::string, std::string> UndoScene::ObjectsTheBoardCallsFor() const {
+    std::map<std::string, std::string> expected;
+    const Kestrix::Spawner& spawner = PieceSpawner();
+    for (const auto* piece : Controller().Board().Pieces) {
+        if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
+            continue;
+        const auto& prefab = spawner.piecePrefabs.at(static_cast<std::size_t>(piece->Index()));
+        expected[Engine::SquareMethods::GetLabel(piece->Square())] = prefab->Name() + "(Clone)";
+    }
+    return expected;
+}
+
+void UndoScene::ExpectSceneMatchesBoard() const {
+    EXPECT_EQ(PieceObjects(), ObjectsTheBoardCallsFor()) << Controller().Board().ToString();
+}
+
+}  // namespace UndoTest

@@ -1,0 +1,47 @@
+#pragma once
+// The plain game scene with its undo: the kind of match for undo stored before the scene loads,
+// presses on the scene's buttons where they are on the screen, and a check that every square's
+// piece object is the one the board says stands there.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "GameSceneFixture.h"
+#include "match/Undo.h"
+#include "menus/AdManager.h"
+
+namespace UndoTest {
+
+using GameTest::MatchSetup;
+using GameTest::Practice;
+using GameTest::Sides;
+namespace Kestrix = Assets::Project::Kestrix;
+namespace Engine = Assets::Project::ChessEngine;
+
+class UndoScene : public GameTest::GameScene {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stores "undomade" = `mode`, then loads the scene.
+    void LoadWithUndo(const std::string& scene, const std::string& mode,
+                      const MatchSetup& setup = {});
+    // A press in the middle of the named button, then a few frames. The press lands wherever the
+    // screen shows something there: on a hidden button it reaches the board instead.
+    void Press(const std::string& buttonName, int framesAfter = 3);
+    void PressUndo(int framesAfter = 3) { Press("backButton", framesAfter); }
+
+    Kestrix::undo& Undo() const;
+    AdManager& Ads() const;
+    std::size_t Plies() const { return Controller().Board().History.size(); }
+    // Frames (each giving the workers a moment) until `done` holds; false if it never did.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000);
+    // Until a person is on turn and the computer's move, if any, is played.
+    bool RunUntilPersonOnTurn();
+
+    // Every square's object against the board: the map of what stands where, both ways.
+    std::map<std::string, std::string> ObjectsTheBoardCallsFor() const;
+    void ExpectSceneMatchesBoard() const;
+};
+
+}  // namespace UndoTest
