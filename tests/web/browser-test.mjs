@@ -30,12 +30,14 @@ const firstVisit =
   '?scene=PvsP&set=WhiteChoice=Human&set=WhitePlayer=Ann&set=BlackChoice=Bot' +
   `&set=BlackPlayer=Kes&set=BlackDepth1=${depth}&set=undomade=pvsb&stats`;
 const laterVisit = '?scene=PvsP';
-// Until the main menu is the page's first screen the game is started through the address. With
-// KESTRIX_WEB_MENU set to the taps that start it from the menu, for example
-// "AgainstComputer,text:Ann,endpressed,playervsBotSelection", the first visit opens the page
-// without parameters and taps those controls by their object names instead ("NAME:TEXT" taps a
-// field and types TEXT); the reload then opens the menu again.
-const menuSteps = (process.env.KESTRIX_WEB_MENU || '').split(',').filter(Boolean);
+// The game is started as a person starts it: from the main menu, by taps on its controls (found
+// by their object names; "NAME:TEXT" taps a field and types TEXT). KESTRIX_WEB_MENU replaces the
+// taps; KESTRIX_WEB_START=address starts the game through page parameters instead, with the
+// computer's depth from KESTRIX_WEB_DEPTH (how the frame times at depth 6 are measured).
+const startThroughAddress = process.env.KESTRIX_WEB_START === 'address';
+const menuSteps = startThroughAddress ? [] :
+  (process.env.KESTRIX_WEB_MENU || 'AgainstComputer,text1:Ann,endpressed,playervsBotSelection')
+    .split(',').filter(Boolean);
 
 let failures = 0;
 function check(condition, what) {
@@ -98,11 +100,18 @@ async function pictureVariety(page, png) {
   }, Buffer.from(png).toString('base64'));
 }
 
+// A person taps the part of a control that is on the screen.
+async function tapAt(page, point) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  const x = Math.min(Math.max(point[0], 8), box.width - 8);
+  const y = Math.min(Math.max(point[1], 8), box.height - 8);
+  await page.touchscreen.tap(box.x + x, box.y + y);
+}
+
 async function tapSquare(page, label) {
   const point = await page.evaluate((l) => Module.kestrixSquarePoint(l), label);
   if (!check(point !== null, `square ${label} is on the screen`)) return false;
-  const box = await (await page.$('#canvas')).boundingBox();
-  await page.touchscreen.tap(box.x + point[0], box.y + point[1]);
+  await tapAt(page, point);
   await waitFrames(page, 10);
   return true;
 }
@@ -121,8 +130,7 @@ async function tapControl(page, name, text) {
   const point = await waitFor(page, (n) => Module.kestrixControlPoint(n), 30000,
                               `the control ${name}`, name).then((h) => h.jsonValue(), () => null);
   if (!check(point !== null, `the control ${name} is on the screen`)) return false;
-  const box = await (await page.$('#canvas')).boundingBox();
-  await page.touchscreen.tap(box.x + point[0], box.y + point[1]);
+  await tapAt(page, point);
   if (text !== undefined) await page.keyboard.type(text);
   await waitFrames(page, 10);
   return true;
@@ -160,17 +168,21 @@ async function runViewport(browser, base, width, height) {
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
 
-  const firstFrameMs = await open(page, base + (menuSteps.length > 0 ? '' : firstVisit));
+  const firstFrameMs = await open(page, base + (menuSteps.length > 0 ? '?stats' : firstVisit));
   console.log(`first frame ${firstFrameMs.toFixed(0)} ms after the page started loading`);
   check(await page.evaluate(() => window.crossOriginIsolated), 'the page is cross-origin isolated');
 
+  if (menuSteps.length > 0)
+    check(/^scene: MainMenu$/m.test(await page.evaluate(() => Module.kestrixDump())),
+          'the page opens the main menu');
   const shot = path.join(shotFolder, `kestrix-${width}x${height}.png`);
   const png = await page.screenshot({ path: shot });
   const variety = await pictureVariety(page, png);
   console.log(`screenshot ${shot}: ${variety.colours} colours, ${(variety.otherShare * 100).toFixed(0)}% ` +
               'off the main colour');
   check(variety.colours > 20 && variety.otherShare > 0.2, 'the first picture is not blank');
-  if (menuSteps.length > 0) check(await startFromMenu(page), 'a game started from the menu by taps');
+  if (menuSteps.length > 0)
+    check(await startFromMenu(page), `a game started from the menu by taps (${menuSteps.join(', ')})`);
   const start = await page.evaluate(() => Module.kestrixDump());
   check(/InputInfoText: \(White\) Ann Turn\./.test(start), 'White (Ann) is to move');
 
@@ -214,14 +226,15 @@ async function runViewport(browser, base, width, height) {
   if (gaps.length > 0) {
     const sorted = gaps.slice().sort((a, b) => a - b);
     const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
-    console.log(`frames drawn while the computer searched to depth ${depth}: ${sorted.length}, ` +
+    const searched = (report.match(/Depth: (\d+)/) || [])[1] || '?';
+    console.log(`frames drawn while the computer searched to depth ${searched}: ${sorted.length}, ` +
                 `mean ${mean.toFixed(1)} ms, longest ${sorted[sorted.length - 1].toFixed(1)} ms`);
   }
   for (const line of log.filter((l) => /^stats: /.test(l)).slice(-3)) console.log('  page ' + line);
   // The names stored on this visit must be in the browser's storage before the reload.
   await waitFor(page, () => Module.kestrixStorage.copies > 0 && !Module.kestrixStorage.copying,
                 30000, 'the stored settings to reach the browser storage');
-  const reloadMs = await open(page, base + (menuSteps.length > 0 ? '' : laterVisit));
+  const reloadMs = await open(page, base + (menuSteps.length > 0 ? '?stats' : laterVisit));
   console.log(`first frame ${reloadMs.toFixed(0)} ms after the reload started`);
   check(await page.evaluate(() => Module.kestrixSetting('WhitePlayer')) === 'Ann',
         'after a reload the stored setting WhitePlayer is "Ann"');
