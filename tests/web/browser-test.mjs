@@ -183,6 +183,7 @@ async function runViewport(browser, base, width, height) {
   check(variety.colours > 20 && variety.otherShare > 0.2, 'the first picture is not blank');
   if (menuSteps.length > 0)
     check(await startFromMenu(page), `a game started from the menu by taps (${menuSteps.join(', ')})`);
+  await page.screenshot({ path: path.join(shotFolder, `kestrix-${width}x${height}-game.png`) });
   const start = await page.evaluate(() => Module.kestrixDump());
   check(/InputInfoText: \(White\) Ann Turn\./.test(start), 'White (Ann) is to move');
 
