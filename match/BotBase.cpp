@@ -18,6 +18,7 @@ BotBase::~BotBase() {
 
 Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
     ++searchesStarted;
+    searching = true;
     auto info = std::make_shared<ChessEngine::SearchInfo>();
     info->DepthLimit = depth;
     running = info;
@@ -40,6 +41,7 @@ Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
 
 Platform::Task<ChessEngine::Move> BotBase::Receive(Platform::Task<Found> search) {
     Found found = co_await search;
+    searching = false;
     lastSearchResult = std::move(found.report);
     co_return found.move;
 }

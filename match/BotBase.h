@@ -30,8 +30,9 @@ class BotBase : public IPlayer {
     void SetId(std::string value) override { id = std::move(value); }
     int Depth() const { return depth; }
     const std::string& LastSearchResult() const { return lastSearchResult; }
-    // How many searches this player has started.
+    // How many searches this player has started, and whether one is still to come back.
     int SearchesStarted() const { return searchesStarted; }
+    bool Searching() const { return searching; }
 
     // The first move of the principal variation (or, when the search leaves none, the fallback
     // move of the rules engine). The report line is stored once the result is back on the main
@@ -54,6 +55,7 @@ class BotBase : public IPlayer {
     BotVoice voice;
     std::string lastSearchResult;
     int searchesStarted = 0;
+    bool searching = false;
     std::weak_ptr<ChessEngine::SearchInfo> running;
 };
 
