@@ -18,7 +18,7 @@ class GameRecord : public Platform::Component {
     Platform::Ref<MatchController> controller;
     Platform::Ref<Platform::Text> moveListText;  // the move list
     Platform::Ref<Platform::Text> savedText;     // where the last save went, or why it failed
-    int visibleLines = 10;                       // the list shows the last this many move pairs
+    int visibleLines = 8;                        // the list shows the last this many move pairs
     // The take-backs, whose count the saved game keeps; none where the scene has no undo.
     Platform::Ref<undo> takeBacks;
     // Keeps the unfinished game in the data folder after every move, for "Resume game".
