@@ -1,7 +1,8 @@
 #pragma once
 // RunInBackground(fn): runs `fn` on the runtime's thread pool and gives a task that completes on
-// the main thread, in the frame after `fn` has finished. An exception thrown by `fn` travels to
-// whoever awaits the task.
+// the main thread, in the continuation pass of the first frame after `fn` has finished and after
+// the frame that started it, never inside the call (even when `fn` was quicker than the caller).
+// An exception thrown by `fn` travels to whoever awaits the task.
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -2,35 +2,27 @@
 // button while it searches, and a scene left while it searches.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <new>
+#include <stdexcept>
 #include <thread>
 
 #include "GameSceneFixture.h"
+#include "engine/ComputerMove.h"
 #include "match/BotBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
-#include "platform/tasks/ThreadPool.h"
 
 namespace GameTest {
 namespace {
 
-// Frames that each wait until the workers have finished what they were given, so a search takes
-// the same frames, and the same game time, however busy the machine is.
 bool RunUntilSlowly(Platform::HeadlessBackend& backend, const std::function<bool()>& done,
                     int maxFrames = 3000) {
-    return backend.RunUntil(
-        [&] {
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (backend.GetRuntime().Pool().Busy() != 0 &&
-                   std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            return done();
-        },
-        maxFrames);
+    return RunUntilWorkersDone(backend, done, maxFrames);
 }
 
 TEST_F(GameScene, TheComputerAnswersAndItsSearchReportIsShown) {
@@ -141,33 +133,64 @@ TEST_F(GameScene, AFailedSearchEndsTheMatchWithTheReasonShown) {
     EXPECT_EQ(Controller().SelectedPiece(), nullptr) << "the board takes no more touches";
 }
 
+// The computer's search, held on its worker until the test lets it go (or the search is told to
+// stop), so a test knows for certain that a search is running.
+struct HeldSearch {
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
+    Kestrix::BotBase::SearchFunction Function() {
+        return [this](Engine::Board& board, Engine::SearchInfo& info, std::string& report) {
+            started = true;
+            while (!release && !info.Stopped)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            info.DepthLimit = 1;
+            return Engine::FindComputerMove(board, info, report);
+        };
+    }
+    void WaitUntilStarted() const {
+        while (!started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+Kestrix::BotBase& BlackBot(Kestrix::GameController& controller) {
+    auto* bot = dynamic_cast<Kestrix::BotBase*>(controller.Players()[1].get());
+    if (bot == nullptr)
+        throw std::logic_error("Black is no computer");
+    return *bot;
+}
+
 TEST_F(GameScene, ASceneLeftDuringASearchIsNotResumed) {
-    Load("PvsP", Sides("Bot", "Bot", 7, 7));
+    Load("PvsP", Sides("Human", "Bot"));
+    HeldSearch search;
+    BlackBot(Controller()).SetSearch(search.Function());
     int moves = 0;
     Controller().OnMovePlayed([&moves](const Engine::Move&) { ++moves; });
-    backend->RunFrames(2);
+    Move("e2", "e4");
+    search.WaitUntilStarted();
     Platform::SceneManager::LoadScene("MainMenu");
     backend->RunFrames(2);
     EXPECT_EQ(Platform::SceneManager::GetActiveScene().Name(), "MainMenu");
+    search.release = true;  // the search ends after its scene is gone
     RunUntilSlowly(
         *backend, [] { return false; }, 200);
-    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(moves, 1) << "only the person's move";
 }
 
 // Quitting tells the running search to stop and then waits for its worker, which lets go of the
 // search and the board before the runtime is gone (a worker left running would still hold them).
 TEST_F(GameScene, QuittingDuringASearchStopsItAndWaitsForItsWorker) {
-    Load("Game", Sides("Bot", "Bot", 10, 10));
-    backend->RunFrames(3);
-    const auto* bot = dynamic_cast<const Kestrix::BotBase*>(Controller().Players()[0].get());
-    ASSERT_NE(bot, nullptr);
-    const std::shared_ptr<Engine::SearchInfo> search = bot->RunningSearch();
-    // A search to depth 10 from the start takes far longer than three frames.
-    ASSERT_NE(search, nullptr) << "a search is running when the game quits";
+    Load("PvsP", Sides("Human", "Bot"));
+    HeldSearch search;  // ends only when told to stop
+    BlackBot(Controller()).SetSearch(search.Function());
+    Move("e2", "e4");
+    search.WaitUntilStarted();
+    const std::shared_ptr<Engine::SearchInfo> info = BlackBot(Controller()).RunningSearch();
+    ASSERT_NE(info, nullptr) << "a search is running when the game quits";
     const std::weak_ptr<Engine::Board> board = Controller().SharedBoard();
     backend.reset();  // the runtime goes with the search still running
-    EXPECT_TRUE(search->Stopped.load()) << "told to stop before the wait";
-    EXPECT_EQ(search.use_count(), 1) << "the worker let go of the search";
+    EXPECT_TRUE(info->Stopped.load()) << "told to stop before the wait";
+    EXPECT_EQ(info.use_count(), 1) << "the worker let go of the search";
     EXPECT_TRUE(board.expired()) << "and of the board";
 }
 

@@ -50,12 +50,8 @@ TEST_P(FastComputerGames, LeaveEverySquaresObjectAsTheBoardHasIt) {
         Controller().OnMovePlayed([&moves](const Engine::Move&) { ++moves; });
         // Games of a shallow search end by a draw rule at the latest; the bound only stops a
         // broken one.
-        const bool over = backend->RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-                return Controller().IsOver();
-            },
-            400000);
+        const bool over = RunUntilWorkersDone(
+            *backend, [&] { return Controller().IsOver(); }, 400000);
         ASSERT_TRUE(over) << moves << " moves";
         backend->RunFrames(2);
         EXPECT_EQ(PieceObjects(), BoardObjects(Controller().Board()))

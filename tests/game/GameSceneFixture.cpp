@@ -1,6 +1,8 @@
 #include "GameSceneFixture.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "content/scenes/Scenes.h"
 #include "engine/Labels.h"
@@ -11,12 +13,27 @@
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/tasks/ThreadPool.h"
 #include "platform/ui/Controls.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace GameTest {
 
 using Platform::PlayerPrefs;
+
+bool RunUntilWorkersDone(Platform::HeadlessBackend& backend, const std::function<bool()>& done,
+                         int maxFrames) {
+    const Platform::ThreadPool& pool = backend.GetRuntime().Pool();
+    return backend.RunUntil(
+        [&] {
+            // The bound only keeps a search that never ends from holding the test for ever.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (pool.Busy() != 0 && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            return done();
+        },
+        maxFrames);
+}
 
 void GameScene::SetUp() {
     std::random_device seed;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ inline MatchSetup Sides(const std::string& white, const std::string& black, int 
     setup.blackDepth = blackDepth;
     return setup;
 }
+
+// Runs frames until `done` holds (false after `maxFrames`). Before each frame the background work
+// is waited for, so whatever a search takes on a loaded machine, its answer is back by the next
+// frame and the game's course in frames and game time is the same on every run.
+bool RunUntilWorkersDone(Platform::HeadlessBackend& backend, const std::function<bool()>& done,
+                         int maxFrames = 3000);
 
 class GameScene : public ::testing::Test {
   protected:

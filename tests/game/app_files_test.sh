@@ -57,7 +57,10 @@ if grep -q "^return " <<<"$quiet" || ! grep -q "^return " <<<"$verbose"; then
 fi
 
 if [ -n "$with_xvfb" ]; then
+  # Mesa's GL driver and D-Bus leave allocations behind at exit that cannot be attributed (as in
+  # the window tests): no leak check for the window run, memory errors are still checked.
   expect 1 "screenshot: could not write /dev/full" -- \
+    env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
     "$with_xvfb" "$game" --data-dir "$data" --scene PvsP --screenshot /dev/full --frames 3
 fi
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -24,9 +25,11 @@ class TaskTest : public ::testing::Test {
     const std::thread::id mainThread = std::this_thread::get_id();
 
     // Frames until `done` holds; between frames the workers get a moment, since headless frames
-    // take microseconds. The bound only keeps a broken test from running forever.
+    // take microseconds. The bound (a minute, however loaded the machine) only keeps a broken
+    // test from running forever.
     bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 20000; ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < giveUp) {
             if (done())
                 return true;
             backend.RunFrame();
@@ -106,8 +109,7 @@ TEST_F(TaskTest, FinishedWorkStillResumesInALaterFramesContinuationPass) {
     std::atomic<bool> finished{false};
     int value = 0;
     bool resumed = false;
-    // The coroutine reads its captures through the lambda object, which must outlive it.
-    const auto body = [&]() -> Task<> {
+    auto body = [&]() -> Task<> {  // lives as long as its coroutine
         value = co_await RunInBackground([&] {
             finished = true;
             return 21;
