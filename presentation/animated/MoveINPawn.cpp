@@ -198,7 +198,11 @@ bool MoveINPawn::Arrived() const {
 }
 
 bool MoveINPawn::Busy() const {
-    return on || trigger || starting || killing || dying;
+    if (on || trigger || starting || killing || dying)
+        return true;
+    // A bishop throwing from where it stands is neither walking nor in a contact fight.
+    const Platform::Animator* animator = aim.Get();
+    return animator != nullptr && animator->GetBool("attack");
 }
 
 void MoveINPawn::Update() {

@@ -102,12 +102,19 @@ TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
     Wrapper* pawn = CharacterOn("e4");
     ASSERT_NE(pawn, nullptr);
     ASSERT_TRUE(Mover(*pawn).on);
-    // Black touches its pawn and a square while White's pawn still walks.
+    // Black touches its pawn and a square while White's pawn still walks; no undo meanwhile.
     Tap("d7");
     Tap("d5");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    const auto undoShown = [] {
+        const Platform::GameObject* button = Platform::GameObject::Find("backButton");
+        return button != nullptr && button->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(undoShown());
     ASSERT_TRUE(WaitUntilStill());
+    backend->RunFrames(1);
+    EXPECT_TRUE(undoShown());
     PlayMove("d7", "d5");
     EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
     ExpectCharactersMatchBoard();
