@@ -5,6 +5,7 @@
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
+#include "content/scenes/AnimatedGameUndo.h"
 #include "match/GameController1.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -175,6 +176,8 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     controller.Visualizer = visualizer;
     controller.UiController = ui;
     controller.currentwap = flags;
+
+    BuildAnimatedGameUndo(controller, spawner, canvas, back, pieces);
 }
 
 void BuildPvsPFinalAnim() {
