@@ -114,6 +114,27 @@ TEST_F(AnimatedUndo, BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft) {
     ExpectCharactersMatchBoard();
 }
 
+TEST_F(AnimatedUndo, ASelectedCharacterLosesItsSelectionAndTheGameGoesOn) {
+    LoadWithUndo("pvsb", {"Human", "Bot", 1, 1});
+    ScriptComputer(1, {"e7e5", "d7d5"});
+    PlayMove("e2", "e4");
+    ASSERT_TRUE(RunUntilPersonMayUndo());
+    Tap("g1");
+    ASSERT_NE(Controller().SelectedPiece(), nullptr);
+    ASSERT_TRUE(Flags().Pause);
+    PressUndo();
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr);
+    EXPECT_FALSE(Flags().Pause) << "no character is showing a move";
+    EXPECT_EQ(Plies(), 0u);
+    ExpectCharactersMatchBoard();
+    Settle();
+    EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");
+    PlayMove("g1", "f3");
+    ASSERT_TRUE(RunUntilPersonMayUndo());
+    EXPECT_EQ(Plies(), 2u);
+    ExpectCharactersMatchBoard();
+}
+
 TEST_F(AnimatedUndo, AfterTakingBackACaptureBothCharactersWalkAndFightAgain) {
     LoadWithUndo("pvsp");
     PlayMoves({"e2e4", "d7d5", "e4d5"});
