@@ -26,8 +26,12 @@ TEST_F(AnimatedUndo, AgainstTheComputerAsWhiteOnePressPutsBothPawnsBack) {
     Platform::Ref<Wrapper> white = CharacterOn("e4");
     Platform::Ref<Wrapper> black = CharacterOn("e5");
     ASSERT_TRUE(white && black);
+    int takeBacksHeard = 0;  // what the move list and the markers listen to
+    Controller().OnTakenBack([&] { ++takeBacksHeard; });
 
     PressUndo();
+    EXPECT_EQ(takeBacksHeard, 1);
+    EXPECT_EQ(Controller().PositionAfterLastMove(), Kestrix::kStartFen);
     EXPECT_EQ(Plies(), 0u);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
     EXPECT_EQ(Controller().Board().StateKey, Engine::Board(Kestrix::kStartFen).StateKey);
