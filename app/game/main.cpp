@@ -17,10 +17,14 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tasks/ThreadPool.h"
 #include "presentation/automation/ScriptedRun.h"
 #ifdef KESTRIX_HAS_WINDOW
 #include "platform/backend/sdl/RuntimeHost.h"
 #include "platform/backend/sdl/SdlRunner.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include "app/game/web/BrowserHooks.h"
 #endif
 
 namespace {
@@ -67,6 +71,15 @@ void WarmDefaultContent() {
     }).detach();
 }
 
+// Headless game time does not run ahead of the background work: each frame starts once the
+// workers are done (a search, content being made), so a scripted run plays the same moves at the
+// same game times on a fast machine, a slow one and a busy one.
+void WaitForWorkers(Platform::Runtime& runtime) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (runtime.Pool().Busy() != 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
 int RunHeadless(const Game::GameOptions& options) {
     Platform::HeadlessBackend::Options backendOptions;
     backendOptions.screenWidth = options.width;
@@ -81,6 +94,7 @@ int RunHeadless(const Game::GameOptions& options) {
            (options.frames == 0 || frames < options.frames)) {
         backend.RunFrame();
         ++frames;
+        WaitForWorkers(backend.GetRuntime());
     }
     run->Finish();
     if (options.stats) {
@@ -163,17 +177,26 @@ int main(int argc, char** argv) {
         std::printf("%s", Game::GameUsage());
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    Game::PrepareBrowserPage(options);
+#endif
     // The computer's search report shows seconds with the user's decimal separator. Options are
     // read before, in the C locale, so "--time-scale 0.5" means the same everywhere.
     std::setlocale(LC_NUMERIC, "");
     if (!options.dataDir.empty())
         Platform::Application::SetDataDir(options.dataDir);
+#ifdef __EMSCRIPTEN__
+    // In the browser the log is the page's console, every line of it: the data folder, copied to
+    // the browser's storage, keeps only what the player keeps.
+    Platform::Log::SetStderrEcho(Platform::Log::Echo::All);
+#else
     Platform::Log::SetStderrEcho(options.verbose ? Platform::Log::Echo::All
                                                  : Platform::Log::Echo::WarningsAndErrors);
     const std::string logPath = Platform::Application::DataDir() + "/kestrix.log";
     if (!Platform::Log::OpenFile(logPath))
         std::fprintf(stderr, "kestrix: cannot open the log file %s; warnings and errors go here\n",
                      logPath.c_str());
+#endif
     if (!options.headless)
         WarmDefaultContent();
     try {

@@ -6,6 +6,8 @@
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/AnimatedGameUndo.h"
+#include "content/scenes/GameComforts.h"
+#include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/GameController1.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -177,6 +179,10 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     controller.UiController = ui;
     controller.currentwap = flags;
 
+    AddCameraControls(canvas);
+    AddBoardMarkers(controller);
+    AddGameRecordPanel(canvas, controller);
+    AddPromotionPicker(canvas, controller);
     BuildAnimatedGameUndo(controller, spawner, canvas, back, pieces);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The plain game scenes "PvsP" (1), "Game" (4) and "Practices" (5): the same content, a match
-// controller that tells them apart by the scene's name. Board, piece templates, container,
-// materials, texts, end panel, undo button and camera are laid out here.
+// controller that tells them apart by the scene's name. Boards, piece templates, container,
+// materials, texts, end panel, undo button, the two cameras with their buttons and the music are
+// laid out here.
 namespace Content {
 
 inline constexpr const char* kPvsPSceneName = "PvsP";

@@ -149,3 +149,21 @@ TEST_F(AnimatedScene, TheUndoButtonShowsOnlyWhileAPersonIsOnTurn) {
 
 }  // namespace
 }  // namespace AnimatedTest
+
+namespace AnimatedTest {
+namespace {
+
+TEST_F(AnimatedScene, ARefusedSelectionHoldsTheComputerOnlyUntilTheNextArrival) {
+    Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 1});
+    int moves = 0;
+    Controller().OnMovePlayed([&](const Engine::Move&) { ++moves; });
+    Tap("e7");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr);
+    EXPECT_TRUE(Flags().Pause) << "raised by the attempt all the same";
+    PlayMove("e2", "e4");
+    EXPECT_FALSE(Flags().Pause);
+    ASSERT_TRUE(RunUntil([&] { return moves == 2; })) << "the computer answers";
+}
+
+}  // namespace
+}  // namespace AnimatedTest

@@ -2,14 +2,18 @@
 // from, the panel that cycles through them, and that the next game shows the style.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "StylesFixture.h"
 #include "content/Assets.h"
 #include "content/meshes/PieceStyles.h"
 #include "content/scenes/PlainGameScenePieces.h"
+#include "content/scenes/menu/MenuPictures.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "menus/PieceStyles.h"
 #include "menus/StylePanels.h"
@@ -169,6 +173,23 @@ TEST_F(PieceStyles, APreviewNamedWithoutAStyleNumberAppliesNothing) {
     }
 }
 
+TEST_F(PieceStyles, AnObjectNamedForAStyleAppliesItOnce) {
+    Platform::GameObject& object = Platform::GameObject::Create("Style 3");
+    object.AddComponent<setmeshostyle>().meshReplacement = panels->meshReplacement;
+    backend->RunFrames(2);
+    ExpectStyle(3, "object named Style 3");
+    EXPECT_TRUE(object.GetComponent<setmeshostyle>()->a);
+    // Once per lifetime: a later style is left alone.
+    replacement().FirstStyle();
+    backend->RunFrames(3);
+    ExpectStyle(1, "style 1 after the object's own");
+    // A number outside 1..5 applies nothing, not even the default look.
+    Platform::GameObject::Create("Style 0").AddComponent<setmeshostyle>().meshReplacement =
+        panels->meshReplacement;
+    backend->RunFrames(2);
+    ExpectStyle(1, "object named Style 0");
+}
+
 TEST(StyleNames, TheNumberIsTheSecondPartOfTheName) {
     struct Case {
         const char* name;
@@ -201,6 +222,45 @@ TEST_F(PieceStyles, TheStyleShowsInTheNextGame) {
     // The style outlives the scene change: a second game shows it too.
     Load("PvsP");
     EXPECT_EQ(MeshOf(5), Assets::Shared().PieceMesh(4, PieceKind::King));
+}
+
+// Every preview a person sees gets its picture: the style's pieces, drawn while the menu runs.
+TEST_F(PieceStyles, ShownPreviewsGetTheirPictures) {
+    Open();
+    auto pictureOf = [](const char* name) {
+        return FindAny(name)->GetComponent<Platform::Image>()->sprite;
+    };
+    auto arrives = [&](const char* name) {
+        return backend->RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return pictureOf(name) != nullptr;
+            },
+            20000);
+    };
+    ASSERT_TRUE(arrives("Style 0"));
+    EXPECT_EQ(pictureOf("Style 0"), Content::PieceStylePicture(0));
+    ASSERT_TRUE(arrives("Board 1"));
+    EXPECT_EQ(pictureOf("Board 1"), Content::BoardPicture(1));
+    Press("PieceNext");
+    Press("PieceNext");
+    ASSERT_TRUE(arrives("Style 2"));
+    EXPECT_NE(pictureOf("Style 2"), pictureOf("Style 0"));
+    const Platform::Texture2D& picture = *pictureOf("Style 2");
+    EXPECT_EQ(picture.width, 640);
+    EXPECT_EQ(picture.height, 360);
+    // A drawn scene, not a filled rectangle: many colours, light pieces and dark ones.
+    std::set<int> colours;
+    int light = 0, dark = 0;
+    for (std::size_t p = 0; p + 3 < picture.rgba.size(); p += 4) {
+        const int r = picture.rgba[p], g = picture.rgba[p + 1], b = picture.rgba[p + 2];
+        colours.insert((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+        light += (r + g + b) > 600 ? 1 : 0;
+        dark += (r + g + b) < 60 ? 1 : 0;
+    }
+    EXPECT_GT(colours.size(), 100u);
+    EXPECT_GT(light, 2000) << "white pieces";
+    EXPECT_GT(dark, 2000) << "black pieces";
 }
 
 TEST_F(PieceStyles, TheBackButtonCallsBack) {

@@ -36,6 +36,9 @@ void SceneTest::TearDown() {
 }
 
 void SceneTest::Load(const std::string& scene) {
+    // Two people who do not move: a game scene stays quiet but for its music.
+    Platform::PlayerPrefs::SetString("WhiteChoice", "Human");
+    Platform::PlayerPrefs::SetString("BlackChoice", "Human");
     Platform::SceneManager::LoadScene(scene);
     backend->RunFrames(3);
 }

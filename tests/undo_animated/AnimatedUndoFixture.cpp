@@ -54,6 +54,13 @@ void AnimatedUndo::Press(const std::string& buttonName, int framesAfter) {
     backend->RunFrames(framesAfter);
 }
 
+void AnimatedUndo::ChooseQueenIfAsked() {
+    if (!Visible("PromoteQueen"))
+        return;
+    Press("PromoteQueen");
+    ASSERT_TRUE(WaitUntilStill());
+}
+
 void AnimatedUndo::ScriptComputer(int side, std::vector<std::string> moves,
                                   std::shared_ptr<SearchGate> gate) {
     auto* bot = dynamic_cast<Kestrix::BotBase*>(

@@ -49,6 +49,8 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
         backend->RunFrames(2);
         Press("backButton");
     }
+    // A person's pawn on the last rank asks which piece it becomes: a queen.
+    void ChooseQueenIfAsked();
     // The 0.9 s after a take-back, until the button and the characters are ready again.
     void Settle() { backend->RunFor(1.0); }
 

@@ -27,6 +27,7 @@ TEST_P(SpecialMoveTakenBack, TheCharactersMatchTheBoardAndTheMovePlaysAgain) {
     const auto before = Characters();
     const std::string position = Controller().Board().ToString();
     PlayMove(c.from, c.to);
+    ChooseQueenIfAsked();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Plies(), 1u);
     ExpectCharactersMatchBoard();
@@ -41,6 +42,7 @@ TEST_P(SpecialMoveTakenBack, TheCharactersMatchTheBoardAndTheMovePlaysAgain) {
 
     Settle();
     PlayMove(c.from, c.to);
+    ChooseQueenIfAsked();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Plies(), 1u);
     ExpectCharactersMatchBoard();

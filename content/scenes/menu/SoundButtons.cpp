@@ -13,7 +13,7 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     // button.
     Platform::GameObject& picture = Platform::GameObject::Create("SoundPicture", canvas);
     auto& image = picture.AddComponent<Platform::Image>();
-    image.rect = RectLayout::Centered(topRight, {120.0f, 120.0f}, {-90.0f, -90.0f});
+    image.rect = RectLayout::Centered(topRight, {120.0f, 120.0f}, {-90.0f, -75.0f});
     image.color = glm::vec4(1.0f);
 
     Platform::GameObject& toggle = Platform::GameObject::Create("soundonroff", canvas);
@@ -35,7 +35,7 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     auto& closeButton = quit.AddComponent<Platform::Button>();
     closeButton.label = "Reset all & quit";
     closeButton.color = {0.55f, 0.16f, 0.14f, 1.0f};
-    closeButton.rect = RectLayout::Centered(topRight, {400.0f, 110.0f}, {-370.0f, -90.0f});
+    closeButton.rect = RectLayout::Centered(topRight, {400.0f, 110.0f}, {-370.0f, -75.0f});
     closeButton.onClick.AddListener([toggleRef] {
         if (soundonroff* s = toggleRef.Get())
             s->close();

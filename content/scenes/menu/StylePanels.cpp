@@ -21,8 +21,9 @@ using Platform::RectLayout;
 
 const char* const kBoardNames[kBoardCount] = {"Wood", "Marble", "Slate", "Glass", "Garden"};
 
-// Draws a preview's picture on a worker when the preview is first shown, one picture at a time,
-// and puts it in its place as soon as it is ready: opening the panel costs two pictures, not all.
+// Draws a preview's picture on a worker when the preview is first shown (and those of its
+// neighbours, so a press rarely waits), one picture at a time, and puts it in its place as soon as
+// it is ready: opening the panel costs a few pictures, not all of them.
 class PreviewPictureLoader : public Platform::Component {
   public:
     struct Preview {
@@ -35,17 +36,33 @@ class PreviewPictureLoader : public Platform::Component {
     void Update() override {
         if (drawing)
             return;
-        for (const Preview& preview : previews) {
-            const Platform::Image* image = preview.image.Get();
-            if (image != nullptr && !image->sprite && image->IsVisible()) {
-                drawing = true;
-                StartTask(Draw(preview));
-                return;
+        // The shown pictures first, then the ones a press of "<" or ">" shows next.
+        for (const bool neighbours : {false, true}) {
+            for (std::size_t k = 0; k < previews.size(); ++k) {
+                const Platform::Image* image = previews[k].image.Get();
+                if (image == nullptr || image->sprite)
+                    continue;
+                const bool wanted =
+                    neighbours ? Shown(k - 1, previews[k].board) || Shown(k + 1, previews[k].board)
+                               : image->IsVisible();
+                if (wanted) {
+                    drawing = true;
+                    StartTask(Draw(previews[k]));
+                    return;
+                }
             }
         }
     }
 
   private:
+    // Whether preview `k` (of the same panel) is on the screen; false outside the list.
+    bool Shown(std::size_t k, bool board) const {
+        if (k >= previews.size() || previews[k].board != board)
+            return false;
+        const Platform::Image* image = previews[k].image.Get();
+        return image != nullptr && image->IsVisible();
+    }
+
     Platform::Task<void> Draw(Preview preview) {
         const bool board = preview.board;
         const int number = preview.number;
@@ -90,7 +107,7 @@ GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayo
     return object;
 }
 
-const glm::vec2 kPictureSize{820.0f, 461.0f};  // 16:9, like the pictures
+const glm::vec2 kPictureSize{780.0f, 439.0f};  // 16:9, like the pictures
 const glm::vec4 kPanelColour{0.10f, 0.12f, 0.17f, 0.95f};
 const glm::vec4 kPictureWaiting{0.16f, 0.19f, 0.26f, 1.0f};
 
@@ -99,7 +116,7 @@ GameObject& AddPreview(GameObject& panel, const std::string& name, const std::st
                        PreviewPictureLoader& loader, bool board, int number) {
     GameObject& preview = GameObject::Create(name, panel);
     auto& image = preview.AddComponent<Platform::Image>();
-    image.rect = RectLayout::Centered({0.5f, 0.5f}, kPictureSize, {0.0f, 60.0f});
+    image.rect = RectLayout::Centered({0.5f, 0.5f}, kPictureSize, {0.0f, 40.0f});
     image.color = kPictureWaiting;  // until its picture is drawn
     AddText(preview, "Caption", caption,
             RectLayout::Centered({0.5f, 0.0f}, {520.0f, 70.0f}, {0.0f, -45.0f}), 40.0f);
@@ -150,9 +167,9 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     // Pieces, on the left.
     GameObject& piecePanel = AddPanel(
         root, "PieceStylePanel",
-        RectLayout::Centered({0.25f, 0.5f}, {900.0f, 760.0f}, {20.0f, -10.0f}), kPanelColour);
+        RectLayout::Centered({0.25f, 0.5f}, {900.0f, 660.0f}, {20.0f, 13.0f}), kPanelColour);
     AddText(piecePanel, "PieceTitle", "Pieces",
-            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 70.0f}, {0.0f, -50.0f}), 48.0f);
+            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
     auto& pieces = piecePanel.AddComponent<PieceStyleChgange>();
     pieces.meshReplacement = replacement;
     for (int style = 0; style < kPieceStyleCount; ++style) {
@@ -163,25 +180,25 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     GameObject& animated = GameObject::Create("nextAnim", piecePanel);
     auto& animatedText = animated.AddComponent<Platform::Text>();
     animatedText.text = "The animated games show these pieces as characters";
-    animatedText.rect = RectLayout::Centered({0.5f, 0.0f}, {860.0f, 50.0f}, {0.0f, 40.0f});
-    animatedText.fontSize = 28.0f;
+    animatedText.rect = RectLayout::Centered({0.5f, 0.0f}, {860.0f, 40.0f}, {0.0f, 25.0f});
+    animatedText.fontSize = 26.0f;
     animatedText.color = {0.75f, 0.80f, 0.9f, 1.0f};
     GameObject& plain = GameObject::Create("nextold", piecePanel);
     auto& plainText = plain.AddComponent<Platform::Text>();
     plainText.text = "This look is used in the games with plain pieces";
     plainText.rect = animatedText.rect;
-    plainText.fontSize = 28.0f;
+    plainText.fontSize = 26.0f;
     plainText.color = animatedText.color;
     pieces.nextAnim = animated;
     pieces.nextold = plain;
     const Platform::Ref<PieceStyleChgange> piecesRef(pieces);
     AddButton(piecePanel, "PiecePrevious", "<",
-              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 110.0f}, {95.0f, 150.0f}), [piecesRef] {
+              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 100.0f}, {95.0f, 95.0f}), [piecesRef] {
                   if (PieceStyleChgange* p = piecesRef.Get())
                       p->previous();
               });
     AddButton(piecePanel, "PieceNext", ">",
-              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 110.0f}, {-95.0f, 150.0f}), [piecesRef] {
+              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 100.0f}, {-95.0f, 95.0f}), [piecesRef] {
                   if (PieceStyleChgange* p = piecesRef.Get())
                       p->next();
               });
@@ -189,9 +206,9 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     // Boards, on the right.
     GameObject& boardPanel = AddPanel(
         root, "BoardStylePanel",
-        RectLayout::Centered({0.75f, 0.5f}, {900.0f, 760.0f}, {-20.0f, -10.0f}), kPanelColour);
+        RectLayout::Centered({0.75f, 0.5f}, {900.0f, 660.0f}, {-20.0f, 13.0f}), kPanelColour);
     AddText(boardPanel, "BoardTitle", "Board",
-            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 70.0f}, {0.0f, -50.0f}), 48.0f);
+            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
     auto& boards = boardPanel.AddComponent<BoardStyleChgange>();
     for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo)
         boards.boardImage.emplace_back(AddPreview(boardPanel, "Board " + std::to_string(boardNo),
@@ -201,12 +218,12 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     boards.j = boards.i + 1;
     const Platform::Ref<BoardStyleChgange> boardsRef(boards);
     AddButton(boardPanel, "BoardPrevious", "<",
-              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 110.0f}, {95.0f, 150.0f}), [boardsRef] {
+              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 100.0f}, {95.0f, 95.0f}), [boardsRef] {
                   if (BoardStyleChgange* b = boardsRef.Get())
                       b->previous();
               });
     AddButton(boardPanel, "BoardNext", ">",
-              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 110.0f}, {-95.0f, 150.0f}), [boardsRef] {
+              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 100.0f}, {-95.0f, 95.0f}), [boardsRef] {
                   if (BoardStyleChgange* b = boardsRef.Get())
                       b->next();
               });
