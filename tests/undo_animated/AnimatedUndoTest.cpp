@@ -95,9 +95,14 @@ TEST_F(AnimatedUndo, BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft) {
     PlayMoves({"e2e4", "e7e5", "g1f3"});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Plies(), 3u);
+    EXPECT_EQ(TextOf("MoveListText").substr(0, 15), "1. e4  e5\n2. Nf");
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
         PressUndo();
+        if (press == 0) {
+            EXPECT_EQ(TextOf("MoveListText").find("Nf3"), std::string::npos)
+                << "the move list follows";
+        }
         EXPECT_EQ(Plies(), static_cast<std::size_t>(2 - press));
         EXPECT_EQ(Controller().Board().OnTurn, press % 2 == 0 ? Engine::White : Engine::Black);
         ExpectCharactersMatchBoard();
