@@ -48,6 +48,17 @@ class GameController1 : public MatchController {
     // Whether the computer on turn may show its move now in this scene.
     bool ComputerMayMove() const;
 
+    // From the start of a computer's turn until its move is played (the search, and the wait for
+    // the characters): the board is the search's, nothing else may change it.
+    bool ComputerMoveInProgress() const;
+    // A take-back is about to change the board: the selection goes and a person waiting to move
+    // is let go, so the loop asks whoever is on turn afterwards.
+    void BeginTakeBack();
+    // The take-back is done: the move list and markers follow, no character is showing a move any
+    // more, and a finished game is opened again (end panel closed, board input unblocked, the
+    // match loop started from the restored position).
+    void EndTakeBack();
+
   protected:
     std::unique_ptr<IPlayer> MakeHuman(const std::string& name) override;
     std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) override;

@@ -21,6 +21,14 @@ class IEndPanel {
     virtual void CloseEndPanel() = 0;
 };
 
+// Piece objects that show a move over time (the walking, fighting characters): the position may
+// be taken back only while none of them is still showing one.
+class IPieceMotion {
+  public:
+    virtual ~IPieceMotion() = default;
+    virtual bool AnyCharacterBusy() const = 0;
+};
+
 class IBoardInputReopen {
   public:
     virtual ~IBoardInputReopen() = default;

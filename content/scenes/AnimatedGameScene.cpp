@@ -5,6 +5,7 @@
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
+#include "content/scenes/AnimatedGameUndo.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/GameController1.h"
@@ -182,6 +183,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
+    BuildAnimatedGameUndo(controller, spawner, canvas, back, pieces);
 }
 
 void BuildPvsPFinalAnim() {

@@ -126,6 +126,13 @@ void AnimatedSpawner::SnapMovePieces(const EnginePiece& piece, int sq64) {
         agent->SetEnabled(false);
 }
 
+void AnimatedSpawner::MovePieceObject(const EnginePiece& piece, int sq64) {
+    Pieces::PieceWrapper& wrapper = Require(piece.Square());
+    SnapMovePieces(piece, sq64);
+    if (MoveINPawn* mover = MoverOf(wrapper))
+        mover->FaceViewpointNow();
+}
+
 void AnimatedSpawner::WalkTo(Pieces::PieceWrapper& wrapper, int sq64, const float* speed) {
     const glm::vec3 p = ToWorldPoint(sq64);
     if (currentwap* c = Current())

@@ -12,6 +12,7 @@
 
 #include "engine/Board.h"
 #include "match/MatchViews.h"
+#include "match/TakeBackViews.h"
 #include "platform/core/GameObject.h"
 #include "presentation/PieceWrappers.h"
 
@@ -19,7 +20,10 @@ class currentwap;
 
 namespace Assets::Project::Kestrix {
 
-class AnimatedSpawner : public Platform::Component, public IPieceObjects {
+class AnimatedSpawner : public Platform::Component,
+                        public IPieceObjects,
+                        public IPieceObjectEditor,
+                        public IPieceMotion {
   public:
     // Templates by piece index 1..12 (entry 0 unused); each carries a PieceWrapper and the
     // character components.
@@ -48,7 +52,7 @@ class AnimatedSpawner : public Platform::Component, public IPieceObjects {
     static glm::vec3 ToWorldPoint(int cellNumber);
 
     // Whether any character is walking, fighting or dying.
-    bool AnyCharacterBusy() const;
+    bool AnyCharacterBusy() const override;
     // Whether the castling being shown still waits for its characters.
     virtual bool CastlingUnderWay() const { return false; }
     // Which castling is being shown (counts up), so that a character's late castling routine
@@ -59,6 +63,9 @@ class AnimatedSpawner : public Platform::Component, public IPieceObjects {
     virtual void CharacterArrived(Pieces::PieceWrapper& /*character*/) {}
 
     void SpawnPieceObject(const EnginePiece& piece) override { SpawnPiece(piece); }
+    // A take-back: the character stands on the square at once and faces its side's viewpoint.
+    void MovePieceObject(const EnginePiece& piece, int sq64) override;
+    void DestroyPieceObject(const EnginePiece& piece) override { DestroyPieceBackup(piece); }
 
   protected:
     // The position the spawner reads (before the move is applied); none without a controller.

@@ -9,13 +9,16 @@
 
 #include "match/GameController1.h"
 #include "match/MatchViews.h"
+#include "match/TakeBackViews.h"
 #include "platform/core/Component.h"
 
 namespace Assets::Project::Kestrix {
 class AnimatedSpawner;
 }
 
-class EventManager1 : public Platform::Component, public Assets::Project::Kestrix::IBoardInputGate {
+class EventManager1 : public Platform::Component,
+                      public Assets::Project::Kestrix::IBoardInputGate,
+                      public Assets::Project::Kestrix::IBoardInputReopen {
   public:
     Platform::Ref<Assets::Project::Kestrix::GameController1> gc;
 
@@ -23,6 +26,8 @@ class EventManager1 : public Platform::Component, public Assets::Project::Kestri
     void FixedUpdate() override;
     void Update() override;
     void BlockEvents() override { blocked = true; }
+    // A finished game taken back goes on.
+    void UnblockEvents() override { blocked = false; }
     bool Blocked() const { return blocked; }
 
   private:

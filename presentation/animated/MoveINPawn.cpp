@@ -319,6 +319,21 @@ void MoveINPawn::rotatelook() {
     self.SetRotation(glm::slerp(self.Rotation(), target, fraction));
 }
 
+void MoveINPawn::FaceViewpointNow() {
+    // Also for a character created this frame, before its start step read its name.
+    const bool white = GetGameObject().Name().starts_with("White");
+    const Platform::GameObject* point =
+        Platform::GameObject::Find(white ? "whileviewpoint" : "blackviepoint");
+    if (point == nullptr)
+        return;
+    Platform::Transform& self = GetTransform();
+    glm::vec3 towards = point->GetTransform().Position() - self.Position();
+    towards.y = 0.0f;
+    if (glm::dot(towards, towards) < 1e-8f)
+        return;
+    self.SetRotation(Platform::LookRotation(glm::normalize(towards)));
+}
+
 void MoveINPawn::OnTriggerEnter(Platform::Collider& other) {
     if (IsBishop())
         return;

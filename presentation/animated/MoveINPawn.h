@@ -59,6 +59,8 @@ class MoveINPawn : public Platform::Component {
     // Arrival: lets the controller go on and starts the turn towards the viewpoint.
     void faceto();
     void rotatelook();
+    // Turns at once to look at the side's viewpoint (a character put back by a take-back).
+    void FaceViewpointNow();
 
     // Whether the character is walking, fighting, dying or about to start (a bishop's 0.4 s):
     // the board waits for every character to be idle before it takes a touch.

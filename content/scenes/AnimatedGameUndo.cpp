@@ -1,0 +1,51 @@
+#include "content/scenes/AnimatedGameUndo.h"
+
+#include "content/scenes/UndoOffer.h"
+#include "match/GameController1.h"
+#include "match/Undo1.h"
+#include "menus/admanager1.h"
+#include "platform/ui/Controls.h"
+#include "presentation/animated/Spawner1.h"
+
+namespace Content {
+
+namespace Kestrix = ::Assets::Project::Kestrix;
+using Platform::GameObject;
+
+void BuildAnimatedGameUndo(Kestrix::GameController1& controller, Kestrix::Spawner1& spawner,
+                           GameObject& canvas, GameObject& backButton, GameObject& characters) {
+    UseHouseAdvertsUnlessSet();
+
+    GameObject& undoObject = GameObject::Create("undo1");
+    auto& taker = undoObject.AddComponent<Kestrix::undo1>();
+    taker.gc = controller;
+    taker.Spawner = spawner;
+    taker.Back = backButton;
+    // Every character of this scene lives in the one container.
+    taker.Piecess = characters;
+    taker.Pie = characters;
+
+    GameObject& adObject = GameObject::Create("admanager1");
+    auto& ads = adObject.AddComponent<admanager1>();
+    ads.appStoreID = kAdvertGameId;
+    ads.istargetPlayStore = true;  // the house advert needs no store
+    ads.isTestAd = false;
+    ads.undo1 = taker;
+
+    taker.adManager1 = ads;
+    const Platform::Ref<admanager1> adsRef(ads);
+    taker.clockaddss = BuildOfferPanel(canvas, "clockaddss", [adsRef] {
+        if (admanager1* manager = adsRef.Get())
+            manager->displayInterstitialAD();
+    });
+
+    if (auto* button = backButton.GetComponent<Platform::Button>()) {
+        const Platform::Ref<Kestrix::undo1> ref(taker);
+        button->onClick.AddListener([ref] {
+            if (Kestrix::undo1* shown = ref.Get())
+                shown->back();
+        });
+    }
+}
+
+}  // namespace Content

@@ -1,0 +1,73 @@
+#pragma once
+// The animated scene with its undo: the kind of match for undo stored before the scene loads,
+// presses on the scene's buttons where they are on the screen, computers whose searches play
+// moves fixed by the test (or wait until the test lets them go), and checks that the characters
+// put back stand on their squares facing their side.
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "AnimatedSceneFixture.h"
+#include "match/Undo1.h"
+#include "menus/admanager1.h"
+
+namespace AnimatedUndoTest {
+
+using AnimatedTest::Players;
+using AnimatedTest::Wrapper;
+namespace Kestrix = Assets::Project::Kestrix;
+namespace Engine = Assets::Project::ChessEngine;
+
+// Holds a computer's search until the test opens it; the search then plays its scripted move.
+class SearchGate {
+  public:
+    void Open();
+    void WaitUntilOpen();
+    bool Entered();
+
+  private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    bool entered = false;
+};
+
+class AnimatedUndo : public AnimatedTest::AnimatedScene {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stores "undomade" = `mode`, then loads "PvsPFinalAnim" (from `fen` when given).
+    void LoadWithUndo(const std::string& mode, const Players& players = {},
+                      const std::string& fen = "");
+    // A press in the middle of the named button, then a few frames.
+    void Press(const std::string& buttonName, int framesAfter = 3);
+    // The button shows from the frame after the last character stands still.
+    void PressUndo() {
+        backend->RunFrames(2);
+        Press("backButton");
+    }
+    // A person's pawn on the last rank asks which piece it becomes: a queen.
+    void ChooseQueenIfAsked();
+    // The 0.9 s after a take-back, until the button and the characters are ready again.
+    void Settle() { backend->RunFor(1.0); }
+
+    // The computer of `side` (0 White, 1 Black) plays `moves` (move text) in turn, then its first
+    // legal move; with a gate, each search first waits until the gate is opened.
+    void ScriptComputer(int side, std::vector<std::string> moves,
+                        std::shared_ptr<SearchGate> gate = nullptr);
+    // Frames until a person is on turn, the computer is not moving and every character stands.
+    bool RunUntilPersonMayUndo();
+
+    Kestrix::undo1& Undo() const;
+    admanager1& Ads() const;
+    std::size_t Plies() const { return Controller().Board().History.size(); }
+    static bool Visible(const std::string& objectName);
+    static std::string TextOf(const std::string& objectName);
+    // Whether the character on `square` looks across the board towards its side's viewpoint.
+    bool FacesItsSide(const std::string& square) const;
+};
+
+}  // namespace AnimatedUndoTest
