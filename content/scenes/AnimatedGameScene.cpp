@@ -5,6 +5,7 @@
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
+#include "content/scenes/LeaveGamePanel.h"
 #include "match/GameController1.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -175,6 +176,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     controller.Visualizer = visualizer;
     controller.UiController = ui;
     controller.currentwap = flags;
+    AddLeaveGamePanel(canvas);
 }
 
 void BuildPvsPFinalAnim() {

@@ -7,6 +7,7 @@
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "menus/BackKey.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -95,6 +96,7 @@ void BuildMainMenu() {
 
     GameObject& menu = GameObject::Create("Menu");
     auto& starts = menu.AddComponent<StartGameValid>();
+    menu.AddComponent<MenuBackKey>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     GameObject& mainScreen =
