@@ -6,6 +6,7 @@
 #include "content/boards/Boards.h"
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
+#include "content/scenes/MenuScreenShapes.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "menus/BackKey.h"
 #include "platform/core/GameObject.h"
@@ -125,6 +126,7 @@ void BuildMainMenu() {
     AddSoundButtons(mainScreen);
 
     starts.loadingScreen = MainMenuParts::BuildLoadingScreen(canvas);
+    AddMenuScreenShapes(canvas);
 }
 
 }  // namespace Content

@@ -130,7 +130,11 @@ void ScreenShapeLayout::FindControls() {
         return;
     for (const ShapedControl& shape : controls) {
         GameObject* object = FindPath(*root, shape.path);
-        auto* control = object != nullptr ? object->GetComponent<Platform::UiControl>() : nullptr;
+        Platform::UiControl* control = nullptr;
+        if (object != nullptr && shape.button)
+            control = object->GetComponent<Platform::Button>();
+        else if (object != nullptr)
+            control = object->GetComponent<Platform::UiControl>();
         if (control != nullptr)
             found.push_back({Platform::Ref<Platform::UiControl>(*control), &shape});
     }

@@ -27,6 +27,8 @@ struct ShapedControl {
     ScreenEdge wideEdge = ScreenEdge::Over;
     Platform::RectLayout tall;
     ScreenEdge tallEdge = ScreenEdge::Over;
+    // The object's button rather than its first control (a card that is a picture and a button).
+    bool button = false;
 };
 
 class ScreenShapeLayout : public Platform::Component {

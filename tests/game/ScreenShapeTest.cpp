@@ -57,6 +57,7 @@ class ScreenShape : public GameScene {
             EXPECT_TRUE(screen.Contains(r.min) && screen.Contains(r.max))
                 << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y;
         }
+        glm::vec2 low(1e9f), high(-1e9f);
         for (const float x : {-1.0f, 1.0f})
             for (const float z : {-1.0f, 1.0f}) {
                 const glm::vec3 corner{x * Content::kFrameHalf, Content::kBoardTopY,
@@ -66,11 +67,24 @@ class ScreenShape : public GameScene {
                 SCOPED_TRACE("corner " + std::to_string(x) + "," + std::to_string(z));
                 EXPECT_GT(seen.z, 0.0f);
                 EXPECT_TRUE(screen.Contains(glm::vec2(seen))) << seen.x << "," << seen.y;
+                low = glm::min(low, glm::vec2(seen));
+                high = glm::max(high, glm::vec2(seen));
                 for (const Platform::UiControl* control : visible)
                     EXPECT_FALSE(
                         control->ScreenRectFor(shape.width, shape.height).Contains(glm::vec2(seen)))
                         << "under " << control->GetGameObject().Name();
             }
+        // And large: across most of a phone held upright, and on a wide screen (where the
+        // board is seen at a slant, so its frame looks flatter than it is) over 40% of the
+        // height.
+        const glm::vec2 span = high - low;
+        const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+        if (w < 0.6f * h) {
+            EXPECT_GT(span.x, 0.8f * w);
+        }
+        if (w > 1.2f * h) {
+            EXPECT_GT(span.y, 0.4f * h);
+        }
     }
 };
 
