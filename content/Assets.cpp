@@ -52,11 +52,11 @@ Platform::MaterialPtr Assets::PieceMaterial(Side side) {
                    ? std::make_shared<Platform::Material>(
                          "White piece", glm::vec4(0.93f, 0.90f, 0.82f, 1.0f), 0.55f)
                    : std::make_shared<Platform::Material>(
-                         "Black piece", glm::vec4(0.17f, 0.16f, 0.19f, 1.0f), 0.75f);
+                         "Black piece", glm::vec4(0.13f, 0.12f, 0.14f, 1.0f), 0.75f);
         // A faint cool glow keeps the dark pieces apart from the darkest squares (green marble,
         // blue glass) without making them read as grey.
         if (side == Side::Black)
-            slot->emission = glm::vec3(0.025f, 0.028f, 0.036f);
+            slot->emission = glm::vec3(0.018f, 0.02f, 0.028f);
     }
     return slot;
 }
