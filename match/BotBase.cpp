@@ -22,6 +22,7 @@ BotBase::~BotBase() {
 
 Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
     ++searchesStarted;
+    searching = true;
     auto info = std::make_shared<ChessEngine::SearchInfo>();
     info->DepthLimit = depth;
     // The user's decimal separator for the report, read here on the main thread.
@@ -46,6 +47,7 @@ Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
 
 Platform::Task<ChessEngine::Move> BotBase::Receive(Platform::Task<Found> search) {
     Found found = co_await search;
+    searching = false;
     lastSearchResult = std::move(found.report);
     co_return found.move;
 }

@@ -46,8 +46,9 @@ class BotBase : public IPlayer {
         if (const auto info = running.lock())
             info->Stopped.store(true);
     }
-    // How many searches this player has started.
+    // How many searches this player has started, and whether one is still to come back.
     int SearchesStarted() const { return searchesStarted; }
+    bool Searching() const { return searching; }
 
     // The first move of the principal variation (or, when the search leaves none, the fallback
     // move of the rules engine). The report line is stored once the result is back on the main
@@ -71,6 +72,7 @@ class BotBase : public IPlayer {
     SearchFunction search;
     std::string lastSearchResult;
     int searchesStarted = 0;
+    bool searching = false;
     std::weak_ptr<ChessEngine::SearchInfo> running;
 };
 

@@ -6,9 +6,12 @@
 #include "match/BotBase.h"
 #include "match/GameEnd.h"
 #include "match/HumanBase.h"
+#include "match/SavedGame.h"
 #include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
@@ -18,6 +21,35 @@ using Platform::PlayerPrefs;
 
 void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
     board = std::move(position);
+    startFen = ChessEngine::WriteFen(*board);
+    resumedMoves.clear();
+    resumedUndoCount = 0;
+    // A game the menu resumes in this scene: its start and its moves, played before any piece
+    // object is made (the menu has stored its players).
+    if (const auto resumed = ResumeRequest::Take(Platform::SceneManager::GetActiveScene().Name())) {
+        try {
+            auto replayed = std::make_shared<ChessBoard>(resumed->startFen);
+            for (const std::string& text : resumed->moves) {
+                bool played = false;
+                for (const Move& move : replayed->GenerateAllMoves()) {
+                    if (move.ToString() == text && replayed->DoMove(move)) {
+                        played = true;
+                        break;
+                    }
+                }
+                if (!played)
+                    throw std::invalid_argument("move " + text + " is not legal there");
+            }
+            board = std::move(replayed);
+            startFen = resumed->startFen;
+            for (const auto& record : board->History)
+                resumedMoves.push_back(record.Move);
+            resumedUndoCount = resumed->undoCount;
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("The resumed game cannot be played on (") +
+                                   e.what() + "); a new game starts");
+        }
+    }
     wc = PlayerPrefs::GetString("WhiteChoice");
     bc = PlayerPrefs::GetString("BlackChoice");
     wd = ReadStoredDepth("WhiteDepth1", wc != "Human");
@@ -232,8 +264,9 @@ void MatchController::ReleaseHumanSemaphore() {
 }
 
 std::string MatchController::GetCellString(int cellNumber) {
-    return std::string(1, static_cast<char>('A' + cellNumber % 8)) +
-           std::to_string(cellNumber / 8 + 1);
+    std::string cell(1, static_cast<char>('A' + cellNumber % 8));
+    cell += std::to_string(cellNumber / 8 + 1);
+    return cell;
 }
 
 glm::vec3 MatchController::ToWorldPoint(int cellNumber) {

@@ -79,6 +79,11 @@ class MatchController : public Platform::Component {
     // The position as FEN after the start or the last move played, kept on the main thread so
     // that it can be read while a search is working on the board.
     const std::string& PositionAfterLastMove() const { return positionAfterLastMove; }
+    // The position the game started from, and for a resumed game the moves played before it was
+    // resumed (from that start) and the take-backs it had used.
+    const std::string& StartFen() const { return startFen; }
+    const std::vector<ChessEngine::Move>& ResumedMoves() const { return resumedMoves; }
+    int ResumedUndoCount() const { return resumedUndoCount; }
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
@@ -114,6 +119,9 @@ class MatchController : public Platform::Component {
     bool over = false;
     std::string resultText;
     std::string positionAfterLastMove;
+    std::string startFen;
+    std::vector<ChessEngine::Move> resumedMoves;
+    int resumedUndoCount = 0;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
     // A person's pawn move to the last rank waiting for the choice of piece: from, to.

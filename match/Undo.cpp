@@ -48,6 +48,7 @@ bool undo::Bind() {
         return false;
     board = controller->SharedBoard();
     go = controller->wc == "Human";
+    i = controller->ResumedUndoCount();  // a resumed game keeps the take-backs it had used
     return true;
 }
 

@@ -70,16 +70,8 @@ void BoardMarkers::Start() {
 void BoardMarkers::Bind() {
     if (replay.IsStarted())
         return;
-    MatchController* match = controller.Get();
-    if (match == nullptr || !match->SharedBoard() || match->PositionAfterLastMove().empty())
-        return;
-    try {
-        replay.Reset(match->PositionAfterLastMove());
-    } catch (const std::exception& e) {
-        Platform::Log::Write(e.what());
-        return;
-    }
-    ShowPosition();
+    if (const MatchController* match = controller.Get(); match != nullptr && replay.Follow(*match))
+        ShowPosition();
 }
 
 void BoardMarkers::Update() {

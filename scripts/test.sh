@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the Release suite, the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
-# the task and match tests under ThreadSanitizer, the FEN fuzzer for a short fixed time, and the
-# window tests under Xvfb. Installs what is missing first.
+# the task and match tests under ThreadSanitizer, the FEN fuzzer for a short fixed time, the
+# window tests under Xvfb and the browser build in headless Chromium. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,5 +48,8 @@ if command -v clang++ >/dev/null 2>&1; then
     rm -rf "$corpus"
   done
 fi
+
+step "Browser build and test (WebAssembly in headless Chromium)"
+bash tests/web/run.sh
 
 step "All test stages passed"

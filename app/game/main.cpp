@@ -23,6 +23,9 @@
 #include "platform/backend/sdl/RuntimeHost.h"
 #include "platform/backend/sdl/SdlRunner.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/game/web/BrowserHooks.h"
+#endif
 
 namespace {
 
@@ -174,17 +177,26 @@ int main(int argc, char** argv) {
         std::printf("%s", Game::GameUsage());
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    Game::PrepareBrowserPage(options);
+#endif
     // The computer's search report shows seconds with the user's decimal separator. Options are
     // read before, in the C locale, so "--time-scale 0.5" means the same everywhere.
     std::setlocale(LC_NUMERIC, "");
     if (!options.dataDir.empty())
         Platform::Application::SetDataDir(options.dataDir);
+#ifdef __EMSCRIPTEN__
+    // In the browser the log is the page's console, every line of it: the data folder, copied to
+    // the browser's storage, keeps only what the player keeps.
+    Platform::Log::SetStderrEcho(Platform::Log::Echo::All);
+#else
     Platform::Log::SetStderrEcho(options.verbose ? Platform::Log::Echo::All
                                                  : Platform::Log::Echo::WarningsAndErrors);
     const std::string logPath = Platform::Application::DataDir() + "/kestrix.log";
     if (!Platform::Log::OpenFile(logPath))
         std::fprintf(stderr, "kestrix: cannot open the log file %s; warnings and errors go here\n",
                      logPath.c_str());
+#endif
     if (!options.headless)
         WarmDefaultContent();
     try {

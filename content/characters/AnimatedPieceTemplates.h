@@ -14,8 +14,10 @@ namespace Content {
 
 inline constexpr int kAnimatedPieceTemplateCount = 13;
 
-// How much larger than its rig a character stands, so that it fills its 4-unit square.
-inline constexpr float kCharacterScale = 1.7f;
+// How much larger than its rig a character stands: it fills its 4-unit square, and from the
+// game's camera on White's side the back rank still leaves the bodies of the characters behind
+// it in sight (so a touch on one reaches it).
+inline constexpr float kCharacterScale = 1.5f;
 // Radii in world units: the body capsule (what a touch and the projectile hit) and the trigger
 // volume. Two characters meet when their centres come within trigger + body (or two trigger
 // radii) of each other, well before the attacker reaches the victim's square centre and well

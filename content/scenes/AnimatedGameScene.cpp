@@ -5,7 +5,9 @@
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
+#include "content/scenes/GameComforts.h"
 #include "content/scenes/LeaveGamePanel.h"
+#include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/GameController1.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -176,6 +178,11 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     controller.Visualizer = visualizer;
     controller.UiController = ui;
     controller.currentwap = flags;
+
+    AddCameraControls(canvas);
+    AddBoardMarkers(controller);
+    AddGameRecordPanel(canvas, controller);
+    AddPromotionPicker(canvas, controller);
     AddLeaveGamePanel(canvas);
 }
 

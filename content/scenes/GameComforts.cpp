@@ -8,6 +8,7 @@
 #include "content/meshes/Lathe.h"
 #include "content/meshes/MeshBuilder.h"
 #include "match/MatchController.h"
+#include "match/Undo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Controls.h"
 #include "presentation/BoardMarkers.h"
@@ -82,7 +83,8 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
     GameObject& panelObject = GameObject::Create("MoveList", canvas);
     auto& panel = panelObject.AddComponent<Platform::Panel>();
     panel.color = {0.04f, 0.05f, 0.08f, 0.6f};
-    panel.rect = RectLayout::Centered({1.0f, 0.5f}, {360.0f, 520.0f}, {-215.0f, 60.0f});
+    // Above the camera buttons of the bottom right corner.
+    panel.rect = RectLayout::Centered({1.0f, 0.5f}, {360.0f, 460.0f}, {-215.0f, 150.0f});
 
     GameObject& title = GameObject::Create("MoveListTitle", panelObject);
     auto& titleText = title.AddComponent<Platform::Text>();
@@ -94,21 +96,24 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
     auto& listText = list.AddComponent<Platform::Text>();
     listText.fontSize = 30.0f;
     listText.alignment = Platform::Text::Align::Left;
-    listText.rect = RectLayout::Centered({0.5f, 0.0f}, {310.0f, 430.0f}, {0.0f, 235.0f});
+    listText.rect = RectLayout::Centered({0.5f, 0.0f}, {310.0f, 330.0f}, {0.0f, 215.0f});
 
     GameObject& save = GameObject::Create("SavePgn", canvas);
     auto& button = save.AddComponent<Platform::Button>();
     button.label = "Save PGN";
-    button.rect = RectLayout::Centered({1.0f, 0.5f}, {300.0f, 100.0f}, {-215.0f, -270.0f});
+    button.rect = RectLayout::Centered({1.0f, 0.5f}, {300.0f, 100.0f}, {-215.0f, -140.0f});
 
-    GameObject& saved = GameObject::Create("SavedPgnText", canvas);
+    // Where the last save went, on the list's panel under the moves.
+    GameObject& saved = GameObject::Create("SavedPgnText", panelObject);
     auto& savedText = saved.AddComponent<Platform::Text>();
-    savedText.fontSize = 24.0f;
-    savedText.rect = RectLayout::Centered({1.0f, 0.5f}, {420.0f, 50.0f}, {-215.0f, -350.0f});
+    savedText.fontSize = 22.0f;
+    savedText.rect = RectLayout::Centered({0.5f, 0.0f}, {340.0f, 40.0f}, {0.0f, 28.0f});
 
     GameObject& recordObject = GameObject::Create("GameRecord");
     auto& record = recordObject.AddComponent<Kestrix::GameRecord>();
     record.controller = controller;
+    if (GameObject* undoObject = GameObject::Find("undo"))
+        record.takeBacks = undoObject->GetComponent<Kestrix::undo>();
     record.moveListText = listText;
     record.savedText = savedText;
     Platform::Ref<Kestrix::GameRecord> recordRef = record;

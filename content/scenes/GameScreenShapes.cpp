@@ -45,8 +45,6 @@ std::vector<ShapedControl> GameControls() {
         At(kTop, {900.0f, 90.0f}, {0.0f, -235.0f}), Edge::Top);
     add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -625.0f}), Edge::Right,
         At(kTop, {300.0f, 120.0f}, {-300.0f, -350.0f}), Edge::Top);
-    add("SavedPgnText", At(kTopRight, {column, 90.0f}, {-columnX, -745.0f}), Edge::Right,
-        At(kTop, {580.0f, 120.0f}, {160.0f, -350.0f}), Edge::Top);
 
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);
@@ -59,8 +57,11 @@ std::vector<ShapedControl> GameControls() {
         At(kBottom, {440.0f, 450.0f}, {-230.0f, 255.0f}), Edge::Bottom);
     add("MoveList/MoveListTitle", At(kTop, {380.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over,
         At(kTop, {400.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over);
-    add("MoveList/MoveListText", At(kBottom, {380.0f, 430.0f}, {0.0f, 235.0f}), Edge::Over,
-        At(kBottom, {400.0f, 370.0f}, {0.0f, 195.0f}), Edge::Over);
+    add("MoveList/MoveListText", At(kBottom, {380.0f, 400.0f}, {0.0f, 250.0f}), Edge::Over,
+        At(kBottom, {400.0f, 340.0f}, {0.0f, 215.0f}), Edge::Over);
+    // Where the last save went, under the moves.
+    add("MoveList/SavedPgnText", At(kBottom, {380.0f, 40.0f}, {0.0f, 28.0f}), Edge::Over,
+        At(kBottom, {400.0f, 40.0f}, {0.0f, 25.0f}), Edge::Over);
 
     // Questions over the board: narrower on a tall screen, and on a wide one over the far half
     // of the board, so the pieces near the player stay in sight and in reach.

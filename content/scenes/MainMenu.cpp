@@ -7,6 +7,7 @@
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
 #include "content/scenes/MenuScreenShapes.h"
+#include "content/scenes/ResumeButton.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "menus/BackKey.h"
 #include "platform/core/GameObject.h"
@@ -55,7 +56,8 @@ void BuildBackdrop() {
 }
 
 // The main screen: the title and one button per kind of game, two to a row.
-void BuildMainScreenButtons(GameObject& mainScreen, const MainMenuParts::NameForms& forms,
+void BuildMainScreenButtons(GameObject& mainScreen, GameObject& modes,
+                            const MainMenuParts::NameForms& forms,
                             const MainMenuParts::CustomPanels& custom, StartGameValid& starts) {
     AddText(mainScreen, "Title", "Kestrix", At({0.0f, 390.0f}, {1200.0f, 150.0f}), 130.0f);
     AddText(mainScreen, "Subtitle", "Chess in three dimensions",
@@ -63,26 +65,26 @@ void BuildMainScreenButtons(GameObject& mainScreen, const MainMenuParts::NameFor
     const glm::vec2 size{720.0f, kControlHeight};
     const float left = -390.0f, right = 390.0f;
     const float rows[] = {150.0f, 10.0f, -130.0f, -270.0f};
-    AddButton(mainScreen, "TwoPlayers", "Two players", At({left, rows[0]}, size),
+    AddButton(modes, "TwoPlayers", "Two players", At({left, rows[0]}, size),
               Switch(mainScreen, forms.twoPlayers));
-    AddButton(mainScreen, "AgainstComputer", "Against the computer", At({right, rows[0]}, size),
+    AddButton(modes, "AgainstComputer", "Against the computer", At({right, rows[0]}, size),
               Switch(mainScreen, forms.againstComputer));
-    AddButton(mainScreen, "ComputerVsComputer", "Computer against computer",
-              At({left, rows[1]}, size), Switch(mainScreen, forms.computerVsComputer));
-    AddButton(mainScreen, "CustomGamePlain", "Custom position", At({right, rows[1]}, size),
+    AddButton(modes, "ComputerVsComputer", "Computer against computer", At({left, rows[1]}, size),
+              Switch(mainScreen, forms.computerVsComputer));
+    AddButton(modes, "CustomGamePlain", "Custom position", At({right, rows[1]}, size),
               Switch(mainScreen, custom.plain));
-    AddButton(mainScreen, "CustomGame", "Custom position with characters",
-              At({left, rows[2]}, size), Switch(mainScreen, custom.animated));
+    AddButton(modes, "CustomGame", "Custom position with characters", At({left, rows[2]}, size),
+              Switch(mainScreen, custom.animated));
     Platform::Ref<StartGameValid> target = starts;
     AddButton(
-        mainScreen, "Situational", "Practice a position", At({left, rows[3]}, size),
+        modes, "Situational", "Practice a position", At({left, rows[3]}, size),
         [target] {
             if (StartGameValid* s = target.Get())
                 s->Situational();
         },
         kStartColour);
     AddButton(
-        mainScreen, "endgame", "Practice an endgame", At({right, rows[3]}, size),
+        modes, "endgame", "Practice an endgame", At({right, rows[3]}, size),
         [target] {
             if (StartGameValid* s = target.Get())
                 s->endgame();
@@ -105,7 +107,9 @@ void BuildMainMenu() {
     const MainMenuParts::Screens screens{canvas, mainScreen, starts};
     const MainMenuParts::NameForms forms = MainMenuParts::BuildNameForms(screens);
     const MainMenuParts::CustomPanels custom = MainMenuParts::BuildCustomPanels(screens);
-    BuildMainScreenButtons(mainScreen, forms, custom, starts);
+    // The buttons that start or open something; the hints panel takes their place while it shows.
+    GameObject& modes = GameObject::Create("Modes", mainScreen);
+    BuildMainScreenButtons(mainScreen, modes, forms, custom, starts);
 
     Platform::Ref<GameObject> mainRef = mainScreen;
     auto stylesRef = std::make_shared<Platform::Ref<GameObject>>();  // made just below
@@ -117,13 +121,14 @@ void BuildMainMenu() {
             main->SetActive(true);
     });
     *stylesRef = styles.root;
-    AddButton(mainScreen, "Styles", "Pieces and boards",
-              At({390.0f, -130.0f}, {720.0f, kControlHeight}), Switch(mainScreen, styles.root),
-              kQuietColour);
+    AddButton(modes, "Styles", "Pieces and boards", At({390.0f, -130.0f}, {720.0f, kControlHeight}),
+              Switch(mainScreen, styles.root), kQuietColour);
     starts.meshReplacement = styles.meshReplacement;
 
+    MainMenuParts::BuildHelp(mainScreen, modes);
     AddBackgroundMusic();
     AddSoundButtons(mainScreen);
+    AddResumeButton(mainScreen);
 
     starts.loadingScreen = MainMenuParts::BuildLoadingScreen(canvas);
     AddMenuScreenShapes(canvas);

@@ -32,8 +32,11 @@ GameObject& AddCustomPanel(const Screens& screens, const std::string& name,
         auto& depth = AddDropdown(panel, side == 0 ? "WhiteDepth" : "BlackDepth", DepthOptions(),
                                   At({430.0f, y}, {300.0f, kControlHeight}));
         depth.SetValueWithoutNotify(2);  // depth 4
-        AddText(panel, side == 0 ? "WhiteDepthLabel" : "BlackDepthLabel", "Depth",
-                At({195.0f, y}, {160.0f, kControlHeight}), 40.0f, kCaptionColour);
+        // A child of its list, so it shows and hides with it.
+        AddText(
+            depth.GetGameObject(), side == 0 ? "WhiteDepthLabel" : "BlackDepthLabel", "Depth",
+            Platform::RectLayout::Centered({0.0f, 0.5f}, {160.0f, kControlHeight}, {-105.0f, 0.0f}),
+            40.0f, kCaptionColour);
         (side == 0 ? controller.WhiteChoice : controller.BlackChoice) = choice;
         (side == 0 ? controller.WhiteDepth : controller.BlackDepth) = depth;
     }

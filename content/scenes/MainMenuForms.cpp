@@ -8,6 +8,8 @@
 #include "menus/names/CheckPlayersName.h"
 #include "menus/names/DefaultWhite_Black.h"
 #include "menus/names/checkbotandplayercolor.h"
+#include "platform/core/Transform.h"
+#include "platform/settings/PlayerPrefs.h"
 
 namespace Content::MainMenuParts {
 
@@ -100,6 +102,7 @@ GameObject& AddStartPanel(GameObject& canvas, const std::string& name, const std
     GameObject& panel = AddPanel(canvas, name, Platform::RectLayout::Stretch());
     panel.SetActive(false);
     AddText(panel, "Title", title, At({0.0f, 300.0f}, {1500.0f, 110.0f}), 72.0f);
+    AddText(panel, "Players", "", At({0.0f, 215.0f}, {1500.0f, 60.0f}), 40.0f, kCaptionColour);
     AddButton(panel, plainAction, "Play", At({0.0f, 110.0f}, {760.0f, kControlHeight}),
               std::move(plain), kStartColour);
     AddButton(panel, animatedAction, "Play with characters",
@@ -107,6 +110,42 @@ GameObject& AddStartPanel(GameObject& canvas, const std::string& name, const std
     AddButton(panel, "Back", "Back", At({0.0f, -260.0f}, {560.0f, kControlHeight}),
               Switch(panel, form), kQuietColour);
     return panel;
+}
+
+enum class Kind { TwoPeople, AgainstComputer, Computers };
+
+// "White: Bob     Black: Ann", with the computers' depths.
+std::string PlayersLine(Kind kind) {
+    using Platform::PlayerPrefs;
+    std::string white = "White: " + PlayerPrefs::GetString("WhitePlayer");
+    std::string black = "Black: " + PlayerPrefs::GetString("BlackPlayer");
+    const auto depth = [](const char* key) {
+        return " (depth " + std::to_string(PlayerPrefs::GetInt(key)) + ")";
+    };
+    if (kind == Kind::AgainstComputer)
+        (PlayerPrefs::GetString("BotColor") == "Black" ? black : white) += depth("Depth");
+    if (kind == Kind::Computers) {
+        white += depth("WhiteDepth");
+        black += depth("BlackDepth");
+    }
+    return white + "     " + black;
+}
+
+// Once a form's check has passed, its start panel says who plays which colour.
+void ShowPlayersAfterCheck(Platform::Button& check, GameObject& startPanel, Kind kind) {
+    Platform::Ref<GameObject> panel = startPanel;
+    check.onClick.AddListener([panel, kind] {
+        GameObject* shown = panel.Get();
+        if (shown == nullptr || !shown->ActiveSelf())
+            return;
+        const Platform::Transform& children = shown->GetTransform();
+        for (std::size_t i = 0; i < children.ChildCount(); ++i) {
+            GameObject& child = children.GetChild(i).GetGameObject();
+            if (auto* line =
+                    child.Name() == "Players" ? child.GetComponent<Platform::Text>() : nullptr)
+                line->text = PlayersLine(kind);
+        }
+    });
 }
 
 GameObject& NewForm(GameObject& canvas, const std::string& name) {
@@ -152,6 +191,7 @@ NameForms BuildNameForms(const Screens& screens) {
         if (CheckPlayersName* c = checkNames.Get())
             c->checkname();
     });
+    ShowPlayersAfterCheck(two.check, twoStart, Kind::TwoPeople);
 
     // A person against the computer: card one is the computer's.
     GameObject& botForm = NewForm(canvas, "AgainstComputerForm");
@@ -178,6 +218,7 @@ NameForms BuildNameForms(const Screens& screens) {
         if (checkbotandplayercolor* c = checkBot.Get())
             c->endpressed();
     });
+    ShowPlayersAfterCheck(bot.check, botStart, Kind::AgainstComputer);
 
     // The computer against itself.
     GameObject& bvbForm = NewForm(canvas, "ComputerVsComputerForm");
@@ -203,6 +244,7 @@ NameForms BuildNameForms(const Screens& screens) {
         if (BotvsBotCheck* c = checkBvb.Get())
             c->endbotvsbot();
     });
+    ShowPlayersAfterCheck(bvb.check, bvbStart, Kind::Computers);
 
     return {twoForm, botForm, bvbForm};
 }

@@ -31,6 +31,10 @@ struct CustomPanels {
 };
 CustomPanels BuildCustomPanels(const Screens& screens);
 
+// The "How to play" button and the panel of hints it slides in and out; `covered` (the main
+// screen's other buttons) is hidden while the hints show.
+void BuildHelp(Platform::GameObject& mainScreen, Platform::GameObject& covered);
+
 // The loading screen, hidden until a start action uses it.
 LoadingScreen& BuildLoadingScreen(Platform::GameObject& mainCanvas);
 

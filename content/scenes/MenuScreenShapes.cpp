@@ -102,12 +102,16 @@ void PlaceMainScreen(TallLayout& layout) {
                             "Situational",     "endgame"};
     float y = 520.0f;
     for (const char* name : column) {
-        layout.Place(std::string("MainScreen/") + name, [y](RectLayout r) {
+        layout.Place(std::string("MainScreen/Modes/") + name, [y](RectLayout r) {
             r.sizeDelta = {840.0f, 130.0f};
             return Moved(r, {0.0f, y});
         });
         y -= 155.0f;
     }
+    layout.Place("MainScreen/ResumeGame", [y](RectLayout r) {
+        r.sizeDelta = {840.0f, 130.0f};
+        return Moved(r, {0.0f, y - 40.0f});
+    });
 }
 
 // A form: the title high up, the cards one above the other, the error line and the buttons below.

@@ -10,6 +10,7 @@ namespace Platform {
 PhysicsWorld::PhysicsWorld() {
     live.reserve(256);
     shapes.reserve(256);
+    order.reserve(256);
     contacts.reserve(256);
     next.reserve(256);
     events.reserve(64);
@@ -55,8 +56,20 @@ void PhysicsWorld::Step() {
     }
     next.clear();
     const std::size_t n = live.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
+    // Sweep along x: a pair whose bounds do not meet on x cannot touch, so each collider is
+    // tested only against those starting before its bounds end.
+    order.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        order.push_back(i);
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return shapes[a].aabbMin.x < shapes[b].aabbMin.x;
+    });
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::size_t i = order[p];
+        for (std::size_t q = p + 1; q < n; ++q) {
+            const std::size_t j = order[q];
+            if (shapes[j].aabbMin.x > shapes[i].aabbMax.x)
+                break;
             if (!live[i]->isTrigger && !live[j]->isTrigger)
                 continue;
             if (&live[i]->GetGameObject() == &live[j]->GetGameObject())

@@ -46,6 +46,7 @@ class PhysicsWorld {
     Registry<Collider> colliders;
     std::vector<Collider*> live;
     std::vector<WorldShape> shapes;
+    std::vector<std::size_t> order;  // live colliders by the low x of their bounds
     std::vector<Contact> contacts;
     std::vector<Contact> next;
     std::vector<Contact> events;

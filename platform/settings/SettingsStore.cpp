@@ -22,6 +22,11 @@ namespace {
 
 constexpr std::string_view kHeader = "kestrix-settings 1";
 
+std::function<void()>& WrittenListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 std::string Escape(const std::string& s) {
     std::string out;
     for (const char c : s) {
@@ -98,6 +103,10 @@ void WriteAll(int fd, const std::string& data, const std::string& path) {
 }
 
 }  // namespace
+
+void SettingsStore::SetWrittenListener(std::function<void()> listener) {
+    WrittenListener() = std::move(listener);
+}
 
 SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) {
     Load();
@@ -231,6 +240,8 @@ void SettingsStore::Save() {
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    if (const auto& listener = WrittenListener())
+        listener();
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {

@@ -4,6 +4,7 @@
 // old one, so a process killed at any moment leaves either the old or the new file. A file that
 // cannot be read is moved aside (with a log line) and the store starts empty.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -35,6 +36,11 @@ class SettingsStore {
     std::string Serialize() const;
     using Values = std::map<std::string, Value>;
     static bool Parse(const std::string& text, Values& out);
+
+    // Called after each write has replaced the file, on the writing thread. Where files live in
+    // memory until copied to lasting storage (the browser), this is where the copy is asked for.
+    // Set once at start-up, before the first write; none by default.
+    static void SetWrittenListener(std::function<void()> listener);
 
   private:
     void Load();

@@ -36,12 +36,16 @@ void MoveINPawn::Awake() {
 }
 
 void MoveINPawn::Start() {
+    ReadName();
+    FindSceneParts();
+}
+
+void MoveINPawn::ReadName() {
     namee = GetGameObject().Name();
     textsplit.clear();
     std::istringstream words(namee);
     for (std::string word; words >> word;)
         textsplit.push_back(word);
-    FindSceneParts();
 }
 
 void MoveINPawn::FindSceneParts() {
@@ -65,6 +69,13 @@ void MoveINPawn::SetBool(const char* name, bool value) {
 }
 
 void MoveINPawn::Move(const glm::vec3& target) {
+    // A character may be sent off before its first frame (a game's first computer move can come
+    // at once): it learns its name and the scene's state now.
+    if (namee.empty()) {
+        ReadName();
+        FindSceneParts();
+    }
+    ReadSceneState();
     end = false;
     if (IsBishop()) {
         storeLocation = target;
@@ -198,19 +209,27 @@ bool MoveINPawn::Arrived() const {
 }
 
 bool MoveINPawn::Busy() const {
-    return on || trigger || starting || killing || dying;
+    if (on || trigger || starting || killing || dying)
+        return true;
+    // A bishop throwing from where it stands is neither walking nor in a contact fight.
+    const Platform::Animator* animator = aim.Get();
+    return animator != nullptr && animator->GetBool("attack");
 }
 
-void MoveINPawn::Update() {
+void MoveINPawn::ReadSceneState() {
     if (!current || !spawner)
         FindSceneParts();
     if (const currentwap* c = current.Get(); c != nullptr && c->pieceWrapper)
         selectedWrapper = c->pieceWrapper;
     if (const gamemanager1* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
         deletewrapper = relay->deletewrapper;
-    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
-    if (pieces != nullptr && pieces->wrapper1)
+    if (const auto* pieces = spawner.Get(); pieces != nullptr && pieces->wrapper1)
         deletewrapper = pieces->wrapper1;
+}
+
+void MoveINPawn::Update() {
+    ReadSceneState();
+    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
 
     if (on) {
         if (!killing && !dying && Arrived()) {

@@ -76,7 +76,10 @@ class MoveINPawn : public Platform::Component {
   private:
     bool IsBishop() const;
     bool IsWhite() const;
+    void ReadName();
     void FindSceneParts();
+    // Steps of every frame: the moving character and the marked victim as the scene has them.
+    void ReadSceneState();
     bool Arrived() const;
     PieceWrapper* VictimStillStanding() const;
     void SetBool(const char* name, bool value);

@@ -38,8 +38,13 @@ std::optional<RookWalk> CastlingRook(int kingTo) {
 
 }  // namespace
 
-void Spawner1::Start() {
-    sceneName = Platform::SceneManager::GetActiveScene().Name();
+const std::string& Spawner1::SceneName() {
+    // Read when first needed, not when this object starts: the first computer move of a game
+    // can be shown before that (a search that ends at once goes on inside the controller's
+    // start).
+    if (sceneName.empty())
+        sceneName = Platform::SceneManager::GetActiveScene().Name();
+    return sceneName;
 }
 
 const Board* Spawner1::PositionBoard() const {
@@ -56,9 +61,9 @@ void Spawner1::MovePieceAnima1(const EnginePiece& piece, int sq64) {
 }
 
 void Spawner1::MovePiece(const EnginePiece& piece, int sq64) {
-    if (sceneName == "PvsPFinalAnim")
+    if (SceneName() == "PvsPFinalAnim")
         MovePieceAnima(piece, sq64);
-    else if (sceneName == "BvsBFinalAnim")
+    else if (SceneName() == "BvsBFinalAnim")
         MovePieceAnima1(piece, sq64);
     else
         SnapMovePieces(piece, sq64);
@@ -73,7 +78,7 @@ void Spawner1::DoMove(const Move& move) {
     const auto pieceOn = [&](int sq) -> const EnginePiece* {
         return board->Pieces.at(static_cast<std::size_t>(sq));
     };
-    const bool animated = sceneName == "PvsPFinalAnim" || sceneName == "BvsBFinalAnim";
+    const bool animated = SceneName() == "PvsPFinalAnim" || SceneName() == "BvsBFinalAnim";
     if (move.IsEnPassant()) {
         const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
         if (animated) {

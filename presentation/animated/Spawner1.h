@@ -30,13 +30,12 @@ class Spawner1 : public AnimatedSpawner {
     int CastlingNumber() const override { return castlingNumber; }
     void ClearCastling(int castling) override;
 
-    void Start() override;
-
   protected:
     const ChessEngine::Board* PositionBoard() const override;
 
   private:
     Platform::Routine ClearBotmoveAfterPromotion();
+    const std::string& SceneName();
 
     std::string sceneName;
     int castlingNumber = 0;

@@ -62,9 +62,13 @@ void gamemanager1::Update() {
     if (controller == nullptr)
         return;
     if (Platform::GameObject* button = backbutton.Get()) {
+        // Not while a move is still being shown either: taking it back then would leave the
+        // walking character and its victim behind.
         const bool personOnTurn = dynamic_cast<const Human1*>(controller->OnTurn()) != nullptr;
-        if (button->ActiveSelf() != personOnTurn)
-            button->SetActive(personOnTurn);
+        const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
+        const bool show = personOnTurn && (pieces == nullptr || !pieces->AnyCharacterBusy());
+        if (button->ActiveSelf() != show)
+            button->SetActive(show);
     }
     if (const auto* selected = controller->SelectedPiece()) {
         SetCapsules(selected->Color() == Assets::Project::ChessEngine::Black ? white : Black,

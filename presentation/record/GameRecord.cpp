@@ -9,9 +9,14 @@
 #include "engine/Pgn.h"
 #include "engine/San.h"
 #include "match/MatchController.h"
+#include "match/SavedGame.h"
+#include "match/Undo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clipboard.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -98,6 +103,7 @@ void GameRecord::Start() {
         if (!record->replay.Apply(move))
             Platform::Log::Write("game record: " + move.ToString() + " is not legal in its copy");
         record->ShowMoves();
+        record->KeepSavedGame();
     });
     match->OnTakenBack([self] {
         GameRecord* record = self.Get();
@@ -107,25 +113,56 @@ void GameRecord::Start() {
         if (!record->replay.TakeBackTo(owner->PositionAfterLastMove()))
             Platform::Log::Write("game record: the position taken back to is not in the game");
         record->ShowMoves();
+        record->KeepSavedGame();
     });
 }
 
 void GameRecord::Update() {
     Bind();
+    const MatchController* match = controller.Get();
+    if (match == nullptr || !keepsSavedGame)
+        return;
+    // A finished game is not offered again.
+    if (match->IsOver() && !savedGameGone) {
+        SavedGameFile::Remove();
+        savedGameGone = true;
+    } else if (!match->IsOver()) {
+        savedGameGone = false;
+    }
+}
+
+void GameRecord::KeepSavedGame() {
+    const MatchController* match = controller.Get();
+    if (!keepsSavedGame || match == nullptr || !replay.IsStarted() || match->IsOver())
+        return;
+    SavedGame game;
+    game.scene = Platform::SceneManager::GetActiveScene().Name();
+    if (!SavedGameFile::IsResumableScene(game.scene))
+        return;
+    game.whiteChoice = match->wc;
+    game.blackChoice = match->bc;
+    game.whiteDepth = match->wd;
+    game.blackDepth = match->bd;
+    game.whitePlayer = match->WhitePlayer;
+    game.blackPlayer = match->BlackPlayer;
+    game.undomade = Platform::PlayerPrefs::GetString("undomade");
+    game.startFen = replay.StartFen();
+    for (const auto& record : replay.Board().History)
+        game.moves.push_back(record.Move.ToString());
+    if (const undo* counter = takeBacks.Get())
+        game.undoCount = counter->i;
+    try {
+        SavedGameFile::Save(game);
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("The game could not be saved for later: ") + e.what());
+    }
 }
 
 void GameRecord::Bind() {
     if (replay.IsStarted())
         return;
-    MatchController* match = controller.Get();
-    if (match == nullptr || !match->SharedBoard() || match->PositionAfterLastMove().empty())
-        return;
-    try {
-        replay.Reset(match->PositionAfterLastMove());
-    } catch (const std::exception& e) {
-        Platform::Log::Write(e.what());
-    }
-    ShowMoves();
+    if (const MatchController* match = controller.Get(); match != nullptr && replay.Follow(*match))
+        ShowMoves();
 }
 
 void GameRecord::ShowMoves() {
@@ -208,7 +245,7 @@ std::string GameRecord::SavePgn() {
         Platform::Log::Write("game saved to " + path);
     } catch (const std::exception& e) {
         shown = "Could not save the game.";
-        Platform::Log::Write(std::string("saving the game: ") + e.what());
+        Platform::Log::Warning(std::string("saving the game: ") + e.what());
         path.clear();
     }
     if (Platform::Text* saved = savedText.Get())

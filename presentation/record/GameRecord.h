@@ -11,13 +11,18 @@
 namespace Assets::Project::Kestrix {
 
 class MatchController;
+class undo;
 
 class GameRecord : public Platform::Component {
   public:
     Platform::Ref<MatchController> controller;
     Platform::Ref<Platform::Text> moveListText;  // the move list
     Platform::Ref<Platform::Text> savedText;     // where the last save went, or why it failed
-    int visibleLines = 10;                       // the list shows the last this many move pairs
+    int visibleLines = 8;                        // the list shows the last this many move pairs
+    // The take-backs, whose count the saved game keeps; none where the scene has no undo.
+    Platform::Ref<undo> takeBacks;
+    // Keeps the unfinished game in the data folder after every move, for "Resume game".
+    bool keepsSavedGame = true;
 
     void Start() override;
     void Update() override;
@@ -35,8 +40,10 @@ class GameRecord : public Platform::Component {
   private:
     void Bind();
     void ShowMoves();
+    void KeepSavedGame();
 
     GameReplay replay;
+    bool savedGameGone = false;  // removed since the game ended
 };
 
 // The moves as the list shows them: "1. e4 e5" a line, the last `lines` lines. A game that

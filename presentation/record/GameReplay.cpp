@@ -4,10 +4,28 @@
 
 #include "engine/FenWriter.h"
 #include "engine/San.h"
+#include "match/MatchController.h"
+#include "platform/log/Log.h"
 
 namespace Assets::Project::Kestrix {
 
 namespace ChessEngine = Assets::Project::ChessEngine;
+
+bool GameReplay::Follow(const MatchController& match) {
+    if (IsStarted())
+        return true;
+    if (!match.SharedBoard() || match.PositionAfterLastMove().empty())
+        return false;
+    try {
+        Reset(match.StartFen());
+    } catch (const std::exception& e) {
+        Platform::Log::Write(e.what());
+        return false;
+    }
+    for (const ChessEngine::Move& move : match.ResumedMoves())
+        Apply(move);
+    return true;
+}
 
 void GameReplay::Reset(const std::string& fen) {
     try {

@@ -10,8 +10,13 @@
 
 namespace Assets::Project::Kestrix {
 
+class MatchController;
+
 class GameReplay {
   public:
+    // Starts from the match's start and the moves it was resumed with, once the match has its
+    // position; true when the copy follows the match now (also when it already did).
+    bool Follow(const MatchController& match);
     // Starts again from a FEN; std::invalid_argument when the board refuses it.
     void Reset(const std::string& fen);
     bool IsStarted() const { return board != nullptr; }

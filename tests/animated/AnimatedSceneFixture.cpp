@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/Labels.h"
 #include "engine/pieces/OffLimits.h"
+#include "match/BotBase.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -102,12 +103,30 @@ bool AnimatedScene::WaitUntilStill(int maxFrames) {
 }
 
 bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
-    return backend->RunUntil(
-        [&] {
+    // Frames that wait for a computer's search do not count: how many pass depends on the
+    // machine, not on the game.
+    const auto searching = [] {
+        const Platform::GameObject* object = Platform::GameObject::Find("GameController");
+        const auto* controller =
+            object != nullptr ? object->GetComponent<Kestrix::GameController1>() : nullptr;
+        if (controller == nullptr)
+            return false;
+        for (const auto& player : controller->Players())
+            if (const auto* bot = dynamic_cast<const Kestrix::BotBase*>(player.get());
+                bot != nullptr && bot->Searching())
+                return true;
+        return false;
+    };
+    for (int frames = 0; frames < maxFrames;) {
+        if (done())
+            return true;
+        if (searching())
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-            return done();
-        },
-        maxFrames);
+        else
+            ++frames;
+        backend->RunFrame();
+    }
+    return done();
 }
 
 Kestrix::GameController1& AnimatedScene::Controller() const {

@@ -49,7 +49,8 @@ class AnimatedScene : public ::testing::Test {
     void PlayMoves(const std::vector<std::string>& moves);
     // Frames until no character walks, fights or dies; false if that never came.
     bool WaitUntilStill(int maxFrames = 4000);
-    // Frames (giving the workers a moment each) until `done` holds; false if it never did.
+    // Frames until `done` holds; false if it did not within `maxFrames` frames that were not
+    // waiting for a computer's search.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
 
     Kestrix::GameController1& Controller() const;

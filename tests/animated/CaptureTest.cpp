@@ -7,7 +7,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/log/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "presentation/animated/BishopThrow.h"
@@ -53,7 +52,7 @@ TEST_P(CaptureByKind, TheAttackerFightsTheVictimDiesAndTheAttackerTakesTheSquare
     Tap(from);
     Tap(to);
 
-    bool attackedShortOfTheSquare = false, thrown = false;
+    bool attackedShortOfTheSquare = false, thrown = false, inputOpenMidway = false;
     double deathAt = -1.0, goneAt = -1.0, standingAt = -1.0;
     ASSERT_TRUE(backend->RunUntil(
         [&] {
@@ -67,6 +66,7 @@ TEST_P(CaptureByKind, TheAttackerFightsTheVictimDiesAndTheAttackerTakesTheSquare
                     standingAt = Now();
             }
             thrown |= ProjectileFlying();
+            inputOpenMidway |= standingAt < 0.0 && !CharacterSpawner().AnyCharacterBusy();
             if (const Wrapper* v = victim.Get()) {
                 if (deathAt < 0.0 && v->GetComponent<Platform::Animator>()->GetBool("death"))
                     deathAt = Now();
@@ -78,12 +78,13 @@ TEST_P(CaptureByKind, TheAttackerFightsTheVictimDiesAndTheAttackerTakesTheSquare
         4000));
     EXPECT_TRUE(attackedShortOfTheSquare) << "stops at the victim and attacks";
     EXPECT_EQ(thrown, c.throws);
+    EXPECT_FALSE(inputOpenMidway) << "the board took touches before the capture was over";
     ASSERT_GT(deathAt, 0.0);
     // The frame that sees the victim gone is the one after its removal.
     const double dying = goneAt - deathAt;
     EXPECT_NEAR(dying, c.throws ? 1.0 : 1.3, 2.5 * backend->FrameTime());
-    Platform::Log::Write(std::string(c.name) + ": " + std::to_string(standingAt - movedAt) +
-                         " s from the move to the attacker on its square");
+    // Reported with --gtest_output=xml: game seconds from the move to the attacker on its square.
+    RecordProperty("secondsToSquare", std::to_string(standingAt - movedAt));
     EXPECT_LT(standingAt - movedAt, 8.0) << "over in a few seconds";
     ExpectCharactersMatchBoard();
     EXPECT_FALSE(Flags().Pause);

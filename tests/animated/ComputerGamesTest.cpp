@@ -95,14 +95,13 @@ TEST_P(ComputerGameFrom, TheGameGoesOnThroughTheMoveToItsEnd) {
     EXPECT_GT(moves.size(), 1u) << "the game went on after it";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TestOnly, ComputerGameFrom,
-    ::testing::Values(
-        // White's pawn promotes at once; the game then goes on to its mate.
-        Position{"Promotion", "7k/P7/8/8/8/8/8/4K3 w - - 0 1"},
-        // White's only legal move takes d5 en passant.
-        Position{"EnPassant", "8/8/4p3/3pP3/8/1q6/8/K6k w - d6 0 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TestOnly, ComputerGameFrom,
+                         ::testing::Values(
+                             // White's pawn promotes at once; the game then goes on to its mate.
+                             Position{"Promotion", "7k/P7/8/8/8/8/8/4K3 w - - 0 1"},
+                             // White's only legal move takes d5 en passant.
+                             Position{"EnPassant", "8/8/4p3/3pP3/8/1q6/8/K6k w - d6 0 1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace AnimatedTest

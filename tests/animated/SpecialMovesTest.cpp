@@ -5,6 +5,7 @@
 #include "AnimatedSceneFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Controls.h"
 #include "presentation/animated/MoveINPawn.h"
 
 namespace AnimatedTest {
@@ -97,6 +98,10 @@ TEST_F(AnimatedScene, APromotionSwapsThePawnForTheNewPieceAtOnce) {
     ASSERT_FALSE(HasFatalFailure());
     Tap("b7");
     Tap("a8");
+    // A person is asked which piece the pawn becomes.
+    Platform::GameObject* queen = Platform::GameObject::Find("PromoteQueen");
+    ASSERT_NE(queen, nullptr);
+    queen->GetComponent<Platform::Button>()->Click();
     backend->RunFrames(1);
     EXPECT_FALSE(CharacterSpawner().AnyCharacterBusy()) << "no walk, no fight";
     EXPECT_FALSE(Flags().Pause);

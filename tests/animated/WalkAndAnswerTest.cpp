@@ -102,12 +102,19 @@ TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
     Wrapper* pawn = CharacterOn("e4");
     ASSERT_NE(pawn, nullptr);
     ASSERT_TRUE(Mover(*pawn).on);
-    // Black touches its pawn and a square while White's pawn still walks.
+    // Black touches its pawn and a square while White's pawn still walks; no undo meanwhile.
     Tap("d7");
     Tap("d5");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    const auto undoShown = [] {
+        const Platform::GameObject* button = Platform::GameObject::Find("backButton");
+        return button != nullptr && button->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(undoShown());
     ASSERT_TRUE(WaitUntilStill());
+    backend->RunFrames(1);
+    EXPECT_TRUE(undoShown());
     PlayMove("d7", "d5");
     EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
     ExpectCharactersMatchBoard();
@@ -138,6 +145,24 @@ TEST_F(AnimatedScene, TheUndoButtonShowsOnlyWhileAPersonIsOnTurn) {
     EXPECT_FALSE(seenDuringComputersTurn);
     backend->RunFrames(2);
     EXPECT_TRUE(visible());
+}
+
+}  // namespace
+}  // namespace AnimatedTest
+
+namespace AnimatedTest {
+namespace {
+
+TEST_F(AnimatedScene, ARefusedSelectionHoldsTheComputerOnlyUntilTheNextArrival) {
+    Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 1});
+    int moves = 0;
+    Controller().OnMovePlayed([&](const Engine::Move&) { ++moves; });
+    Tap("e7");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr);
+    EXPECT_TRUE(Flags().Pause) << "raised by the attempt all the same";
+    PlayMove("e2", "e4");
+    EXPECT_FALSE(Flags().Pause);
+    ASSERT_TRUE(RunUntil([&] { return moves == 2; })) << "the computer answers";
 }
 
 }  // namespace

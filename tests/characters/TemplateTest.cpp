@@ -30,6 +30,7 @@
 #include "presentation/animated/sound/PawnSound.h"
 #include "presentation/animated/sound/queensound.h"
 #include "presentation/animated/sound/rookSound.h"
+#include "presentation/setmaterials.h"
 
 namespace {
 
@@ -197,6 +198,12 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     EXPECT_NE(dynamic_cast<Platform::SphereCollider*>(reach), nullptr)
         << "not a capsule: switching capsules off for touches must leave the fights alone";
     EXPECT_TRUE(skin->mesh && skin->mesh->skinned && skin->material && skin->skeleton);
+    // What the highlight swaps and outlines.
+    EXPECT_NE(t.GetComponent<Platform::Outline>(), nullptr);
+    const auto* looks = t.GetComponent<setmaterials>();
+    ASSERT_NE(looks, nullptr);
+    ASSERT_EQ(looks->skinedrenders.size(), 1u);
+    EXPECT_EQ(looks->skinedrenders[0].Get(), skin);
 
     EXPECT_EQ(wrapper->navMesh.Get(), agent);
     EXPECT_EQ(wrapper->moveIN.Get(), fight);

@@ -77,7 +77,7 @@ TEST_F(MenuScene, TwoComputersPlayTheTypedPositionInGameToTheEnd) {
     ASSERT_TRUE(white != nullptr && black != nullptr);
     EXPECT_EQ(white->Depth(), 2);
     EXPECT_EQ(black->Depth(), 3);
-    ASSERT_TRUE(backend->RunUntil([&] { return game.IsOver(); }, 200000));
+    ASSERT_TRUE(RunSettledUntil([&] { return game.IsOver(); }, 200000));
     EXPECT_FALSE(game.ResultText().empty());
     recorder.Close();
     std::ifstream in(movesPath);

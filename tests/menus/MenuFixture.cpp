@@ -1,7 +1,9 @@
 #include "MenuFixture.h"
 
+#include <chrono>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "content/scenes/Scenes.h"
 #include "match/Dependency/SceneLoading.h"
@@ -11,6 +13,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/tasks/ThreadPool.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/automation/InputScript.h"
 
@@ -34,6 +37,10 @@ void MenuScene::SetUp() {
 }
 
 void MenuScene::TearDown() {
+    // Work still running on the workers when the program ends would outlive the caches it uses
+    // (the style pictures, a scene's preparation, a search): leave any game and let it finish.
+    Platform::SceneManager::LoadScene("MainMenu");
+    backend->RunUntil([this] { return backend->GetRuntime().Pool().Busy() == 0; }, 1000000);
     backend.reset();
     log.reset();
     Platform::Application::SetDataDir("");
@@ -58,13 +65,38 @@ void MenuScene::Do(const std::vector<std::string>& steps, int framesAfter) {
     backend->RunFrames(framesAfter);
 }
 
+// Each frame waits until the workers are done (a scene's content being made, a search), so the
+// frames a load or a move takes are the same however busy the machine is.
+void MenuScene::SettleWorkers() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (backend->GetRuntime().Pool().Busy() != 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+bool MenuScene::RunSettledUntil(const std::function<bool()>& done, int maxFrames) {
+    return backend->RunUntil(
+        [&] {
+            SettleWorkers();
+            return done();
+        },
+        maxFrames);
+}
+
 bool MenuScene::WaitForScene(const std::string& name, int maxFrames) {
-    return backend->RunUntil([&] { return SceneName() == name; }, maxFrames);
+    return backend->RunUntil(
+        [&] {
+            SettleWorkers();
+            return SceneName() == name;
+        },
+        maxFrames);
 }
 
 bool MenuScene::WaitForGame(int maxFrames) {
     return backend->RunUntil(
-        [] { return Controller() != nullptr && Controller()->SharedBoard() != nullptr; },
+        [&] {
+            SettleWorkers();
+            return Controller() != nullptr && Controller()->SharedBoard() != nullptr;
+        },
         maxFrames);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class MenuScene : public ::testing::Test {
     // Runs frames until the active scene is `name`, at most `maxFrames` (a background load waits
     // for its preparation on a worker thread, so the number of frames it takes varies).
     bool WaitForScene(const std::string& name, int maxFrames = 100000);
+    void SettleWorkers();
+    // Frames until `done`, each after the workers have finished what they were given.
+    bool RunSettledUntil(const std::function<bool()>& done, int maxFrames = 100000);
 
     static std::string SceneName();
     // The visible text of an object ("" when it is not visible or shows none).

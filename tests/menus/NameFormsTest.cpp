@@ -6,6 +6,7 @@
 #include "MenuFixture.h"
 #include "match/BotBase.h"
 #include "menus/names/VisibleLength.h"
+#include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
 
@@ -47,6 +48,8 @@ TEST_F(MenuScene, TwoPlayersWithEmptyNamesPlayAsWhiteAndBlack) {
     ASSERT_TRUE(WaitForScene("PvsP"));
     backend->RunFrames(3);
     EXPECT_EQ(VisibleText("InputInfoText"), "(White) White Turn.");
+    // The menu's music went along; the game scene's own copy removed itself.
+    EXPECT_EQ(Platform::GameObject::FindGameObjectsWithTag("music").size(), 1u);
     EXPECT_EQ(PlayerPrefs::GetString("WhiteChoice"), "Human");
     EXPECT_EQ(PlayerPrefs::GetString("BlackChoice"), "Human");
     EXPECT_EQ(PlayerPrefs::GetString("undomade"), "pvsp");
@@ -58,6 +61,7 @@ TEST_F(MenuScene, NamesGoToTheColoursOfTheirCards) {
     EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Bob");
     EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Ann");
     EXPECT_EQ(VisibleText("NextInSelectionMethodOf_PvsP"), "Play");
+    EXPECT_EQ(VisibleText("Players"), "White: Bob     Black: Ann");
     Do({"press NextInSelectionMethodOf_PvsP"});
     ASSERT_TRUE(WaitForScene("PvsP"));
     backend->RunFrames(3);
@@ -125,6 +129,7 @@ TEST_F(MenuScene, AgainstTheComputerAtDepthOptionThree) {
     EXPECT_EQ(PlayerPrefs::GetString("BotColor"), "Black");
     EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Robo");
     EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Me");
+    EXPECT_EQ(VisibleText("Players"), "White: Me     Black: Robo (depth 5)");
     Do({"press playervsBotSelection"});
     ASSERT_TRUE(WaitForScene("PvsP"));
     backend->RunFrames(3);
@@ -147,7 +152,7 @@ TEST_F(MenuScene, TheComputerWithWhitePlaysFirst) {
     EXPECT_EQ(ComputerOf(*Controller(), 0)->Depth(), 2);
     // The board itself is the search's while the computer thinks; the position after the last
     // move is kept on the main thread.
-    ASSERT_TRUE(backend->RunUntil(
+    ASSERT_TRUE(RunSettledUntil(
         [] { return Controller()->PositionAfterLastMove().find(" b ") != std::string::npos; }));
     EXPECT_EQ(Controller()->Board().HistoryPly, 1);  // the person is on turn: the board is still
     EXPECT_EQ(VisibleText("InputInfoText"), "(Black) Black Turn.");

@@ -91,3 +91,19 @@ TEST_F(MenuScene, EveryButtonOfTheMainScreenOpensItsPanelAndBackLeadsHome) {
 
 }  // namespace
 }  // namespace MenuTest
+
+namespace MenuTest {
+namespace {
+
+TEST_F(MenuScene, HowToPlaySlidesItsHintsInAndOut) {
+    EXPECT_EQ(VisibleText("Hint"), "");
+    Do({"press menubutton"}, 30);
+    EXPECT_EQ(VisibleText("Hint"), "Touch one of your pieces, then the square it goes to.");
+    Do({"press menubutton"}, 30);
+    EXPECT_EQ(VisibleText("Hint"), "");
+    Do({"press menubutton"}, 30);
+    EXPECT_NE(VisibleText("Hint"), "");
+}
+
+}  // namespace
+}  // namespace MenuTest

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
@@ -193,6 +195,26 @@ TEST_F(SettingsTest, KillDuringWritesLeavesTheOldOrTheNewFile) {
     EXPECT_TRUE(log.Lines().empty()) << "the file is whole";
     EXPECT_TRUE(s.HasKey("Counter"));
     EXPECT_GT(std::stol(s.GetString("Counter")), 0) << "some writes went through";
+}
+
+// The written listener is where the browser copies the folder to lasting storage: it must come
+// after every change has replaced the file (a copy then holds the new value) and only then.
+TEST_F(SettingsTest, TheWrittenListenerSeesEachChangeAlreadyInTheFile) {
+    std::vector<std::string> seen;
+    SettingsStore::SetWrittenListener([&] {
+        const SettingsStore onDisk(path);
+        seen.push_back(onDisk.GetString("Name", "-") + "/" + std::to_string(onDisk.Count()));
+    });
+    struct Unset {
+        ~Unset() { SettingsStore::SetWrittenListener(nullptr); }
+    } unset;
+    SettingsStore s(path);
+    s.SetString("Name", "Ann");
+    s.SetInt("Depth", 6);
+    s.DeleteKey("Missing");  // nothing changes, nothing is written
+    s.DeleteKey("Name");
+    s.DeleteAll();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ann/1", "Ann/2", "-/1", "-/0"}));
 }
 
 }  // namespace

@@ -106,13 +106,15 @@ TEST_F(TaskTest, FinishedWorkStillResumesInALaterFramesContinuationPass) {
     std::atomic<bool> finished{false};
     int value = 0;
     bool resumed = false;
-    Task<> direct = [&]() -> Task<> {
+    // The coroutine reads its captures through the lambda object, which must outlive it.
+    const auto body = [&]() -> Task<> {
         value = co_await RunInBackground([&] {
             finished = true;
             return 21;
         });
         resumed = true;
-    }();
+    };
+    Task<> direct = body();
     EXPECT_FALSE(resumed) << "finished work does not resume inside the call";
     while (!finished || backend.GetRuntime().Pool().Busy() != 0)
         std::this_thread::yield();

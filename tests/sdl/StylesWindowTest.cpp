@@ -2,6 +2,7 @@
 // output lands in a file, so the test hears that the music plays in a scene and that the music
 // button silences it; screenshots show the board through the second camera, level and tilted.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stb_image.h>
 
@@ -53,7 +54,10 @@ class ScopedEnv {
 // Stored settings in a folder of the test's own, two people at the board.
 class ScopedSettings {
   public:
-    ScopedSettings() : dir(std::filesystem::temp_directory_path() / "kestrix-styles-window") {
+    // One folder per process: the window tests run side by side, and so do other builds' tests.
+    ScopedSettings()
+        : dir(std::filesystem::temp_directory_path() /
+              ("kestrix-styles-window-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Platform::Application::SetDataDir(dir.string());
@@ -158,7 +162,8 @@ std::size_t FileSamples(const std::filesystem::path& file) {
 }
 
 TEST(StylesWindow, TheMusicIsHeardAndTheButtonSilencesIt) {
-    const auto file = std::filesystem::temp_directory_path() / "kestrix_music_test.raw";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("kestrix_music_test_" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnv out("SDL_DISKAUDIOFILE", file.string());
@@ -179,7 +184,9 @@ TEST(StylesWindow, TheMusicIsHeardAndTheButtonSilencesIt) {
         options, "StylesPreview",
         [&](int) {
             const auto now = Clock::now();
-            if (now - start > std::chrono::seconds(30))
+            // The first track is rendered on a worker: on a busy machine, and under the
+            // sanitizers, that takes a good while.
+            if (now - start > std::chrono::seconds(180))
                 return false;  // the checks below fail
             if (playing == 0) {
                 Platform::GameObject* object = Platform::GameObject::Find(kMusicObjectName);
@@ -237,8 +244,9 @@ class CameraWindow : public testing::TestWithParam<bool> {};
 // temporary folder.
 TEST_P(CameraWindow, TheSecondCameraShowsTheBoard) {
     const bool tilted = GetParam();
-    const auto path = std::filesystem::temp_directory_path() /
-                      (tilted ? "kestrix_cam2_tilted.png" : "kestrix_cam2.png");
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        ((tilted ? "kestrix_cam2_tilted_" : "kestrix_cam2_") + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(path);
     const ScopedSettings settings;
     Platform::Sdl::RunnerOptions options;

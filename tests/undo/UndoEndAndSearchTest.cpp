@@ -76,11 +76,18 @@ class PoolHold {
                 ++holding;
                 changed.notify_all();
                 changed.wait(lock, [this] { return released; });
+                --holding;
+                changed.notify_all();
             });
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return holding == workers; });
     }
-    ~PoolHold() { Release(); }
+    // Lets the workers go and waits until they have left the hold, which lives on the stack.
+    ~PoolHold() {
+        Release();
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return holding == 0; });
+    }
     void Release() {
         const std::lock_guard lock(mutex);
         released = true;

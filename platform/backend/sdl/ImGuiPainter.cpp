@@ -24,6 +24,13 @@ constexpr ImGuiWindowFlags kControlWindow =
 // ImGui's text input wants a fixed buffer; names and FEN strings fit easily.
 constexpr std::size_t kInputCapacity = 256;
 
+// Vertical padding that makes a text field or a list as tall as its rect (a touch target), and
+// never smaller than the style's own.
+float FramePaddingFor(float height) {
+    const float style = ImGui::GetStyle().FramePadding.y;
+    return std::max(style, (height - ImGui::GetFontSize()) * 0.5f);
+}
+
 }  // namespace
 
 void ImGuiPainter::BeginFrame() {
@@ -154,10 +161,26 @@ bool ImGuiPainter::Button(const UiRect& rect, std::string_view label, bool inter
 
 bool ImGuiPainter::Slider(const UiRect& rect, float& value, float min, float max,
                           bool interactable) {
+    if (!interactable) {
+        // A slider nobody can move shows a value, as a bar filled to its share.
+        ImDrawList* draw = ImGui::GetForegroundDrawList();
+        const float share = max > min ? std::clamp((value - min) / (max - min), 0.0f, 1.0f) : 0.0f;
+        const float rounding = std::min(rect.height * 0.5f, layer.FontSize() * 0.3f);
+        const ImVec2 low(rect.x, rect.y);
+        draw->AddRectFilled(low, ImVec2(rect.x + rect.width, rect.y + rect.height),
+                            ImGui::GetColorU32(ImGuiCol_FrameBg), rounding);
+        if (share > 0.0f)
+            draw->AddRectFilled(low, ImVec2(rect.x + rect.width * share, rect.y + rect.height),
+                                ImGui::GetColorU32(ImGuiCol_SliderGrabActive), rounding);
+        return false;
+    }
     bool changed = false;
     if (BeginControl(rect, interactable)) {
         ImGui::SetNextItemWidth(rect.width);
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                            ImVec2(ImGui::GetStyle().FramePadding.x, FramePaddingFor(rect.height)));
         changed = ImGui::SliderFloat("##slider", &value, min, max, "");
+        ImGui::PopStyleVar();
     }
     EndControl(interactable);
     return changed && interactable;
@@ -168,6 +191,9 @@ bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& 
     bool changed = false;
     if (BeginControl(rect, interactable)) {
         ImGui::SetNextItemWidth(rect.width);
+        const float height = std::max(rect.height, layer.ButtonHeight());
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                            ImVec2(ImGui::GetStyle().FramePadding.x, FramePaddingFor(height)));
         const char* preview =
             value >= 0 && value < static_cast<int>(options.size()) ? options[value].c_str() : "";
         if (ImGui::BeginCombo("##dropdown", preview)) {
@@ -181,6 +207,7 @@ bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& 
             }
             ImGui::EndCombo();
         }
+        ImGui::PopStyleVar();
     }
     EndControl(interactable);
     return changed && interactable;
@@ -195,10 +222,14 @@ bool ImGuiPainter::InputField(const UiRect& rect, std::string& text, std::string
         std::copy_n(text.data(), n, buffer);
         const std::string hint(placeholder);
         ImGui::SetNextItemWidth(rect.width);
+        const float height = std::max(rect.height, layer.ButtonHeight());
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                            ImVec2(ImGui::GetStyle().FramePadding.x, FramePaddingFor(height)));
         if (ImGui::InputTextWithHint("##input", hint.c_str(), buffer, sizeof buffer)) {
             text = buffer;
             changed = true;
         }
+        ImGui::PopStyleVar();
     }
     EndControl(interactable);
     return changed && interactable;

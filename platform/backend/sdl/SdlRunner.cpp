@@ -1,6 +1,9 @@
 #include "platform/backend/sdl/SdlRunner.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -127,83 +130,102 @@ class Loop {
                      Milliseconds(t3 - t2), Milliseconds(t4 - t3));
     }
 
+    // The blocking loop of the desktop.
+    void StartTiming() { last = Clock::now(); }
+
     int Run() {
-        auto last = Clock::now();
-        bool firstFrame = true;
-        while (!quit && !host->WantsQuit()) {
-            const auto frameStart = Clock::now();
-            PollEvents();
-            // A screenshot run steps a fixed 60 Hz so the picture does not depend on the machine.
-            float dt =
-                options.screenshotPath.empty()
-                    ? static_cast<float>(std::chrono::duration<double>(frameStart - last).count())
-                    : 1.0f / 60.0f;
-            dt = std::clamp(dt, 0.0f, 0.1f);
-            last = frameStart;
-            if (!Visible()) {
-                // Nothing on screen: keep the game going, draw nothing, sleep until an event.
-                host->Frame(PointerFrame{}, dt);
-                SDL_WaitEventTimeout(nullptr, 100);
-                continue;
-            }
-            ui->BeginFrame();
-            painter->BeginFrame();
-            host->Frame(Pointer(), dt);
-            int dw = 0, dh = 0;
-            window->DrawableSize(dw, dh);
-            list.Clear();
-            host->BuildRenderList(list, dw, dh);
-            const auto gameEnd = Clock::now();
-            renderer->Render(list, dw, dh, window->PixelScale());
-            const auto renderEnd = Clock::now();
-            host->DrawUi(*painter);
-            ui->EndFrame();
-            if (passTimes)
-                renderer->Finish();
-            ++frame;
-            const auto cpuEnd = Clock::now();
-            if (passTimes) {
-                const RenderStats& r = renderer->Stats();
-                pass = {Milliseconds(gameEnd - frameStart), r.shadowMs, r.sceneMs, r.resolveMs,
-                        Milliseconds(cpuEnd - renderEnd),   0.0};
-            }
-            // The scene is loaded during the first frames; what counts is its first picture.
-            if (firstFrame && !list.items.empty()) {
-                firstFrame = false;
-                std::fprintf(stderr,
-                             "first frame of the scene drawn %.0f ms after start (frame %d)\n",
-                             Milliseconds(cpuEnd - start), frame);
-            }
-            if (!options.screenshotPath.empty() && frame >= std::max(options.frames, 1)) {
-                if (options.stats) {
-                    stats.Add(Milliseconds(cpuEnd - frameStart), Milliseconds(cpuEnd - frameStart),
-                              renderer->Stats(), ui->LastDrawCalls());
-                    stats.PrintIfDue(renderer->Stats(), true);
-                }
-                return Screenshot(dw, dh);
-            }
-            const auto swapStart = Clock::now();
-            window->Swap();
-            if (passTimes) {
-                pass.swap = Milliseconds(Clock::now() - swapStart);
-                stats.AddPasses(pass);
-            }
-            if (options.stats) {
-                stats.Add(Milliseconds(cpuEnd - frameStart),
-                          Milliseconds(Clock::now() - frameStart), renderer->Stats(),
-                          ui->LastDrawCalls());
-                stats.PrintIfDue(renderer->Stats(), false);
-            }
-            if (options.screenshotPath.empty() && options.frames > 0 && frame >= options.frames)
-                break;
+        StartTiming();
+        while (Step()) {
         }
+        return Finish();
+    }
+
+    // One frame; false once the loop is over (its exit code then comes from Finish).
+    bool Step() {
+        if (quit || host->WantsQuit())
+            return false;
+        const auto frameStart = Clock::now();
+        PollEvents();
+        // A screenshot run steps a fixed 60 Hz so the picture does not depend on the machine.
+        float dt =
+            options.screenshotPath.empty()
+                ? static_cast<float>(std::chrono::duration<double>(frameStart - last).count())
+                : 1.0f / 60.0f;
+        dt = std::clamp(dt, 0.0f, 0.1f);
+        last = frameStart;
+        if (!Visible()) {
+            // Nothing on screen: keep the game going, draw nothing, sleep until an event. The
+            // browser stops calling a hidden page's frames itself and must never be blocked.
+            host->Frame(PointerFrame{}, dt);
+#ifndef __EMSCRIPTEN__
+            SDL_WaitEventTimeout(nullptr, 100);
+#endif
+            return true;
+        }
+        ui->BeginFrame();
+        painter->BeginFrame();
+        host->Frame(Pointer(), dt);
+        int dw = 0, dh = 0;
+        window->DrawableSize(dw, dh);
+        list.Clear();
+        host->BuildRenderList(list, dw, dh);
+        const auto gameEnd = Clock::now();
+        renderer->Render(list, dw, dh, window->PixelScale());
+        const auto renderEnd = Clock::now();
+        host->DrawUi(*painter);
+        ui->EndFrame();
+        if (passTimes)
+            renderer->Finish();
+        ++frame;
+        const auto cpuEnd = Clock::now();
+        if (passTimes) {
+            const RenderStats& r = renderer->Stats();
+            pass = {Milliseconds(gameEnd - frameStart), r.shadowMs, r.sceneMs, r.resolveMs,
+                    Milliseconds(cpuEnd - renderEnd),   0.0};
+        }
+        // The scene is loaded during the first frames; what counts is its first picture.
+        if (firstFrame && !list.items.empty()) {
+            firstFrame = false;
+            std::fprintf(stderr, "first frame of the scene drawn %.0f ms after start (frame %d)\n",
+                         Milliseconds(cpuEnd - start), frame);
+        }
+        if (!options.screenshotPath.empty() && frame >= std::max(options.frames, 1)) {
+            if (options.stats) {
+                stats.Add(Milliseconds(cpuEnd - frameStart), Milliseconds(cpuEnd - frameStart),
+                          renderer->Stats(), ui->LastDrawCalls());
+                stats.PrintIfDue(renderer->Stats(), true);
+            }
+            exitCode = Screenshot(dw, dh);
+            screenshotTaken = true;
+            return false;
+        }
+        const auto swapStart = Clock::now();
+        window->Swap();
+        if (passTimes) {
+            pass.swap = Milliseconds(Clock::now() - swapStart);
+            stats.AddPasses(pass);
+        }
+        if (options.stats) {
+            stats.Add(Milliseconds(cpuEnd - frameStart), Milliseconds(Clock::now() - frameStart),
+                      renderer->Stats(), ui->LastDrawCalls());
+            stats.PrintIfDue(renderer->Stats(), false);
+        }
+        return !(options.screenshotPath.empty() && options.frames > 0 && frame >= options.frames);
+    }
+
+    // After the last frame: the exit code.
+    int Finish() {
+        if (screenshotTaken)
+            return exitCode;
         if (options.stats)
             stats.PrintIfDue(renderer->Stats(), true);
         return 0;
     }
 
   private:
-    bool Visible() const { return !minimised && !hidden; }
+    bool Visible() const {
+        return !minimised && !hidden;
+    }
 
     void PollEvents() {
         pressedThisFrame = false;
@@ -306,7 +328,8 @@ class Loop {
         return 0;
     }
 
-    const RunnerOptions& options;
+    // A copy: in the browser the loop outlives the call that made it.
+    const RunnerOptions options;
     // Made in order in the constructor, destroyed in reverse: the scene before the sound and the
     // GL objects before their context.
     std::optional<SdlWindow> window;
@@ -325,10 +348,50 @@ class Loop {
     bool pressedThisFrame = false, held = false;
     bool backThisFrame = false;
     glm::vec2 pointer{0.0f};
+    Clock::time_point last = Clock::now();
+    bool firstFrame = true;
+    bool screenshotTaken = false;
+    int exitCode = 0;
 };
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The browser owns the loop: it calls one frame per display refresh, and the page must return to
+// it between frames, so the loop lives on the heap until the game quits.
+std::unique_ptr<Loop> browserLoop;
+
+void BrowserFrame() {
+    bool more = false;
+    try {
+        more = browserLoop->Step();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "window: %s\n", e.what());
+    }
+    if (!more) {
+        emscripten_cancel_main_loop();
+        browserLoop->Finish();
+        browserLoop.reset();
+    }
+}
+
+}  // namespace
+
+int RunWindowed(const RunnerOptions& options, const HostFactory& makeHost) {
+    try {
+        browserLoop = std::make_unique<Loop>(options, makeHost, options.startedAt);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "window: %s\n", e.what());
+        return 1;
+    }
+    browserLoop->StartTiming();
+    // Frames at the display's pace; this call does not come back (the page keeps running).
+    emscripten_set_main_loop(BrowserFrame, 0, 1);
+    return 0;
+}
+#else
 int RunWindowed(const RunnerOptions& options, const HostFactory& makeHost) {
     try {
         Loop loop(options, makeHost, options.startedAt);
@@ -338,5 +401,6 @@ int RunWindowed(const RunnerOptions& options, const HostFactory& makeHost) {
         return 1;
     }
 }
+#endif
 
 }  // namespace Platform::Sdl

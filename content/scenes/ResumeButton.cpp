@@ -1,0 +1,35 @@
+#include "content/scenes/ResumeButton.h"
+
+#include "content/scenes/MainMenuWidgets.h"
+#include "match/SavedGame.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/settings/PlayerPrefs.h"
+
+namespace Content {
+
+namespace Kestrix = ::Assets::Project::Kestrix;
+using namespace MenuWidgets;
+
+void AddResumeButton(Platform::GameObject& mainScreen) {
+    const auto saved = Kestrix::SavedGameFile::Load();
+    if (!saved)
+        return;
+    const Kestrix::SavedGame game = *saved;
+    AddButton(
+        mainScreen, "ResumeGame", "Resume game", At({0.0f, -410.0f}, {1500.0f, kControlHeight}),
+        [game] {
+            // The players as the game had them; the scene's controller reads them as always.
+            Platform::PlayerPrefs::SetMany({{"WhiteChoice", game.whiteChoice},
+                                            {"BlackChoice", game.blackChoice},
+                                            {"WhiteDepth1", std::to_string(game.whiteDepth)},
+                                            {"BlackDepth1", std::to_string(game.blackDepth)},
+                                            {"WhitePlayer", game.whitePlayer},
+                                            {"BlackPlayer", game.blackPlayer},
+                                            {"undomade", game.undomade}});
+            Kestrix::ResumeRequest::Set(game);
+            Platform::SceneManager::LoadScene(game.scene);
+        },
+        kStartColour);
+}
+
+}  // namespace Content

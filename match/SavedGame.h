@@ -1,0 +1,38 @@
+#pragma once
+// The unfinished game kept in the data folder: written after every move with the same crash-safe
+// write as the stored settings, offered by the menu as "Resume game", and gone once the game has
+// ended. A file that cannot be read, or that does not replay to a game that goes on, is set aside
+// with a log line and not offered.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Assets::Project::Kestrix {
+
+struct SavedGame {
+    std::string scene;  // the game scene it was played in
+    std::string whiteChoice, blackChoice, whitePlayer, blackPlayer, undomade;
+    int whiteDepth = 0, blackDepth = 0;
+    std::string startFen;
+    std::vector<std::string> moves;  // "e2e4", "e7e8q": from the start position
+    int undoCount = 0;               // take-backs used in that game
+};
+
+struct SavedGameFile {
+    static std::string Path();
+    // The saved game, when there is one that can be played on.
+    static std::optional<SavedGame> Load();
+    // Throws std::runtime_error when it cannot be written.
+    static void Save(const SavedGame& game);
+    static void Remove();
+    static bool IsResumableScene(const std::string& scene);
+};
+
+// A resume the menu has asked for: the next game scene of that name starts from it.
+struct ResumeRequest {
+    static void Set(SavedGame game);
+    // The request for `scene`, taken (asked for once); nothing for another scene.
+    static std::optional<SavedGame> Take(const std::string& scene);
+};
+
+}  // namespace Assets::Project::Kestrix
