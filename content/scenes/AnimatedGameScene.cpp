@@ -6,6 +6,7 @@
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/GameComforts.h"
+#include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/GameController1.h"
@@ -184,6 +185,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
     AddLeaveGamePanel(canvas);
+    AddGameScreenShapes(canvas);
 }
 
 void BuildPvsPFinalAnim() {
