@@ -48,10 +48,15 @@ Platform::MaterialPtr Assets::PieceMaterial(Side side) {
     std::lock_guard lock(mutex);
     Platform::MaterialPtr& slot = pieceMaterials[SideIndex(side)];
     if (!slot) {
-        slot = side == Side::White ? std::make_shared<Platform::Material>(
-                                         "White piece", glm::vec4(0.93f, 0.90f, 0.82f, 1.0f), 0.55f)
-                                   : std::make_shared<Platform::Material>(
-                                         "Black piece", glm::vec4(0.13f, 0.12f, 0.14f, 1.0f), 0.7f);
+        slot = side == Side::White
+                   ? std::make_shared<Platform::Material>(
+                         "White piece", glm::vec4(0.93f, 0.90f, 0.82f, 1.0f), 0.55f)
+                   : std::make_shared<Platform::Material>(
+                         "Black piece", glm::vec4(0.13f, 0.12f, 0.14f, 1.0f), 0.75f);
+        // A faint cool glow keeps the dark pieces apart from the darkest squares (green marble,
+        // blue glass) without making them read as grey.
+        if (side == Side::Black)
+            slot->emission = glm::vec3(0.018f, 0.02f, 0.028f);
     }
     return slot;
 }

@@ -82,7 +82,44 @@ float CameraTilt::TargetOffset() const {
 
 void CameraTilt::Start() {
     animator = GetComponent<Platform::Animator>();
-    baseArm = GetTransform().Position() - pivot;
+    BaseArm();
+}
+
+glm::vec3 CameraTilt::BaseArm() {
+    if (!armKnown) {
+        baseArm = GetTransform().Position() - pivot;
+        armKnown = true;
+    }
+    return baseArm;
+}
+
+glm::vec3 CameraTilt::TiltedArm(const glm::vec3& base, float offsetDegrees) {
+    // Elevation of the arm above the ground plane, changed by the offset and kept short of
+    // straight above (where "look at" loses its up direction) and of the ground.
+    const glm::vec2 flat(base.x, base.z);
+    const float ground = glm::length(flat);
+    const float length = glm::length(base);
+    if (length <= 0.0f || ground <= 0.0f)
+        return base;
+    const float elevation = std::clamp(std::atan2(base.y, ground) + glm::radians(offsetDegrees),
+                                       glm::radians(5.0f), glm::radians(85.0f));
+    const glm::vec2 along = flat / ground * (length * std::cos(elevation));
+    return {along.x, length * std::sin(elevation), along.y};
+}
+
+void CameraTilt::SetArmLength(float length) {
+    const glm::vec3 base = BaseArm();
+    const float current = glm::length(base);
+    if (current <= 0.0f || !(length > 0.0f))
+        return;
+    baseArm = base * (length / current);
+    Place();
+}
+
+void CameraTilt::Place() {
+    Platform::Transform& t = GetTransform();
+    t.SetPosition(pivot + TiltedArm(baseArm, offset));
+    t.LookAt(pivot);
 }
 
 void CameraTilt::Update() {
@@ -91,18 +128,6 @@ void CameraTilt::Update() {
         return;
     const float step = degreesPerSecond * Platform::Time::DeltaTime();
     offset = target > offset ? std::min(target, offset + step) : std::max(target, offset - step);
-    // Elevation of the arm above the ground plane, changed by the offset and kept short of
-    // straight above (where "look at" loses its up direction) and of the ground.
-    const glm::vec2 flat(baseArm.x, baseArm.z);
-    const float ground = glm::length(flat);
-    const float length = glm::length(baseArm);
-    if (length <= 0.0f || ground <= 0.0f)
-        return;
-    const float elevation = std::clamp(std::atan2(baseArm.y, ground) + glm::radians(offset),
-                                       glm::radians(5.0f), glm::radians(85.0f));
-    const glm::vec2 along = flat / ground * (length * std::cos(elevation));
-    const glm::vec3 arm(along.x, length * std::sin(elevation), along.y);
-    Platform::Transform& t = GetTransform();
-    t.SetPosition(pivot + arm);
-    t.LookAt(pivot);
+    BaseArm();
+    Place();
 }

@@ -43,12 +43,23 @@ class CameraTilt : public Platform::Component {
 
     float CurrentOffset() const { return offset; }
     float TargetOffset() const;
+    // The untilted arm, from the pivot to the camera (before the first Start: where it is now).
+    glm::vec3 BaseArm();
+    // The arm `base` turned `offsetDegrees` up (or down) round the pivot, kept short of straight
+    // above and of the ground.
+    static glm::vec3 TiltedArm(const glm::vec3& base, float offsetDegrees);
+    // Moves the camera along its arm to `length` from the pivot, keeping its tilt and the point it
+    // looks at: how a screen of another shape gets the whole board in view.
+    void SetArmLength(float length);
 
     void Start() override;
     void Update() override;
 
   private:
+    void Place();
+
     Platform::Ref<Platform::Animator> animator;
     float offset = 0.0f;
+    bool armKnown = false;
     glm::vec3 baseArm{0.0f};  // from the pivot to the camera, untilted
 };

@@ -116,6 +116,55 @@ void AddCrownTips(Platform::Mesh& mesh, const StyleShape& s, float scale, int co
     }
 }
 
+// The bishop's slit: a V-shaped groove cut across the mitre on a slant, its floor `depth` deep,
+// `halfWidth` each side of the plane through (0, centreY, 0) tilted `tiltDegrees` from level. The
+// groove runs round the front and the sides, so it shows from every side a player sits on.
+void CarveSlit(Platform::Mesh& mesh, float centreY, float halfWidth, float depth, float tiltDegrees,
+               float lowestY, float highestY) {
+    const float tilt = glm::radians(tiltDegrees);
+    const glm::vec3 across(std::sin(tilt), std::cos(tilt), 0.0f);
+    std::vector<bool> moved(mesh.vertices.size(), false);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        glm::vec3& p = mesh.vertices[i].position;
+        const glm::vec2 flat(p.x, p.z);
+        const float r = glm::length(flat);
+        if (p.y < lowestY || r < 1e-4f)
+            continue;
+        const float d = std::abs(glm::dot(p - glm::vec3(0.0f, centreY, 0.0f), across));
+        // Fading out on one flank, so the groove has ends instead of being a ring, and faces
+        // both the owner and the opponent.
+        const float back = std::clamp((p.x / r + 0.75f) / 0.35f, 0.0f, 1.0f);
+        if (d >= halfWidth * 1.6f || back <= 0.0f)
+            continue;
+        moved[i] = true;
+        // Only into the mitre's steep middle, fading out below its top (pushed in where the
+        // surface is nearly level, it would fold over itself); by position alone, so the copies
+        // of a vertex along a crease move together.
+        const float middle = std::clamp((highestY - p.y) / (0.25f * halfWidth * 4.0f), 0.0f, 1.0f);
+        const float cut = depth * std::max(0.0f, 1.0f - d / halfWidth) * back * middle;
+        const float shrunk = std::max(r - cut, r * 0.3f);
+        p.x *= shrunk / r;
+        p.z *= shrunk / r;
+    }
+    // New normals where the surface bent: the mean of the faces round each vertex.
+    std::vector<glm::vec3> sum(mesh.vertices.size(), glm::vec3(0.0f));
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (!moved[a] && !moved[b] && !moved[c])
+            continue;
+        const glm::vec3 n = glm::cross(mesh.vertices[b].position - mesh.vertices[a].position,
+                                       mesh.vertices[c].position - mesh.vertices[a].position);
+        sum[a] += n;
+        sum[b] += n;
+        sum[c] += n;
+    }
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (!moved[i] || glm::length(sum[i]) <= 0.0f)
+            continue;
+        mesh.vertices[i].normal = glm::normalize(sum[i]);
+    }
+}
+
 // Side outline of the knight's head, (z forward, y up), about 2 units tall.
 std::vector<glm::vec2> KnightOutline(KnightHead head) {
     switch (head) {
@@ -148,14 +197,16 @@ Platform::Mesh BuildKnight(const StyleShape& s, float scale, float height) {
     const float k = headHeight / 2.12f;
     for (glm::vec2& q : outline)
         q *= k;
-    Platform::Mesh head = ExtrudeBevelled(outline, s.knightThickness * scale, 0.07f * scale);
+    // A head thick enough to look solid from behind and from the side.
+    const float thickness = s.knightThickness * scale * 1.3f;
+    Platform::Mesh head = ExtrudeBevelled(outline, thickness, 0.07f * scale);
     mesh.Append(head,
                 glm::translate(glm::mat4(1.0f), {0.0f, collarTop - 0.02f * scale, -0.1f * k}));
     // Eyes, so the head reads as a head from further away.
     for (float side : {-1.0f, 1.0f}) {
         Platform::Mesh eye = Sphere(0.09f * scale, 8, 5);
-        mesh.Append(eye, glm::translate(glm::mat4(1.0f), {side * s.knightThickness * scale,
-                                                          collarTop + 1.45f * k, 0.42f * k}));
+        mesh.Append(eye, glm::translate(glm::mat4(1.0f),
+                                        {side * thickness, collarTop + 1.45f * k, 0.42f * k}));
     }
     return mesh;
 }
@@ -174,22 +225,21 @@ Platform::Mesh BuildLathePiece(const StyleShape& s, PieceKind kind, float scale,
             break;
         }
         case PieceKind::Bishop: {
-            const float collarTop = AddStemAndCollar(p, s, scale, height * 0.52f, baseR * 0.3f);
+            const float collarTop = AddStemAndCollar(p, s, scale, height * 0.45f, baseR * 0.3f);
             const float mitreTop = height - 0.22f * scale;
-            const float bulge = baseR * 0.46f;
+            const float bulge = baseR * 0.54f;
+            // A tall, pointed mitre with a slanted slit: what tells a bishop from a pawn.
             p.To(bulge * 0.55f, collarTop, true);
-            p.Curve(bulge, collarTop + (mitreTop - collarTop) * 0.38f, -bulge * 0.25f, 3);
-            p.Curve(0.08f * scale, mitreTop, -bulge * 0.18f, s.faceted ? 2 : 5);
+            p.Curve(bulge, collarTop + (mitreTop - collarTop) * 0.38f, -bulge * 0.25f,
+                    s.faceted ? 3 : 8);
+            p.Curve(0.08f * scale, mitreTop, -bulge * 0.18f, s.faceted ? 4 : 12);
             p.BallToTop(0.13f * scale, mitreTop + 0.08f * scale, s.faceted ? 2 : 5);
-            // A band round the mitre; it stands in for the classic slit.
-            Platform::Mesh band = Lathe({{0.0f, 0.0f, true},
-                                         {bulge * 1.02f, 0.0f, true},
-                                         {bulge * 1.02f, 0.1f * scale, true},
-                                         {0.0f, 0.1f * scale, true}},
-                                        s.segments);
-            extras.Append(band, glm::translate(glm::mat4(1.0f),
-                                               {0, collarTop + (mitreTop - collarTop) * 0.33f, 0}));
-            break;
+            Platform::Mesh mitre =
+                Lathe(p.points, s.faceted ? s.segments : std::max(s.segments, 48));
+            CarveSlit(mitre, collarTop + (mitreTop - collarTop) * 0.58f, 0.13f * scale,
+                      bulge * 0.3f, 30.0f, collarTop + 0.1f * scale,
+                      collarTop + (mitreTop - collarTop) * 0.85f);
+            return mitre;
         }
         case PieceKind::Rook: {
             const float towerR = baseR * 0.72f;

@@ -7,6 +7,8 @@
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/AnimatedGameUndo.h"
 #include "content/scenes/GameComforts.h"
+#include "content/scenes/GameScreenShapes.h"
+#include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/GameController1.h"
 #include "platform/core/Transform.h"
@@ -184,6 +186,8 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
     BuildAnimatedGameUndo(controller, spawner, canvas, back, pieces);
+    AddLeaveGamePanel(canvas);
+    AddGameScreenShapes(canvas);
 }
 
 void BuildPvsPFinalAnim() {

@@ -6,8 +6,10 @@
 #include "content/boards/Boards.h"
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
+#include "content/scenes/MenuScreenShapes.h"
 #include "content/scenes/ResumeButton.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "menus/BackKey.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -97,6 +99,7 @@ void BuildMainMenu() {
 
     GameObject& menu = GameObject::Create("Menu");
     auto& starts = menu.AddComponent<StartGameValid>();
+    menu.AddComponent<MenuBackKey>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     GameObject& mainScreen =
@@ -128,6 +131,7 @@ void BuildMainMenu() {
     AddResumeButton(mainScreen);
 
     starts.loadingScreen = MainMenuParts::BuildLoadingScreen(canvas);
+    AddMenuScreenShapes(canvas);
 }
 
 }  // namespace Content

@@ -5,6 +5,8 @@
 #include "content/Assets.h"
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
+#include "content/scenes/GameScreenShapes.h"
+#include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/PlainGameUndo.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
@@ -148,6 +150,8 @@ void BuildPlainGameScene() {
     AddPromotionPicker(canvas, controller);
     AddMoveSounds(controller);
     AddCameraControls(canvas);
+    AddLeaveGamePanel(canvas);
+    AddGameScreenShapes(canvas);
 }
 
 }  // namespace Content

@@ -38,8 +38,12 @@ std::shared_ptr<Platform::GameObject> MakeTemplate(int pieceIndex) {
     piece->AddComponent<::Assets::Project::Kestrix::PieceGlide>();
     piece->GetTransform().SetPosition(
         {0.0f, StyleTemplateHeight(kDefaultPieceStyle, templateIndex), 0.0f});
-    // Models face +z; White looks down the board towards -x, Black towards +x.
-    piece->GetTransform().SetEulerAngles({0.0f, side == Side::White ? -90.0f : 90.0f, 0.0f});
+    // Models face +z; White looks down the board towards -x, Black towards +x. A knight turns
+    // most of the way to its side, so its owner sees a horse's head in profile rather than the
+    // back of its neck.
+    const float forward = side == Side::White ? -90.0f : 90.0f;
+    const float turn = kind == PieceKind::Knight ? 65.0f : 0.0f;
+    piece->GetTransform().SetEulerAngles({0.0f, forward + turn, 0.0f});
     return piece;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
-// A tiny 5 x 7 bitmap font for the board's file letters a..h and rank digits 1..8.
+// The board's file letters a..h and rank digits 1..8, drawn from strokes: each glyph is a few
+// lines and elliptic arcs of a round pen, so the letters keep smooth curves and even weight at any
+// size, and their edges come out soft (anti-aliased) instead of stepped.
 namespace Content {
 
-inline constexpr int kGlyphWidth = 5;
-inline constexpr int kGlyphHeight = 7;
+// Glyph space, in units of the digits' height: u from the left edge of a glyph's box (kGlyphWidth
+// wide), v up from the baseline; descenders reach down to kGlyphDescent.
+inline constexpr float kGlyphWidth = 0.62f;
+inline constexpr float kGlyphDescent = -0.26f;
 
-// Whether pixel (column, row) of `ch` is set; row 0 is the top. Characters outside a..h and
-// 1..8, and pixels outside the cell, are blank.
-bool GlyphPixel(char ch, int column, int row);
+// How much of the point (u, v) the ink of `ch` covers, 0..1, with an edge `blur` wide (in glyph
+// units; about a texel). Characters outside a..h and 1..8 have no ink.
+float GlyphCoverage(char ch, float u, float v, float blur);
 
 }  // namespace Content

@@ -132,10 +132,9 @@ const BoardLook& Look(int boardNo) {
 
 // Label ink coverage at (x, z): file letters along both rank-side strips, rank digits along
 // both file-side strips. Glyphs read upright for a player at White's side, except the letters
-// at Black's side, which read upright for Black.
-float LabelCoverage(float x, float z) {
-    constexpr float pixel = 0.3f;  // glyph pixel in board units
-    constexpr float halfW = kGlyphWidth * pixel * 0.5f, halfH = kGlyphHeight * pixel * 0.5f;
+// at Black's side, which read upright for Black. `blur` is the soft edge in board units.
+float LabelCoverage(float x, float z, float blur) {
+    constexpr float height = 2.3f;  // a digit's height in board units
     constexpr float strip = (kBoardHalf + kFrameHalf) * 0.5f;
     char ch = 0;
     float cx = 0.0f, cz = 0.0f;  // glyph centre
@@ -159,10 +158,10 @@ float LabelCoverage(float x, float z) {
     float right = z - cz, up = -(x - cx);
     if (forBlack)
         right = -right, up = -up;
-    const float col = (right + halfW) / pixel, row = (halfH - up) / pixel;
-    if (col < 0.0f || row < 0.0f)
-        return 0.0f;
-    return GlyphPixel(ch, static_cast<int>(col), static_cast<int>(row)) ? 1.0f : 0.0f;
+    // The box from the descent to the top sits centred on the strip.
+    const float u = right / height + kGlyphWidth * 0.5f;
+    const float v = up / height + (1.0f + kGlyphDescent) * 0.5f;
+    return GlyphCoverage(ch, u, v, blur / height);
 }
 
 std::uint8_t ToByte(float v) {
@@ -198,8 +197,9 @@ Platform::Texture2D MakeBoardTexture(int boardNo, int size) {
                 // Two-by-two supersampling keeps the glyph edges smooth.
                 const float d = 0.25f * 2.0f * kFrameHalf * texel;
                 const float ink =
-                    0.25f * (LabelCoverage(p.x - d, p.y - d) + LabelCoverage(p.x + d, p.y - d) +
-                             LabelCoverage(p.x - d, p.y + d) + LabelCoverage(p.x + d, p.y + d));
+                    0.25f *
+                    (LabelCoverage(p.x - d, p.y - d, d) + LabelCoverage(p.x + d, p.y - d, d) +
+                     LabelCoverage(p.x - d, p.y + d, d) + LabelCoverage(p.x + d, p.y + d, d));
                 c = glm::mix(c, look.ink, ink);
             }
             const std::size_t i = (static_cast<std::size_t>(py) * size + px) * 4;

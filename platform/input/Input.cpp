@@ -11,6 +11,8 @@ void InputState::InjectPress(glm::vec2 position) {
 
 void InputState::BeginFrame() {
     current = fed;
+    backNow = backFed;
+    backFed = false;
     if (releaseNext) {
         current.held = false;
         current.releasedThisFrame = true;
@@ -38,6 +40,12 @@ bool Input::GetMouseButton(int button) {
 }
 bool Input::GetMouseButtonUp(int button) {
     return button == 0 && Runtime::Current().GetInput().Current().releasedThisFrame;
+}
+bool Input::GetBackDown() {
+    return Runtime::Current().GetInput().BackPressed();
+}
+void Input::UseBack() {
+    Runtime::Current().GetInput().ConsumeBack();
 }
 glm::vec2 Input::MousePosition() {
     return Runtime::Current().GetInput().Current().position;

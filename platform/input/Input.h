@@ -1,7 +1,8 @@
 #pragma once
 // Pointer input: the primary button (mouse button or touch) and its screen position, in pixels
 // with the origin at the bottom-left of the screen. A backend (or a test) feeds one state before
-// each frame; a press holds for the whole frame, physics steps included.
+// each frame; a press holds for the whole frame, physics steps included. Beside it the "back"
+// key (Escape on a keyboard, a phone's back key): pressed this frame or not.
 #include <glm/glm.hpp>
 
 namespace Platform {
@@ -19,10 +20,14 @@ class InputState {
     void Feed(const PointerState& state) { fed = state; }
     void InjectPress(glm::vec2 position);  // a tap: down this frame, up the next
     void InjectPosition(glm::vec2 position) { fed.position = position; }
+    // The back key went down: seen during the next frame only.
+    void PressBack() { backFed = true; }
 
     void BeginFrame();  // called by the runtime
     const PointerState& Current() const { return current; }
     void ConsumePress() { current.pressedThisFrame = false; }  // a UI control took it
+    bool BackPressed() const { return backNow; }
+    void ConsumeBack() { backNow = false; }  // one handler acts on one press
 
   private:
     PointerState fed;
@@ -30,6 +35,8 @@ class InputState {
     bool injected = false;
     glm::vec2 injectedPosition{0.0f};
     bool releaseNext = false;
+    bool backFed = false;
+    bool backNow = false;
 };
 
 struct Input {
@@ -37,6 +44,8 @@ struct Input {
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static glm::vec2 MousePosition();
+    static bool GetBackDown();  // the back key went down this frame (and no one took it yet)
+    static void UseBack();      // takes this frame's back press, so no other handler acts on it
 };
 
 }  // namespace Platform

@@ -29,6 +29,8 @@ std::optional<Verb> VerbOf(const std::string& word) {
         return Verb::Type;
     if (word == "choose")
         return Verb::Choose;
+    if (word == "back")
+        return Verb::Back;
     return std::nullopt;
 }
 
@@ -86,13 +88,21 @@ std::vector<ScriptedTap> ParseInputScript(std::istream& in) {
             throw bad();
         }
         std::string verbWord, target;
-        if (!(words >> verbWord >> target))
+        if (!(words >> verbWord))
             throw bad();
         const auto verb = VerbOf(verbWord);
         if (!verb)
             throw bad();
         tap.verb = *verb;
         std::string rest;
+        if (tap.verb == Verb::Back) {
+            if (words >> rest)
+                throw bad();
+            taps.push_back(tap);
+            continue;
+        }
+        if (!(words >> target))
+            throw bad();
         switch (tap.verb) {
             case Verb::Tap: {
                 std::string y;
@@ -139,6 +149,8 @@ std::vector<ScriptedTap> ParseInputScript(std::istream& in) {
                 }
                 break;
             }
+            case Verb::Back:
+                break;
         }
         taps.push_back(tap);
     }
@@ -180,6 +192,8 @@ void InputScriptPlayer::Update() {
     const ScriptedTap& step = taps[nextTap++];
     if (step.verb == Verb::Tap)
         Tap(step);
+    else if (step.verb == Verb::Back)
+        Platform::Runtime::Current().GetInput().PressBack();
     else
         ActOnControl(step);
 }
@@ -232,6 +246,7 @@ void InputScriptPlayer::ActOnControl(const ScriptedTap& step) {
             return;
         }
         case Verb::Tap:
+        case Verb::Back:
             return;
     }
 }

@@ -6,6 +6,7 @@
 //   SECONDS type NAME TEXT...  the text of input field NAME becomes the rest of the line (may be
 //                              empty), as when a person types it and leaves the field
 //   SECONDS choose NAME N      option N (from 0) of the drop-down list NAME is selected
+//   SECONDS back               the back key (Escape, a phone's back key) is pressed
 // NAME may be a path "Parent/NAME" (or longer) when two visible controls share a name. Taps go
 // through the same pointer path as a real touch. Empty lines and lines starting with # are
 // skipped. A control that is not visible when its time comes is a log line, not a failure.
@@ -25,7 +26,7 @@ class UiControl;
 namespace Assets::Project::Kestrix {
 
 struct ScriptedTap {
-    enum class Verb { Tap, Press, Type, Choose };
+    enum class Verb { Tap, Press, Type, Choose, Back };
     double seconds = 0.0;
     Verb verb = Verb::Tap;
     std::optional<int> cellNumber;  // tap: a square, or

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/boards/Boards.h"
@@ -134,16 +138,34 @@ TEST(Boards, AreFiveDistinctLooks) {
     EXPECT_THROW(Content::Assets::Shared().Board(6), std::out_of_range);
 }
 
-TEST(Glyphs, EveryLabelHasInkAndOthersAreBlank) {
-    for (char ch : std::string("abcdefgh12345678")) {
-        int ink = 0;
-        for (int r = 0; r < Content::kGlyphHeight; ++r)
-            for (int c = 0; c < Content::kGlyphWidth; ++c)
-                ink += Content::GlyphPixel(ch, c, r);
-        EXPECT_GT(ink, 8) << ch;
+TEST(Glyphs, EveryLabelHasItsOwnInkAndOthersAreBlank) {
+    // Each glyph sampled on a grid over its box: some ink, not a filled box, and no two alike.
+    const std::string labels = "abcdefgh12345678";
+    std::vector<std::vector<bool>> shapes;
+    for (char ch : labels) {
+        std::vector<bool> ink;
+        for (float v = Content::kGlyphDescent; v <= 1.0f; v += 0.025f)
+            for (float u = 0.0f; u <= Content::kGlyphWidth; u += 0.025f)
+                ink.push_back(Content::GlyphCoverage(ch, u, v, 0.01f) > 0.5f);
+        const auto count = std::count(ink.begin(), ink.end(), true);
+        EXPECT_GT(count, static_cast<long>(ink.size() / 20)) << ch;
+        EXPECT_LT(count, static_cast<long>(ink.size() / 2)) << ch;
+        shapes.push_back(std::move(ink));
     }
-    EXPECT_FALSE(Content::GlyphPixel('z', 2, 3));
-    EXPECT_FALSE(Content::GlyphPixel('a', 5, 0));
+    for (std::size_t a = 0; a < shapes.size(); ++a)
+        for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < shapes[a].size(); ++i)
+                differ += shapes[a][i] != shapes[b][i];
+            EXPECT_GT(differ, shapes[a].size() / 25) << labels[a] << " and " << labels[b];
+        }
+    EXPECT_EQ(Content::GlyphCoverage('z', 0.3f, 0.3f, 0.01f), 0.0f);
+    EXPECT_EQ(Content::GlyphCoverage('a', 2.0f, 0.3f, 0.01f), 0.0f);
+    // The edge is soft: between full ink on a stroke and none beside it, partial coverage.
+    EXPECT_EQ(Content::GlyphCoverage('1', 0.33f, 0.5f, 0.01f), 1.0f);
+    const float edge = Content::GlyphCoverage('1', 0.33f + 0.065f, 0.5f, 0.02f);
+    EXPECT_GT(edge, 0.2f);
+    EXPECT_LT(edge, 0.8f);
 }
 
 }  // namespace

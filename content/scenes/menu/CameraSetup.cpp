@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 
 namespace Content {
@@ -82,11 +83,21 @@ void AddCameraControls(GameObject& canvas) {
         secondLens.farClip = lens->farClip;
         secondLens.clearColor = lens->clearColor;
     }
-    const Platform::Transform& view = first->GetTransform();
+    Platform::Transform& view = first->GetTransform();
     const glm::vec3 target = LookPoint(view);
     const glm::vec3 p = view.Position();
     second.GetTransform().SetPosition({-p.x, p.y, -p.z});
     second.GetTransform().LookAt({-target.x, target.y, -target.z});
+    // A person playing Black against the computer sits on Black's side: the first view is
+    // theirs, and the switch shows White's.
+    if (Platform::PlayerPrefs::GetString("WhiteChoice") != "Human" &&
+        Platform::PlayerPrefs::GetString("BlackChoice") == "Human") {
+        Platform::Transform& mirrored = second.GetTransform();
+        mirrored.SetPosition(p);
+        mirrored.LookAt(target);
+        view.SetPosition({-p.x, p.y, -p.z});
+        view.LookAt({-target.x, target.y, -target.z});
+    }
 
     MakeTiltable(*first);
     MakeTiltable(second);

@@ -140,6 +140,12 @@ bool ImGuiPainter::Button(const UiRect& rect, std::string_view label, bool inter
     if (BeginControl(rect, interactable)) {
         // The hidden suffix gives a button without a label (a picture button) an id of its own.
         const std::string text = std::string(label) + "##button";
+        // The label grows with a tall button (a phone's layout makes them tall), as far as it
+        // fits the button's width and the font's raster stays sharp.
+        const float wanted = rect.height * 0.34f / layer.FontSize();
+        const float labelWidth = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
+        const float room = labelWidth > 0.0f ? rect.width * 0.88f / labelWidth : wanted;
+        ImGui::SetWindowFontScale(std::clamp(std::min(wanted, room), 1.0f, 2.0f));
         const glm::vec4 hover = glm::min(color * 1.15f, glm::vec4(1.0f));
         const glm::vec4 active = color * 0.85f;
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(color.x, color.y, color.z, color.w));

@@ -73,6 +73,8 @@ void RuntimeHost::Frame(const PointerFrame& pointer, float deltaSeconds) {
     state.position = {pointer.position.x * pixelsPerPoint,
                       (pointer.screenSize.y - pointer.position.y) * pixelsPerPoint};
     runtime->GetInput().Feed(state);
+    if (pointer.back)
+        runtime->GetInput().PressBack();
     runtime->RunFrame(deltaSeconds);
 }
 

@@ -229,6 +229,7 @@ class Loop {
 
     void PollEvents() {
         pressedThisFrame = false;
+        backThisFrame = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             ui->ProcessEvent(event);
@@ -264,6 +265,14 @@ class Loop {
                 case SDL_MOUSEMOTION:
                     pointer = {static_cast<float>(event.motion.x),
                                static_cast<float>(event.motion.y)};
+                    break;
+                case SDL_KEYDOWN:
+                    // A held key repeats; going back once per press is what a person means.
+                    if (event.key.repeat == 0 &&
+                        (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                         event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                         event.key.keysym.sym == SDLK_AC_BACK))
+                        backThisFrame = true;
                     break;
                 default:
                     break;
@@ -302,6 +311,7 @@ class Loop {
         const bool overUi = ui->PointerOverUi();
         p.pressed = pressedThisFrame && !overUi;
         p.down = held && !overUi;
+        p.back = backThisFrame;
         return p;
     }
 
@@ -336,6 +346,7 @@ class Loop {
     int frame = 0;
     bool quit = false, minimised = false, hidden = false;
     bool pressedThisFrame = false, held = false;
+    bool backThisFrame = false;
     glm::vec2 pointer{0.0f};
     Clock::time_point last = Clock::now();
     bool firstFrame = true;

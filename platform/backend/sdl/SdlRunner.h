@@ -22,6 +22,7 @@ struct PointerFrame {
     bool down = false;           // held
     glm::vec2 position{0.0f};    // window points, origin at the top left
     glm::vec2 screenSize{0.0f};  // window points
+    bool back = false;           // Escape or a phone's back key went down this frame
 };
 
 // What the loop drives; the executable binds it to the scene runtime.

@@ -34,7 +34,10 @@ void RequestContext(GlFlavor flavor) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // Every screen shape is laid out, so a phone may be held either way.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait");
+    // A phone's back key arrives as a key press (SDL_SCANCODE_AC_BACK) instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
 
