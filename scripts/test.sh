@@ -13,7 +13,7 @@ export CTEST_OUTPUT_ON_FAILURE=1
 # Tests write their stored settings and logs here, never into the user's own data folder.
 export KESTRIX_DATA_DIR="${KESTRIX_DATA_DIR:-$(mktemp -d)}"
 
-step() { echo; echo "=== $* ==="; }
+step() { echo; echo "=== $* (at ${SECONDS} s) ==="; }
 
 step "Release build"
 cmake --preset release >/dev/null
@@ -53,3 +53,4 @@ step "Browser build and test (WebAssembly in headless Chromium)"
 bash tests/web/run.sh
 
 step "All test stages passed"
+echo "test command: ${SECONDS} s"
