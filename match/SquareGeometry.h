@@ -12,6 +12,11 @@
 
 namespace Assets::Project::Kestrix {
 
+// How far a touch reaches into the scene. A camera that frames the whole board on a narrow
+// (portrait) screen stands well over 100 units from the board, so the reach is measured in
+// hundreds of units.
+inline constexpr float kTouchReach = 1000.0f;
+
 inline constexpr float kSquareSize = 4.0f;
 inline constexpr float kBoardHalf = 16.0f;  // half the width of the 8 x 8 squares
 

@@ -48,8 +48,9 @@ void EventManager::HandleTouch(const glm::vec2& screenPoint) {
     if (camera == nullptr)
         return;
     const Platform::Ray ray = camera->ScreenPointToRay(screenPoint);
-    const bool hitPiece =
-        Platform::Physics::Raycast(ray, 100.0f, Platform::LayerMask::GetMask("Pieces")).has_value();
+    const bool hitPiece = Platform::Physics::Raycast(ray, Assets::Project::Kestrix::kTouchReach,
+                                                     Platform::LayerMask::GetMask("Pieces"))
+                              .has_value();
     if (hitPiece && controller->SelectedPiece() == nullptr) {
         const int cell = RaycastCell(ray);
         if (GameController::IsValidCell(cell))
@@ -66,7 +67,7 @@ int EventManager::CellOfPoint(const glm::vec3& point) {
 }
 
 int EventManager::RaycastCell(const Platform::Ray& ray) {
-    const auto hit = Platform::Physics::Raycast(ray, 100.0f);
+    const auto hit = Platform::Physics::Raycast(ray, Assets::Project::Kestrix::kTouchReach);
     if (!hit)
         return -1;
     return CellOfPoint(hit->point);

@@ -2,6 +2,7 @@
 
 #include "engine/Board.h"
 #include "match/BvsBGamecontroll.h"
+#include "match/SquareGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
@@ -51,8 +52,9 @@ void BvsBEventManager::HandleTouch(const glm::vec2& screenPoint) {
     if (camera == nullptr)
         return;
     const Platform::Ray ray = camera->ScreenPointToRay(screenPoint);
-    const bool hitPiece =
-        Platform::Physics::Raycast(ray, 100.0f, Platform::LayerMask::GetMask("Pieces")).has_value();
+    const bool hitPiece = Platform::Physics::Raycast(ray, Assets::Project::Kestrix::kTouchReach,
+                                                     Platform::LayerMask::GetMask("Pieces"))
+                              .has_value();
     if (hitPiece && controller->SelectedPiece() == nullptr) {
         const int cell = EventManager::RaycastCell(ray);
         if (BvsBGamecontroll::IsValidCell(cell))

@@ -87,7 +87,7 @@ std::optional<glm::vec2> ScreenPointOfSquare(int cellNumber) {
         const glm::vec2 point = toScreen(candidates[i]);
         const Platform::Ray ray = camera->ScreenPointToRay(point);
         if (i < bodyPoints &&
-            !Platform::Physics::Raycast(ray, 100.0f, Platform::LayerMask::GetMask("Pieces")))
+            !Platform::Physics::Raycast(ray, kTouchReach, Platform::LayerMask::GetMask("Pieces")))
             continue;  // passes the piece by
         if (EventManager::RaycastCell(ray) == cellNumber)
             return point;

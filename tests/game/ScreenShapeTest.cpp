@@ -141,5 +141,17 @@ TEST_F(ScreenShape, AScreenThatTurnsIsLaidOutAgain) {
     ExpectBoardAndControlsFit({800, 480});
 }
 
+TEST_F(ScreenShape, ATouchReachesItsSquareOnEveryShape) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Name(shape));
+        Open(shape, MatchSetup{});
+        backend->RunFrames(5);  // the layout and the camera follow the screen
+        Move("e2", "e4");
+        EXPECT_EQ(Controller().Board().History.size(), 1u) << "e2-e4 by two touches";
+        Move("g8", "f6");
+        EXPECT_EQ(Controller().Board().History.size(), 2u) << "g8-f6 by two touches";
+    }
+}
+
 }  // namespace
 }  // namespace GameTest
