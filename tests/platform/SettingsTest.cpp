@@ -173,18 +173,29 @@ TEST_F(SettingsTest, KillDuringWritesLeavesTheOldOrTheNewFile) {
         SettingsStore s(path);
         s.SetString("Counter", "0");
     }
+    // The child says when its first write is through, so the kill falls amid the writes that
+    // follow, however slow the machine.
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::close(started[0]);
         SettingsStore s(path);
         const std::string padding(4096,
                                   'x');  // large enough that a write is not one syscall's work
         for (long i = 1;; ++i) {
             s.SetString("Padding", padding + std::to_string(i));
             s.SetString("Counter", std::to_string(i));
+            if (i == 1 && ::write(started[1], "1", 1) != 1)
+                ::_exit(1);
         }
     }
-    ::usleep(300 * 1000);
+    ::close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the writer started";
+    ::close(started[0]);
+    ::usleep(50 * 1000);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
