@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# ccache keys on paths relative to the checkout, so a clone in another folder on the same machine
+# (CI) reuses what an earlier run compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export SDL_AUDIODRIVER=dummy
 export CTEST_OUTPUT_ON_FAILURE=1
 # Tests write their stored settings and logs here, never into the user's own data folder.
