@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -14,14 +15,15 @@ namespace Assets::Project::Kestrix {
 
 namespace {
 
-// " @12.50": two decimals and a point whatever the user's locale.
+// " @12.50": two decimals and a point whatever the user's locale (whole centiseconds, so no
+// floating-point formatting is involved).
 std::string GameTimeSuffix(double seconds) {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), seconds,
-                                            std::chars_format::fixed, 2);
-    if (error != std::errc())
+    if (!(seconds >= 0.0) || seconds > 1e12)
         return {};
-    return " @" + std::string(digits.data(), end);
+    const long long centiseconds = std::llround(seconds * 100.0);
+    const long long fraction = centiseconds % 100;
+    return " @" + std::to_string(centiseconds / 100) + (fraction < 10 ? ".0" : ".") +
+           std::to_string(fraction);
 }
 
 }  // namespace
