@@ -7,6 +7,7 @@
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/AnimatedGameUndo.h"
 #include "content/scenes/GameComforts.h"
+#include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
@@ -72,66 +73,6 @@ void BuildBoard() {
     collider.center = {0.0f, kBoardTopY - kBoardThickness * 0.5f, 0.0f};
 }
 
-Platform::Text& AddText(GameObject& parent, const std::string& name, const RectLayout& rect,
-                        float fontSize) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& text = object.AddComponent<Platform::Text>();
-    text.rect = rect;
-    text.fontSize = fontSize;
-    return text;
-}
-
-GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayout& rect,
-                     glm::vec4 color) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& panel = object.AddComponent<Platform::Panel>();
-    panel.rect = rect;
-    panel.color = color;
-    return object;
-}
-
-Kestrix::GameUiController1& BuildTexts(GameObject& canvasRoot) {
-    auto& ui = canvasRoot.AddComponent<Kestrix::GameUiController1>();
-    const RectLayout topLine = RectLayout::Centered({0.5f, 1.0f}, {1100.0f, 90.0f}, {0.0f, -70.0f});
-
-    GameObject& input = AddPanel(canvasRoot, "input", topLine, {0.0f, 0.0f, 0.0f, 0.55f});
-    ui.input = input;
-    ui.InputInfoText = AddText(input, "InputInfoText", RectLayout::Stretch(), 40.0f);
-
-    GameObject& error = AddPanel(canvasRoot, "error", topLine, {0.55f, 0.05f, 0.05f, 0.75f});
-    ui.error = error;
-    ui.ErrorText = AddText(error, "ErrorText", RectLayout::Stretch(), 40.0f);
-    error.SetActive(false);
-
-    ui.SearchInfoText =
-        AddText(canvasRoot, "SearchInfoText",
-                RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 28.0f);
-
-    GameObject& win =
-        AddPanel(canvasRoot, "Win", RectLayout::Centered({0.5f, 0.5f}, {900.0f, 360.0f}),
-                 {0.05f, 0.06f, 0.10f, 0.85f});
-    ui.Win = win;
-    ui.Wintext =
-        AddText(win, "Wintext",
-                RectLayout::Centered({0.5f, 1.0f}, {860.0f, 120.0f}, {0.0f, -100.0f}), 52.0f);
-    GameObject& endButton = GameObject::Create("EndButton", win);
-    auto& button = endButton.AddComponent<Platform::Button>();
-    button.label = "Main menu";
-    button.rect = RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {0.0f, 100.0f});
-    ui.EndButton = button;
-    win.SetActive(false);
-    return ui;
-}
-
-GameObject& BuildBackButton(GameObject& canvasRoot) {
-    GameObject& back = GameObject::Create("backButton", canvasRoot);
-    auto& button = back.AddComponent<Platform::Button>();
-    button.label = "Undo";
-    button.rect = RectLayout::Centered({0.0f, 0.0f}, {240.0f, 110.0f}, {160.0f, 150.0f});
-    back.SetActive(false);  // shown while a person is on turn
-    return back;
-}
-
 }  // namespace
 
 void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& templates) {
@@ -166,8 +107,9 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     auto& events = inputObject.AddComponent<EventManager1>();
 
     GameObject& canvas = GameObject::Create("Canvas");
-    Kestrix::GameUiController1& ui = BuildTexts(canvas);
-    GameObject& back = BuildBackButton(canvas);
+    auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();
+    ui.Wintext = BuildGameTexts(canvas, ui, "Wintext");
+    GameObject& back = BuildUndoButton(canvas);
 
     GameObject& managerObject = GameObject::Create("gamemanager");
     auto& manager = managerObject.AddComponent<gamemanager1>();

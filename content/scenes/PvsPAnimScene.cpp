@@ -6,6 +6,7 @@
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
+#include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/BvsBGamecontroll.h"
 #include "platform/core/Transform.h"
@@ -48,57 +49,6 @@ void BuildViewpoints() {
     GameObject::Create("blackviepoint").GetTransform().SetPosition({400.0f, 0.0f, 0.0f});
 }
 
-Platform::Text& AddText(GameObject& parent, const std::string& name, const RectLayout& rect,
-                        float fontSize) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& text = object.AddComponent<Platform::Text>();
-    text.rect = rect;
-    text.fontSize = fontSize;
-    return text;
-}
-
-GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayout& rect,
-                     glm::vec4 color) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& panel = object.AddComponent<Platform::Panel>();
-    panel.rect = rect;
-    panel.color = color;
-    return object;
-}
-
-Kestrix::GameUiController1& BuildTexts(GameObject& canvasRoot) {
-    auto& ui = canvasRoot.AddComponent<Kestrix::GameUiController1>();
-    const RectLayout topLine = RectLayout::Centered({0.5f, 1.0f}, {1100.0f, 90.0f}, {0.0f, -70.0f});
-
-    GameObject& input = AddPanel(canvasRoot, "input", topLine, {0.0f, 0.0f, 0.0f, 0.55f});
-    ui.input = input;
-    ui.InputInfoText = AddText(input, "InputInfoText", RectLayout::Stretch(), 40.0f);
-
-    GameObject& error = AddPanel(canvasRoot, "error", topLine, {0.55f, 0.05f, 0.05f, 0.75f});
-    ui.error = error;
-    ui.ErrorText = AddText(error, "ErrorText", RectLayout::Stretch(), 40.0f);
-    error.SetActive(false);
-
-    ui.SearchInfoText =
-        AddText(canvasRoot, "SearchInfoText",
-                RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 28.0f);
-
-    GameObject& win =
-        AddPanel(canvasRoot, "Win", RectLayout::Centered({0.5f, 0.5f}, {900.0f, 360.0f}),
-                 {0.05f, 0.06f, 0.10f, 0.85f});
-    ui.Win = win;
-    ui.Wintext =
-        AddText(win, "Wintext",
-                RectLayout::Centered({0.5f, 1.0f}, {860.0f, 120.0f}, {0.0f, -100.0f}), 52.0f);
-    GameObject& endButton = GameObject::Create("EndButton", win);
-    auto& button = endButton.AddComponent<Platform::Button>();
-    button.label = "Main menu";
-    button.rect = RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {0.0f, 100.0f});
-    ui.EndButton = button;
-    win.SetActive(false);
-    return ui;
-}
-
 }  // namespace
 
 void BuildPvsPAnim() {
@@ -135,7 +85,8 @@ void BuildPvsPAnim() {
     auto& events = inputObject.AddComponent<BvsBEventManager>();
 
     GameObject& canvas = GameObject::Create("Canvas");
-    Kestrix::GameUiController1& ui = BuildTexts(canvas);
+    auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();
+    ui.Wintext = BuildGameTexts(canvas, ui, "Wintext");
 
     controller.EventManager = events;
     controller.Spawner = spawner;
