@@ -23,8 +23,11 @@ SCRIPT
   --input-script "$work/moves" --max-seconds 100000 >/dev/null 2>&1 &
 pid=$!
 plies() { grep -a $'\tmoves\t' "$data/saved-game.txt" 2>/dev/null | cut -f3 | wc -w; }
+# Killed once 7 moves or more are in and the computer has answered: the person is on turn, so the
+# resumed game waits for them and what the dump shows is exactly the saved position.
 for _ in $(seq 1 600); do
-  [ "$(plies)" -ge 7 ] && break
+  n=$(plies)
+  [ "$n" -ge 7 ] && [ $((n % 2)) -eq 0 ] && break
   sleep 0.05
 done
 kill -9 "$pid"
@@ -40,8 +43,8 @@ printf '1 press ResumeGame\n' >"$work/resume"
 [ "$(sed -n 1p "$work/dump")" = "scene: PvsP" ] || { echo "FAIL: $(sed -n 1p "$work/dump")"; exit 1; }
 position=$(sed -n 2p "$work/dump" | cut -d' ' -f2-)
 side=$(echo "$position" | cut -d' ' -f2)
-expected_side=$([ $((saved % 2)) -eq 0 ] && echo w || echo b)
-[ "$side" = "$expected_side" ] || { echo "FAIL: $side on turn after $saved moves"; exit 1; }
+[ $((saved % 2)) -eq 0 ] || { echo "FAIL: killed with the computer on turn ($saved moves)"; exit 1; }
+[ "$side" = w ] || { echo "FAIL: $side on turn after $saved moves"; exit 1; }
 
 # And it plays on: the person's next move and the computer's answer.
 cat >"$work/more" <<'SCRIPT'
