@@ -91,8 +91,9 @@ std::vector<ShapedControl> GameControls() {
     return c;
 }
 
-// The board's frame corners, and the tallest piece's top over each corner square.
-std::vector<glm::vec3> BoardOutline() {
+// The board's corners (`half` from its centre: the frame's or the squares'), and the tallest
+// piece's top over each corner square.
+std::vector<glm::vec3> BoardOutline(float half) {
     float tallest = 0.0f;
     for (const auto& piece : PlainPieceTemplates()) {
         if (!piece)
@@ -108,7 +109,7 @@ std::vector<glm::vec3> BoardOutline() {
     std::vector<glm::vec3> points;
     for (const float x : {-1.0f, 1.0f})
         for (const float z : {-1.0f, 1.0f}) {
-            points.push_back({x * kFrameHalf, kBoardTopY, z * kFrameHalf});
+            points.push_back({x * half, kBoardTopY, z * half});
             points.push_back({x * corner, kBoardTopY + tallest, z * corner});
         }
     return points;
@@ -132,7 +133,8 @@ void AddGameScreenShapes(GameObject& canvas) {
     for (const char* name : {"Cam1", "Cam2"})
         if (GameObject* camera = FindRoot(name))
             layout.cameras.emplace_back(*camera);
-    layout.mustSee = BoardOutline();
+    layout.mustSee = BoardOutline(kFrameHalf);
+    layout.mustSeeOnPhones = BoardOutline(kBoardHalf);
     const Platform::Runtime& runtime = Platform::Runtime::Current();
     layout.Apply(runtime.ScreenWidth(), runtime.ScreenHeight());
 }

@@ -1,0 +1,197 @@
+// A thumb's sizes on a phone held either way: in the first view of every game scene and on every
+// menu panel, each control a person presses at least 44 window units tall, text at least 12, the
+// board's narrowest square at least 40 wide, nothing cut by the screen or lying over another
+// control; and the same with a notch's insets. KESTRIX_LAYOUT_TABLE=FILE writes every control's
+// size there (the table of the layouts measured).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GameSceneFixture.h"
+#include "content/scenes/Scenes.h"
+#include "platform/core/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Controls.h"
+#include "presentation/automation/LayoutReport.h"
+
+namespace GameTest {
+namespace {
+
+using Kestrix::LayoutFaults;
+using Kestrix::LayoutReport;
+using Kestrix::ReportLayout;
+
+struct Shape {
+    int width;
+    int height;
+};
+constexpr Shape kPhones[] = {{390, 844}, {844, 390}};
+
+std::string Name(const Shape& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+// Appends the report to the table file, when one is asked for.
+void Record(const LayoutReport& report, const std::string& view) {
+    const char* path = std::getenv("KESTRIX_LAYOUT_TABLE");
+    if (path == nullptr || *path == '\0')
+        return;
+    std::ofstream out(path, std::ios::app);
+    char line[200];
+    std::snprintf(line, sizeof line, "## %s %.0fx%.0f %s: smallest square %.1f\n",
+                  report.scene.c_str(), static_cast<double>(report.width),
+                  static_cast<double>(report.height), view.c_str(),
+                  static_cast<double>(report.smallestSquare));
+    out << line;
+    for (const auto& c : report.controls) {
+        std::snprintf(line, sizeof line, "| %s | %s | %.0f x %.0f | at %.0f,%.0f | %.1f px |\n",
+                      c.name.c_str(), c.kind.c_str(), static_cast<double>(c.width),
+                      static_cast<double>(c.height), static_cast<double>(c.x),
+                      static_cast<double>(c.y), static_cast<double>(c.fontPx));
+        out << line;
+    }
+}
+
+void ExpectThumbSized(const std::string& view, bool boardShown) {
+    const LayoutReport report = ReportLayout();
+    Record(report, view);
+    EXPECT_FALSE(report.controls.empty()) << view;
+    for (const std::string& fault : LayoutFaults(report, {}, boardShown))
+        ADD_FAILURE() << view << ": " << fault;
+}
+
+struct GameView {
+    const char* scene;
+    MatchSetup setup;
+};
+const GameView kGameViews[] = {
+    {"PvsP", Sides("Human", "Human")},
+    {"PvsP", Sides("Human", "Computer")},
+    {"PvsPFinalAnim", Sides("Human", "Computer")},
+    {"BvsBFinalAnim", Sides("Computer", "Computer")},
+    {"Game", Sides("Human", "Computer")},
+    {"Practices", Practice("5k2/p4b1p/2pqr3/8/6Q1/6P1/PPP4P/4BR1K w - - 0 1", "Human", "Bot")},
+    {"PvsPAnim", Sides("Human", "Human")},
+};
+
+class ThumbLayout : public GameScene {
+  protected:
+    void Open(const Shape& shape) {
+        backend.reset();
+        Platform::HeadlessBackend::Options options;
+        options.screenWidth = shape.width;
+        options.screenHeight = shape.height;
+        backend = std::make_unique<Platform::HeadlessBackend>(options);
+        Content::RegisterScenes();
+    }
+    void Press(const std::string& name, int frames = 4) {
+        Platform::GameObject* object = Platform::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* button = object->GetComponent<Platform::Button>();
+        ASSERT_NE(button, nullptr) << name;
+        button->Click();
+        backend->RunFrames(frames);
+    }
+    void LoadGame(const GameView& view) {
+        if (std::string(view.scene) != "PvsPAnim") {
+            Load(view.scene, view.setup);
+            backend->RunFrames(5);
+            return;
+        }
+        // A typed-position game with characters starts from its panel (the standard start).
+        Platform::SceneManager::LoadScene("MainMenu");
+        backend->RunFrames(4);
+        Press("CustomGame");
+        Press("StartButton");
+        EXPECT_TRUE(RunUntilWorkersDone(*backend, [] {
+            return Platform::Runtime::Current().ActiveScene().Name() == "PvsPAnim";
+        }));
+        backend->RunFrames(5);
+    }
+    void TearDown() override {
+        Platform::SafeArea::SetInsets({});
+        GameScene::TearDown();
+    }
+};
+
+
+TEST_F(ThumbLayout, EveryGameSceneFitsAThumbOnAPhoneHeldEitherWay) {
+    for (const Shape& shape : kPhones)
+        for (const GameView& view : kGameViews) {
+            const std::string label = std::string(view.scene) + " " + view.setup.white + "-" +
+                                      view.setup.black + " " + Name(shape);
+            SCOPED_TRACE(label);
+            Open(shape);
+            LoadGame(view);
+            ExpectThumbSized(label, true);
+            // The question that leads out of the game, opened by its button.
+            Press("LeaveGameButton");
+            EXPECT_TRUE(Visible("LeaveYes") && Visible("LeaveNo"));
+            ExpectThumbSized(label + ", leave question", false);
+            Press("LeaveNo");
+            EXPECT_FALSE(Visible("LeaveYes"));
+        }
+}
+
+TEST_F(ThumbLayout, EveryMenuPanelFitsAThumbOnAPhoneHeldEitherWay) {
+    // Each panel, reached from the main screen by its button, and the panels after the forms.
+    const struct {
+        std::vector<const char*> presses;
+    } panels[] = {
+        {{}},
+        {{"menubutton"}},
+        {{"TwoPlayers"}},
+        {{"AgainstComputer"}},
+        {{"ComputerVsComputer"}},
+        {{"CustomGamePlain"}},
+        {{"CustomGame"}},
+        {{"Styles"}},
+    };
+    for (const Shape& shape : kPhones)
+        for (const auto& panel : panels) {
+            std::string label = "MainMenu " + Name(shape);
+            for (const char* press : panel.presses)
+                label += std::string(" > ") + press;
+            SCOPED_TRACE(label);
+            Open(shape);
+            Platform::SceneManager::LoadScene("MainMenu");
+            backend->RunFrames(4);
+            for (const char* press : panel.presses)
+                Press(press, 40);  // the hints slide in over a few frames
+            ExpectThumbSized(label, false);
+        }
+}
+
+TEST_F(ThumbLayout, ANotchsInsetsAreKeptFree) {
+    // A phone's notch and its home bar upright, the notch at the left held sideways.
+    const struct {
+        Shape shape;
+        Platform::SafeAreaInsets insets;
+    } cases[] = {{{390, 844}, {47.0f, 0.0f, 34.0f, 0.0f}}, {{844, 390}, {0.0f, 0.0f, 21.0f, 47.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.shape));
+        Platform::SafeArea::SetInsets(c.insets);
+        for (const char* scene : {"PvsP", "PvsPFinalAnim"}) {
+            Open(c.shape);
+            Load(scene, Sides("Human", "Human"));
+            backend->RunFrames(5);
+            const LayoutReport report = ReportLayout();
+            EXPECT_EQ(report.insetTop, c.insets.top);
+            EXPECT_EQ(report.insetLeft, c.insets.left);
+            for (const std::string& fault : LayoutFaults(report, {}, true))
+                ADD_FAILURE() << scene << ": " << fault;
+        }
+        Open(c.shape);
+        Platform::SceneManager::LoadScene("MainMenu");
+        backend->RunFrames(4);
+        for (const std::string& fault : LayoutFaults(ReportLayout(), {}, false))
+            ADD_FAILURE() << "MainMenu: " << fault;
+    }
+}
+
+}  // namespace
+}  // namespace GameTest
