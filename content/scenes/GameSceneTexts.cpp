@@ -42,7 +42,7 @@ Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::G
 
     ui.SearchInfoText =
         AddText(canvas, "SearchInfoText",
-                RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 28.0f);
+                RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 32.0f);
 
     GameObject& win = AddPanel(canvas, "Win", RectLayout::Centered({0.5f, 0.5f}, {900.0f, 360.0f}),
                                {0.05f, 0.06f, 0.10f, 0.85f});

@@ -38,13 +38,16 @@ std::vector<ShapedControl> GameControls() {
                           Edge tallEdge) {
         c.push_back({path, wide, wideEdge, tall, tallEdge});
     };
+    // The turn line shares the top row with the button that leads out of the game.
     for (const char* line : {"input", "error"})
         add(line, At(kTopLeft, {column, 170.0f}, {columnX, -115.0f}), Edge::Left,
-            At(kTop, {900.0f, 150.0f}, {0.0f, -105.0f}), Edge::Top);
-    add("SearchInfoText", At(kTopLeft, {column, 200.0f}, {columnX, -320.0f}), Edge::Left,
-        At(kTop, {900.0f, 90.0f}, {0.0f, -235.0f}), Edge::Top);
-    add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -625.0f}), Edge::Right,
-        At(kTop, {300.0f, 120.0f}, {-300.0f, -350.0f}), Edge::Top);
+            At(kTop, {640.0f, 150.0f}, {-130.0f, -105.0f}), Edge::Top);
+    add("LeaveGameButton", At(kTopRight, {column, 110.0f}, {-columnX, -85.0f}), Edge::Right,
+        At(kTop, {240.0f, 150.0f}, {330.0f, -105.0f}), Edge::Top);
+    add("SearchInfoText", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
+        At(kTop, {900.0f, 120.0f}, {0.0f, -250.0f}), Edge::Top);
+    add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -725.0f}), Edge::Right,
+        At(kTop, {300.0f, 120.0f}, {-300.0f, -380.0f}), Edge::Top);
 
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);
@@ -53,15 +56,16 @@ std::vector<ShapedControl> GameControls() {
     add("Onpressed", At(kBottomLeft, {column, 110.0f}, {columnX, 345.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 385.0f}), Edge::Bottom);
 
-    add("MoveList", At(kTopRight, {column, 520.0f}, {-columnX, -290.0f}), Edge::Right,
-        At(kBottom, {440.0f, 450.0f}, {-230.0f, 255.0f}), Edge::Bottom);
+    add("MoveList", At(kTopRight, {column, 500.0f}, {-columnX, -410.0f}), Edge::Right,
+        At(kBottom, {440.0f, 480.0f}, {-230.0f, 260.0f}), Edge::Bottom);
     add("MoveList/MoveListTitle", At(kTop, {380.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over,
         At(kTop, {400.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over);
-    add("MoveList/MoveListText", At(kBottom, {380.0f, 400.0f}, {0.0f, 250.0f}), Edge::Over,
-        At(kBottom, {400.0f, 340.0f}, {0.0f, 215.0f}), Edge::Over);
-    // Where the last save went, under the moves.
-    add("MoveList/SavedPgnText", At(kBottom, {380.0f, 40.0f}, {0.0f, 28.0f}), Edge::Over,
-        At(kBottom, {400.0f, 40.0f}, {0.0f, 25.0f}), Edge::Over);
+    // The list right under its title, as tall as the lines it shows, so it starts at the top.
+    add("MoveList/MoveListText", At(kTop, {380.0f, 300.0f}, {0.0f, -218.0f}), Edge::Over,
+        At(kTop, {400.0f, 300.0f}, {0.0f, -218.0f}), Edge::Over);
+    // Where the last save went, under the moves: two lines for a long file name.
+    add("MoveList/SavedPgnText", At(kBottom, {380.0f, 80.0f}, {0.0f, 45.0f}), Edge::Over,
+        At(kBottom, {400.0f, 80.0f}, {0.0f, 45.0f}), Edge::Over);
 
     // Questions over the board: narrower on a tall screen, and on a wide one over the far half
     // of the board, so the pieces near the player stay in sight and in reach.

@@ -1,6 +1,7 @@
 #include "content/scenes/ScreenShape.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "match/SquareGeometry.h"
 #include "menus/CameraControls.h"
@@ -15,16 +16,27 @@ namespace {
 using Platform::GameObject;
 using Platform::ScreenRect;
 
-GameObject* FindBelow(GameObject& root, const std::string& name) {
+// The `skip`+1-th object named `name` below `root`, depth first.
+GameObject* FindBelow(GameObject& root, const std::string& name, int& skip) {
     const Platform::Transform& t = root.GetTransform();
     for (std::size_t i = 0; i < t.ChildCount(); ++i) {
         GameObject& child = t.GetChild(i).GetGameObject();
-        if (child.Name() == name)
+        if (child.Name() == name && skip-- == 0)
             return &child;
-        if (GameObject* deeper = FindBelow(child, name))
+        if (GameObject* deeper = FindBelow(child, name, skip))
             return deeper;
     }
     return nullptr;
+}
+
+// "Name" is the first object of that name, "Name#2" the third (objects that share a name, like
+// the lines of a list).
+GameObject* FindBelow(GameObject& root, const std::string& part) {
+    const std::size_t hash = part.find('#');
+    int skip = 0;
+    if (hash != std::string::npos)
+        skip = std::atoi(part.c_str() + hash + 1);
+    return FindBelow(root, part.substr(0, hash), skip);
 }
 
 // "A/B/C": C below B below A below the root, hidden objects included.

@@ -25,7 +25,7 @@ bool IsPhoneScreen(int width, int height);
 enum class ScreenEdge { Top, Bottom, Left, Right, Over };
 
 struct ShapedControl {
-    std::string path;  // "Name" or "Parent/Name" below the canvas
+    std::string path;  // "Name" or "Parent/Name" below the canvas; "Name#2": the third "Name"
     Platform::RectLayout wide;
     ScreenEdge wideEdge = ScreenEdge::Over;
     Platform::RectLayout tall;

@@ -126,6 +126,58 @@ std::string Describe(const LaidOutControl& c) {
     return text;
 }
 
+// The drawn font's advance, on average over the letters of a sentence, and its line height, in
+// units of its size.
+constexpr float kAverageAdvance = 0.56f;
+constexpr float kLineHeight = 1.17f;
+
+// How wide and tall `text` is drawn at `px`, wrapped at spaces to `wrapWidth`.
+glm::vec2 InkSize(std::string_view text, float px, float wrapWidth) {
+    const float advance = kAverageAdvance * px;
+    float widest = 0.0f, line = 0.0f;
+    int lines = 1;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        const float word = static_cast<float>(end - at) * advance;
+        const float withWord = line > 0.0f ? line + advance + word : word;
+        if (line > 0.0f && withWord > wrapWidth) {
+            widest = std::max(widest, line);
+            ++lines;
+            line = word;
+        } else {
+            line = withWord;
+        }
+        if (end < text.size() && text[end] == '\n') {
+            widest = std::max(widest, line);
+            ++lines;
+            line = 0.0f;
+        }
+        at = end + 1;
+    }
+    widest = std::max(widest, line);
+    return {widest, static_cast<float>(lines) * kLineHeight * px};
+}
+
+void SetInk(LaidOutControl& c, const Platform::UiControl& control) {
+    c.inkX = c.x;
+    c.inkY = c.y;
+    c.inkWidth = c.width;
+    c.inkHeight = c.height;
+    if (control.Kind() != Platform::ControlKind::Text || c.text.empty() || c.fontPx <= 0.0f)
+        return;
+    // Trailing blank lines (a list padded to its height) are drawn too.
+    const glm::vec2 ink = InkSize(c.text, c.fontPx, c.width);
+    const auto align = static_cast<const Platform::Text&>(control).alignment;
+    c.inkWidth = std::min(ink.x, c.width);
+    if (align == Platform::Text::Align::Center)
+        c.inkX = c.x + 0.5f * (c.width - c.inkWidth);
+    else if (align == Platform::Text::Align::Right)
+        c.inkX = c.x + c.width - c.inkWidth;
+    c.inkHeight = ink.y;
+    c.inkY = c.y + std::max(0.0f, 0.5f * (c.height - ink.y));
+}
+
 bool IsInside(const LayoutReport& report, int inner, int outer) {
     for (int at = report.controls[static_cast<std::size_t>(inner)].parent; at >= 0;
          at = report.controls[static_cast<std::size_t>(at)].parent)
@@ -188,6 +240,7 @@ LayoutReport ReportLayout(float pixelsPerUnit) {
         c.fontPx = FontPx(*control, uiScale, pixelsPerUnit);
         c.interactive = control->IsInteractive();
         c.text = control->DisplayText();
+        SetInk(c, *control);
         // The nearest control above it that is shown too (they come parents first).
         for (const Platform::Transform* t = control->GetTransform().Parent();
              t != nullptr && c.parent < 0; t = t->Parent()) {
@@ -237,6 +290,15 @@ std::string ToJson(const LayoutReport& report) {
         field("width", c.width);
         field("height", c.height);
         field("fontPx", c.fontPx);
+        out += ",\"ink\":{\"x\":";
+        AppendNumber(out, c.inkX);
+        out += ",\"y\":";
+        AppendNumber(out, c.inkY);
+        out += ",\"width\":";
+        AppendNumber(out, c.inkWidth);
+        out += ",\"height\":";
+        AppendNumber(out, c.inkHeight);
+        out += '}';
         out += ",\"interactive\":";
         out += c.interactive ? "true" : "false";
         out += ",\"parent\":" + std::to_string(c.parent);
@@ -258,8 +320,8 @@ std::vector<std::string> LayoutFaults(const LayoutReport& report, const LayoutLi
     const float bottom = report.height - report.insetBottom + kSlack;
     for (const LaidOutControl& c : report.controls) {
         const bool backdrop = !TakesPart(report, c) && (c.kind == "Panel" || c.kind == "Image");
-        if (!backdrop &&
-            (c.x < left || c.y < top || c.x + c.width > right || c.y + c.height > bottom))
+        if (!backdrop && (c.inkX < left || c.inkY < top || c.inkX + c.inkWidth > right ||
+                          c.inkY + c.inkHeight > bottom))
             faults.push_back(Describe(c) + " is cut by the screen's edge");
         if (c.interactive && c.height + kSlack < limits.minControlHeight)
             faults.push_back(Describe(c) + " is lower than " +
@@ -280,8 +342,10 @@ std::vector<std::string> LayoutFaults(const LayoutReport& report, const LayoutLi
             if (!TakesPart(report, b) || IsInside(report, i, j) || IsInside(report, j, i) ||
                 IsBackdropOf(a, b) || IsBackdropOf(b, a))
                 continue;
-            const float overlapX = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-            const float overlapY = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            const float overlapX = std::min(a.inkX + a.inkWidth, b.inkX + b.inkWidth) -
+                                   std::max(a.inkX, b.inkX);
+            const float overlapY = std::min(a.inkY + a.inkHeight, b.inkY + b.inkHeight) -
+                                   std::max(a.inkY, b.inkY);
             if (overlapX > kSlack && overlapY > kSlack)
                 faults.push_back(Describe(a) + " and " + Describe(b) + " lie over one another");
         }

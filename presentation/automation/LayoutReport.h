@@ -21,6 +21,10 @@ struct LaidOutControl {
     float width = 0.0f;
     float height = 0.0f;
     float fontPx = 0.0f;  // 0 for a control that shows no text
+    // The part a text covers on the screen, estimated from its words and size (wrapped at
+    // spaces to its width, centred in its height, running over it when taller); the rect
+    // itself for every other control.
+    float inkX = 0.0f, inkY = 0.0f, inkWidth = 0.0f, inkHeight = 0.0f;
     bool interactive = false;
     std::string text;
     // The index in `LayoutReport::controls` of the nearest control it lies inside, or -1.
@@ -51,7 +55,7 @@ struct LayoutLimits {
     float minFontPx = 12.0f;         // every text shown
 };
 
-// One line per fault: a control outside the screen's safe part, a control a person presses lower
+// One line per fault (a text counts by the part it covers): a control outside the screen's safe part, a control a person presses lower
 // than the limit, text smaller than the limit, two controls over one another (a control and the
 // controls inside it excepted, and a panel or picture wholly behind another control), a board
 // square narrower than the limit (when `squareRequired`: a game's board must be in view). Empty
