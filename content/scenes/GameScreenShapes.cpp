@@ -95,20 +95,37 @@ std::vector<ShapedControl> GameControls() {
     return c;
 }
 
-// The board's corners (`half` from its centre: the frame's or the squares'), and the tallest
-// piece's top over each corner square.
-std::vector<glm::vec3> BoardOutline(float half) {
+// How high the tallest of the pieces stands over the board: the top of every mesh of every
+// template (a character's body, head and weapon are meshes of their own), as placed on a square.
+float TallestPiece(const PieceTemplates& templates) {
     float tallest = 0.0f;
-    for (const auto& piece : PlainPieceTemplates()) {
+    for (const auto& piece : templates) {
         if (!piece)
             continue;
-        const auto* renderer = piece->GetComponent<Platform::MeshRenderer>();
-        if (renderer != nullptr && renderer->mesh)
-            tallest =
-                std::max(tallest, piece->GetTransform().Position().y + renderer->mesh->boundsMax.y);
+        const auto top = [&tallest](const Platform::Transform& at, const Platform::MeshPtr& mesh) {
+            if (!mesh)
+                return;
+            for (const float x : {mesh->boundsMin.x, mesh->boundsMax.x})
+                for (const float z : {mesh->boundsMin.z, mesh->boundsMax.z})
+                    tallest = std::max(tallest, at.TransformPoint({x, mesh->boundsMax.y, z}).y);
+        };
+        std::vector<Platform::MeshRenderer*> meshes;
+        piece->GetComponentsInChildren(meshes);
+        for (const auto* renderer : meshes)
+            top(renderer->GetTransform(), renderer->mesh);
+        std::vector<Platform::SkinnedMeshRenderer*> skinned;
+        piece->GetComponentsInChildren(skinned);
+        for (const auto* renderer : skinned)
+            top(renderer->GetTransform(), renderer->mesh);
     }
+    return tallest;
+}
+
+// The board's corners (`half` from its centre: the frame's or the squares'), and the tallest
+// piece's top over each corner square.
+std::vector<glm::vec3> BoardOutline(float half, float tallestPiece) {
     // Other piece styles stand a little taller than the default one.
-    tallest *= 1.15f;
+    const float tallest = tallestPiece * 1.15f;
     const float corner = kBoardHalf - 0.5f * kSquareSize;
     std::vector<glm::vec3> points;
     for (const float x : {-1.0f, 1.0f})
@@ -129,7 +146,7 @@ GameObject* FindRoot(const std::string& name) {
 
 }  // namespace
 
-void AddGameScreenShapes(GameObject& canvas) {
+void AddGameScreenShapes(GameObject& canvas, const PieceTemplates& pieces) {
     GameObject& object = GameObject::Create("ScreenShape");
     auto& layout = object.AddComponent<ScreenShapeLayout>();
     layout.canvas = canvas;
@@ -137,8 +154,9 @@ void AddGameScreenShapes(GameObject& canvas) {
     for (const char* name : {"Cam1", "Cam2"})
         if (GameObject* camera = FindRoot(name))
             layout.cameras.emplace_back(*camera);
-    layout.mustSee = BoardOutline(kFrameHalf);
-    layout.mustSeeOnPhones = BoardOutline(kBoardHalf);
+    const float tallest = TallestPiece(pieces);
+    layout.mustSee = BoardOutline(kFrameHalf, tallest);
+    layout.mustSeeOnPhones = BoardOutline(kBoardHalf, tallest);
     const Platform::Runtime& runtime = Platform::Runtime::Current();
     layout.Apply(runtime.ScreenWidth(), runtime.ScreenHeight());
 }

@@ -97,10 +97,10 @@ class TallLayout {
 
 void PlaceMainScreen(TallLayout& layout) {
     layout.Place("MainScreen/Title", [](RectLayout r) {
-        return Narrowed(Moved(r, {0.0f, -260.0f}), kTallWidth);
+        return Narrowed(Moved(r, {0.0f, -225.0f}), kTallWidth);
     });
     layout.Place("MainScreen/Subtitle", [](RectLayout r) {
-        return Narrowed(Moved(r, {0.0f, -370.0f}), kTallWidth);
+        return Narrowed(Moved(r, {0.0f, -335.0f}), kTallWidth);
     });
     // Under the buttons on a tall screen; the top row there holds the music and the reset.
     layout.Place("MainScreen/menubutton", [](RectLayout r) {

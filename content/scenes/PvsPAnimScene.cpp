@@ -99,7 +99,7 @@ void BuildPvsPAnim() {
     AddPromotionPicker(canvas, controller);
     AddCameraControls(canvas);
     AddLeaveGamePanel(canvas);
-    AddGameScreenShapes(canvas);
+    AddGameScreenShapes(canvas, AnimatedPieceTemplates());
 }
 
 }  // namespace Content

@@ -119,8 +119,8 @@ float LengthForEveryTilt(GameObject& camera, const Platform::Camera& lens, const
     float length = 0.0f;
     for (const float offset : {0.0f, tilt.upDegrees, tilt.downDegrees}) {
         const glm::vec3 direction = glm::normalize(CameraTilt::TiltedArm(base, offset));
-        length = std::max(length, FittingLength(camera, lens, pivot, direction, points, free,
-                                                width, height));
+        length = std::max(
+            length, FittingLength(camera, lens, pivot, direction, points, free, width, height));
     }
     return length;
 }
@@ -137,12 +137,20 @@ void FrameForPhone(GameObject& camera, const Platform::Camera& lens, CameraTilt&
         return;
     side = glm::normalize(side);
     Platform::Transform& t = camera.GetTransform();
-    float best = -1.0f;
-    glm::vec3 bestPivot = tilt.pivot, bestArm = base;
+    // The best view from each height; the lowest height whose view is nearly as large as the
+    // largest wins, so the pieces keep their look from the side wherever that costs little.
+    struct View {
+        float narrowest = -1.0f;
+        glm::vec3 pivot{0.0f};
+        glm::vec3 arm{0.0f};
+    };
+    std::vector<View> views;
+    float best = 0.0f;
     for (float degrees = 34.0f; degrees <= 80.0f; degrees += 2.0f) {
         const float elevation = glm::radians(degrees);
         const glm::vec3 direction(side.x * std::cos(elevation), std::sin(elevation),
                                   side.y * std::cos(elevation));
+        View view;
         for (float shift = -6.0f; shift <= 6.0f; shift += 1.0f) {
             const glm::vec3 pivot(side.x * shift, 0.0f, side.y * shift);
             const float length = LengthForEveryTilt(camera, lens, tilt, pivot, direction, points,
@@ -150,13 +158,20 @@ void FrameForPhone(GameObject& camera, const Platform::Camera& lens, CameraTilt&
             t.SetPosition(pivot + direction * length);
             t.LookAt(pivot);
             const float narrowest = NarrowestSquare(lens, width, height);
-            if (narrowest > best) {
-                best = narrowest;
-                bestPivot = pivot;
-                bestArm = direction * length;
-            }
+            if (narrowest > view.narrowest)
+                view = {narrowest, pivot, direction * length};
         }
+        best = std::max(best, view.narrowest);
+        views.push_back(view);
     }
+    constexpr float kNearlyAsLarge = 0.97f;
+    glm::vec3 bestPivot = tilt.pivot, bestArm = base;
+    for (const View& view : views)
+        if (view.narrowest >= kNearlyAsLarge * best) {
+            bestPivot = view.pivot;
+            bestArm = view.arm;
+            break;
+        }
     tilt.pivot = bestPivot;
     tilt.SetBaseArm(bestArm);
 }
@@ -168,7 +183,7 @@ bool IsTallScreen(int width, int height) {
 }
 
 bool IsPhoneScreen(int width, int height) {
-    return IsTallScreen(width, height) || width >= 2 * height;
+    return 5 * width <= 3 * height || width >= 2 * height;
 }
 
 void FrameCamera(GameObject& camera, const std::vector<glm::vec3>& mustSee, const ScreenRect& free,

@@ -16,7 +16,8 @@ namespace Content {
 
 // Tall screens (narrower than 6:5) get the upright layout.
 bool IsTallScreen(int width, int height);
-// A phone's screen, held either way: tall, or at least twice as wide as high. There the board
+// A phone's screen, held either way: at most 3:5 upright, or at least twice as wide as high
+// (tablets and desktops are neither). There the board
 // gets every unit the controls leave, its wooden frame allowed to run off the screen's edges.
 bool IsPhoneScreen(int width, int height);
 

@@ -342,10 +342,10 @@ std::vector<std::string> LayoutFaults(const LayoutReport& report, const LayoutLi
             if (!TakesPart(report, b) || IsInside(report, i, j) || IsInside(report, j, i) ||
                 IsBackdropOf(a, b) || IsBackdropOf(b, a))
                 continue;
-            const float overlapX = std::min(a.inkX + a.inkWidth, b.inkX + b.inkWidth) -
-                                   std::max(a.inkX, b.inkX);
-            const float overlapY = std::min(a.inkY + a.inkHeight, b.inkY + b.inkHeight) -
-                                   std::max(a.inkY, b.inkY);
+            const float overlapX =
+                std::min(a.inkX + a.inkWidth, b.inkX + b.inkWidth) - std::max(a.inkX, b.inkX);
+            const float overlapY =
+                std::min(a.inkY + a.inkHeight, b.inkY + b.inkHeight) - std::max(a.inkY, b.inkY);
             if (overlapX > kSlack && overlapY > kSlack)
                 faults.push_back(Describe(a) + " and " + Describe(b) + " lie over one another");
         }

@@ -55,11 +55,11 @@ struct LayoutLimits {
     float minFontPx = 12.0f;         // every text shown
 };
 
-// One line per fault (a text counts by the part it covers): a control outside the screen's safe part, a control a person presses lower
-// than the limit, text smaller than the limit, two controls over one another (a control and the
-// controls inside it excepted, and a panel or picture wholly behind another control), a board
-// square narrower than the limit (when `squareRequired`: a game's board must be in view). Empty
-// when the layout holds.
+// One line per fault (a text counts by the part it covers): a control outside the screen's safe
+// part, a control a person presses lower than the limit, text smaller than the limit, two controls
+// over one another (a control and the controls inside it excepted, and a panel or picture wholly
+// behind another control), a board square narrower than the limit (when `squareRequired`: a game's
+// board must be in view). Empty when the layout holds.
 std::vector<std::string> LayoutFaults(const LayoutReport& report, const LayoutLimits& limits,
                                       bool squareRequired);
 
