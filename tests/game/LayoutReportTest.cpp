@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "content/scenes/HouseAdvertCreative.h"
 #include "content/scenes/Scenes.h"
+#include "platform/ads/AdService.h"
+#include "platform/ads/LocalAdService.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Controls.h"
@@ -134,6 +138,38 @@ TEST_F(ThumbLayout, EveryGameSceneFitsAThumbOnAPhoneHeldEitherWay) {
             Press("LeaveNo");
             EXPECT_FALSE(Visible("LeaveYes"));
         }
+}
+
+TEST_F(ThumbLayout, TheGamesPanelsAndTheAdvertFitAThumbOnAPhoneHeldEitherWay) {
+    for (const Shape& shape : kPhones) {
+        SCOPED_TRACE(Name(shape));
+        Open(shape);
+        LoadGame(kGameViews[0]);
+        // The panels a game opens over the board, one at a time.
+        for (const char* panel : {"Promotion", "clickadd", "Win"}) {
+            Platform::GameObject* object = Platform::GameObject::Find("Canvas");
+            ASSERT_NE(object, nullptr);
+            Platform::GameObject* shown = nullptr;
+            const Platform::Transform& t = object->GetTransform();
+            for (std::size_t i = 0; i < t.ChildCount(); ++i)
+                if (t.GetChild(i).GetGameObject().Name() == panel)
+                    shown = &t.GetChild(i).GetGameObject();
+            ASSERT_NE(shown, nullptr) << panel;
+            shown->SetActive(true);
+            backend->RunFrames(2);
+            ExpectThumbSized(std::string("PvsP ") + Name(shape) + ", " + panel, false);
+            shown->SetActive(false);
+        }
+        // The house advert that a watched offer shows.
+        Platform::AdService::SetInstance(
+            std::make_shared<Platform::LocalAdService>(Content::BuildHouseAdvertCreative, 5.0f));
+        Platform::AdService::Instance()->Initialize("0000000", true);
+        Platform::AdService::Instance()->Show("rewardedVideo");
+        backend->RunFrames(2);
+        EXPECT_TRUE(Visible("AdvertTitle"));
+        ExpectThumbSized(std::string("PvsP ") + Name(shape) + ", house advert", false);
+        Platform::AdService::SetInstance(nullptr);
+    }
 }
 
 TEST_F(ThumbLayout, EveryMenuPanelFitsAThumbOnAPhoneHeldEitherWay) {

@@ -98,8 +98,11 @@ void ImGuiPainter::Text(const UiRect& rect, std::string_view text, float size, g
     if (align == UiAlign::Right)
         x += rect.width - extent.x;
     const float y = rect.y + std::max(0.0f, (rect.height - extent.y) * 0.5f);
-    // A soft shadow keeps light text readable over a light board.
-    draw->AddText(font, px, ImVec2(x + 1.5f, y + 1.5f), IM_COL32(0, 0, 0, 160), begin, end);
+    // A soft shadow keeps light text readable over a light board; dark text on a light card
+    // would only blur with it.
+    const float light = 0.2126f * color.x + 0.7152f * color.y + 0.0722f * color.z;
+    if (light > 0.35f)
+        draw->AddText(font, px, ImVec2(x + 1.5f, y + 1.5f), IM_COL32(0, 0, 0, 160), begin, end);
     draw->AddText(font, px, ImVec2(x, y), ToColor(color), begin, end);
 }
 
