@@ -82,6 +82,103 @@ const GameView kGameViews[] = {
     {"PvsPAnim", Sides("Human", "Human")},
 };
 
+// The rules themselves, on small made-up layouts of a 390 x 844 screen: each case one fault or
+// none.
+TEST(LayoutFaults, EachRuleFindsItsFaultAndNothingElse) {
+    const auto control = [](const char* name, const char* kind, float x, float y, float w, float h,
+                            float font = 0.0f, int parent = -1) {
+        Kestrix::LaidOutControl c;
+        c.name = name;
+        c.kind = kind;
+        c.x = c.inkX = x;
+        c.y = c.inkY = y;
+        c.width = c.inkWidth = w;
+        c.height = c.inkHeight = h;
+        c.fontPx = font;
+        c.interactive = std::string(kind) == "Button";
+        c.text = font > 0.0f ? "text" : "";
+        c.parent = parent;
+        return c;
+    };
+    const struct {
+        const char* what;
+        std::vector<Kestrix::LaidOutControl> controls;
+        float square;
+        const char* fault;  // a part of the one fault expected, or "" for none
+    } cases[] = {
+        {"a sound layout", {control("Undo", "Button", 10, 700, 180, 48, 17)}, 42.0f, ""},
+        {"a low button", {control("Undo", "Button", 10, 700, 180, 40, 17)}, 42.0f, "lower than"},
+        {"small text", {control("Moves", "Text", 10, 10, 180, 30, 11.0f)}, 42.0f, "text of 11.0"},
+        {"cut at the right", {control("Undo", "Button", 300, 700, 180, 48, 17)}, 42.0f, "cut"},
+        {"two buttons over one another",
+         {control("Undo", "Button", 10, 700, 180, 48, 17),
+          control("Tilt", "Button", 100, 720, 180, 48, 17)},
+         42.0f,
+         "over one another"},
+        {"a text on its own panel",
+         {control("input", "Panel", 10, 10, 300, 60),
+          control("Turn", "Text", 10, 10, 300, 60, 16, 0)},
+         42.0f,
+         ""},
+        {"a button on its card",
+         {control("Card", "Image", 10, 100, 300, 300),
+          control("Swap", "Button", 20, 300, 200, 48, 17)},
+         42.0f,
+         ""},
+        {"a panel half over a button",
+         {control("Hints", "Panel", 10, 100, 300, 300),
+          control("Menu", "Button", 200, 380, 180, 48, 17)},
+         42.0f,
+         "over one another"},
+        {"narrow squares", {control("Undo", "Button", 10, 700, 180, 48, 17)}, 38.0f, "narrowest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayoutReport report;
+        report.width = 390.0f;
+        report.height = 844.0f;
+        report.controls = c.controls;
+        report.smallestSquare = c.square;
+        const std::vector<std::string> faults = LayoutFaults(report, {}, true);
+        if (std::string(c.fault).empty()) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << faults.front();
+            EXPECT_NE(faults.front().find(c.fault), std::string::npos) << faults.front();
+        }
+    }
+    // A notch's inset is no room for controls.
+    LayoutReport notched;
+    notched.width = 390.0f;
+    notched.height = 844.0f;
+    notched.insetTop = 47.0f;
+    notched.controls = {control("Menu", "Button", 280, 8, 100, 48, 17)};
+    notched.smallestSquare = 42.0f;
+    ASSERT_EQ(LayoutFaults(notched, {}, true).size(), 1u);
+    EXPECT_NE(LayoutFaults(notched, {}, true).front().find("cut"), std::string::npos);
+}
+
+TEST(LayoutReportJson, EveryControlWithItsRectTextSizeAndTheSquare) {
+    LayoutReport report;
+    report.scene = "PvsP";
+    report.width = 390.0f;
+    report.height = 844.0f;
+    report.smallestSquare = 42.25f;
+    Kestrix::LaidOutControl c;
+    c.name = "Say \"hi\"";
+    c.kind = "Text";
+    c.width = 100.0f;
+    c.height = 48.0f;
+    c.fontPx = 12.5f;
+    c.text = "line one\nline two";
+    report.controls.push_back(c);
+    const std::string json = Kestrix::ToJson(report);
+    for (const char* part :
+         {"\"scene\":\"PvsP\"", "\"smallestSquare\":42.2", "\"name\":\"Say \\\"hi\\\"\"",
+          "\"fontPx\":12.5", "\"text\":\"line one\\nline two\"", "\"height\":48.0"})
+        EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
+}
+
 class ThumbLayout : public GameScene {
   protected:
     void Open(const Shape& shape) {
@@ -199,6 +296,36 @@ TEST_F(ThumbLayout, EveryMenuPanelFitsAThumbOnAPhoneHeldEitherWay) {
                 Press(press, 40);  // the hints slide in over a few frames
             ExpectThumbSized(label, false);
         }
+}
+
+TEST_F(ThumbLayout, DesktopScreensKeepEveryControlWholeAndApart) {
+    // The shapes where the style panel's arrows ran together and the advert was cut: no size
+    // limits there (a mouse is finer than a thumb), only nothing cut and nothing overlapping.
+    Kestrix::LayoutLimits any;
+    any.minControlHeight = 0.0f;
+    any.minFontPx = 0.0f;
+    any.minSquare = 0.0f;
+    for (const Shape& shape : {Shape{1024, 768}, Shape{1000, 700}, Shape{1280, 720}}) {
+        SCOPED_TRACE(Name(shape));
+        Open(shape);
+        Platform::SceneManager::LoadScene("MainMenu");
+        backend->RunFrames(4);
+        Press("Styles", 10);
+        for (const std::string& fault : LayoutFaults(ReportLayout(), any, false))
+            ADD_FAILURE() << "styles: " << fault;
+        Open(shape);
+        LoadGame(kGameViews[0]);
+        for (const std::string& fault : LayoutFaults(ReportLayout(), any, true))
+            ADD_FAILURE() << "game: " << fault;
+        Platform::AdService::SetInstance(
+            std::make_shared<Platform::LocalAdService>(Content::BuildHouseAdvertCreative, 5.0f));
+        Platform::AdService::Instance()->Initialize("0000000", true);
+        Platform::AdService::Instance()->Show("rewardedVideo");
+        backend->RunFrames(2);
+        for (const std::string& fault : LayoutFaults(ReportLayout(), any, false))
+            ADD_FAILURE() << "advert: " << fault;
+        Platform::AdService::SetInstance(nullptr);
+    }
 }
 
 TEST_F(ThumbLayout, ANotchsInsetsAreKeptFree) {
