@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TextWrap.h"
 #include "platform/ui/UiSystem.h"
 
 namespace Assets::Project::Kestrix {
@@ -131,32 +132,24 @@ std::string Describe(const LaidOutControl& c) {
 constexpr float kAverageAdvance = 0.56f;
 constexpr float kLineHeight = 1.17f;
 
-// How wide and tall `text` is drawn at `px`, wrapped at spaces to `wrapWidth`.
+// How wide and tall `text` is drawn at `px`, wrapped at spaces to `wrapWidth` as the painter
+// wraps it.
 glm::vec2 InkSize(std::string_view text, float px, float wrapWidth) {
     const float advance = kAverageAdvance * px;
-    float widest = 0.0f, line = 0.0f;
-    int lines = 1;
+    const auto measure = [advance](std::string_view piece) {
+        return static_cast<float>(piece.size()) * advance;
+    };
+    const std::string lines = Platform::WrapAtSpaces(text, wrapWidth, measure);
+    float widest = 0.0f;
+    int count = 0;
     std::size_t at = 0;
-    while (at <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
-        const float word = static_cast<float>(end - at) * advance;
-        const float withWord = line > 0.0f ? line + advance + word : word;
-        if (line > 0.0f && withWord > wrapWidth) {
-            widest = std::max(widest, line);
-            ++lines;
-            line = word;
-        } else {
-            line = withWord;
-        }
-        if (end < text.size() && text[end] == '\n') {
-            widest = std::max(widest, line);
-            ++lines;
-            line = 0.0f;
-        }
+    while (at <= lines.size()) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        widest = std::max(widest, measure(std::string_view(lines).substr(at, end - at)));
+        ++count;
         at = end + 1;
     }
-    widest = std::max(widest, line);
-    return {widest, static_cast<float>(lines) * kLineHeight * px};
+    return {widest, static_cast<float>(count) * kLineHeight * px};
 }
 
 void SetInk(LaidOutControl& c, const Platform::UiControl& control) {

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "platform/backend/sdl/GlApi.h"
+#include "platform/ui/TextWrap.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -43,41 +44,6 @@ glm::vec2 ImGuiPainter::ScreenSize() const {
     return {size.x, size.y};
 }
 
-namespace {
-
-// `text` with its lines broken at spaces so none is wider than `wrap` (a word wider than that
-// stays whole on its own line). ImGui's own wrapping also breaks after '.' and ',', which cuts a
-// number such as "0.262s" in two.
-std::string WrappedAtSpaces(ImFont* font, float px, std::string_view text, float wrap) {
-    std::string out;
-    out.reserve(text.size() + 8);
-    float line = 0.0f;
-    const float space = font->CalcTextSizeA(px, FLT_MAX, 0.0f, " ").x;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
-        const char* word = text.data() + at;
-        const float width = font->CalcTextSizeA(px, FLT_MAX, 0.0f, word, text.data() + end).x;
-        if (line > 0.0f && line + space + width > wrap) {
-            out += '\n';
-            line = 0.0f;
-        } else if (line > 0.0f) {
-            out += ' ';
-            line += space;
-        }
-        out.append(word, end - at);
-        line += width;
-        if (end < text.size() && text[end] == '\n') {
-            out += '\n';
-            line = 0.0f;
-        }
-        at = end + 1;
-    }
-    return out;
-}
-
-}  // namespace
-
 void ImGuiPainter::Text(const UiRect& rect, std::string_view text, float size, glm::vec4 color,
                         UiAlign align) {
     if (text.empty())
@@ -87,8 +53,17 @@ void ImGuiPainter::Text(const UiRect& rect, std::string_view text, float size, g
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     ImFont* font = ImGui::GetFont();
     const float px = size > 0.0f ? size : layer.FontSize();
+    // Broken at spaces only: ImGui's own wrapping also breaks after '.' and ',', which cuts a
+    // number such as "0.262s" in two.
     const std::string lines =
-        rect.width > 0 ? WrappedAtSpaces(font, px, text, rect.width) : std::string(text);
+        rect.width > 0 ? WrapAtSpaces(text, rect.width,
+                                      [font, px](std::string_view piece) {
+                                          return font
+                                              ->CalcTextSizeA(px, FLT_MAX, 0.0f, piece.data(),
+                                                              piece.data() + piece.size())
+                                              .x;
+                                      })
+                       : std::string(text);
     const char* begin = lines.data();
     const char* end = begin + lines.size();
     const ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, 0.0f, begin, end);
