@@ -55,6 +55,10 @@ TEST(Playability, ReasonsForPositionsThatCannotBePlayed) {
              Case{"4k3/8/8/8/8/8/8/4K3 w - i1",
                   "Position not playable: en-passant square 29 without a pawn that has just made "
                   "its double step."},
+             Case{"kkkkkkkk/8/8/8/8/8/8/KKKKKKKK w - - 0 1",
+                  "Position not playable: more than one white king."},
+             Case{"8/8/8/8/8/8/3k4/4K3 b - - 0 1",
+                  "Position not playable: the kings stand on touching squares (e1 and d2)."},
              Case{"4k2R/8/8/8/8/8/8/4K3 b - - 0 1", nullptr},
              Case{"4k2R/8/8/8/8/8/8/4K3 w - - 0 1",
                   "Position not playable: the side not to move is in check."},
