@@ -156,6 +156,7 @@ TEST_F(ResumeScene, AGameFromAPositionKeepsItsClockAndReachesItsSeventyFiveMoveD
     ASSERT_TRUE(PressResume());
     EXPECT_EQ(Controller().Board().FiftyMove, 149);
     EXPECT_EQ(Controller().PositionAfterLastMove(), "3k4/8/8/8/8/8/8/R3K3 w - - 149 81");
+    EXPECT_EQ(TextOf("MoveListText").substr(0, 10), "80... Kd8\n");
     Move("a1", "a2");
     ASSERT_TRUE(Controller().IsOver());
     EXPECT_EQ(TextOf("WinText"), "Draw by the 75-move rule.");
