@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,6 +18,9 @@ int RunPgn(Arguments arguments) {
         throw BadUsage("expects one PGN file");
     const std::string path(arguments[0]);
     const std::string shownPath = ChessEngine::EscapeControlBytes(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw std::runtime_error("cannot read " + shownPath + ": it is a folder");
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     // An empty file reads as no characters at all, which `<<` takes for a failure.

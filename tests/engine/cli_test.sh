@@ -84,6 +84,7 @@ printf '1. e4 e5 2. Ke3 *\n' >"$pgn_dir/illegal.pgn"
 expect 3 err "^$pgn_dir/illegal.pgn: move 2. Ke3 is not legal" pgn "$pgn_dir/illegal.pgn"
 : >"$pgn_dir/empty.pgn"
 expect 3 err "^no game in $pgn_dir/empty.pgn$" pgn "$pgn_dir/empty.pgn"
+expect 1 err "cannot read $pgn_dir: it is a folder" pgn "$pgn_dir"
 printf '1. e4 \033[2J *\n' >"$pgn_dir/control.pgn"
 expect 3 err 'move 1\.\.\. \\x1B\[2J is not legal' pgn "$pgn_dir/control.pgn"
 
