@@ -13,6 +13,7 @@
 #include "GameSceneFixture.h"
 #include "content/scenes/HouseAdvertCreative.h"
 #include "content/scenes/Scenes.h"
+#include "match/SavedGame.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/core/GameObject.h"
@@ -296,6 +297,36 @@ TEST_F(ThumbLayout, EveryMenuPanelFitsAThumbOnAPhoneHeldEitherWay) {
                 Press(press, 40);  // the hints slide in over a few frames
             ExpectThumbSized(label, false);
         }
+}
+
+TEST_F(ThumbLayout, ResumeGameAndHowToPlayStayApartOnEveryShape) {
+    // "Resume game" shows on the main screen while an unfinished game is kept.
+    Kestrix::SavedGame game;
+    game.scene = "PvsP";
+    game.whiteChoice = game.blackChoice = "Human";
+    game.whitePlayer = "White";
+    game.blackPlayer = "Black";
+    game.startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    game.moves = {"e2e4"};
+    Kestrix::SavedGameFile::Save(game);
+    for (const Shape& shape :
+         {Shape{390, 844}, Shape{844, 390}, Shape{1024, 768}, Shape{1000, 700}, Shape{1280, 720}}) {
+        SCOPED_TRACE(Name(shape));
+        Open(shape);
+        Platform::SceneManager::LoadScene("MainMenu");
+        backend->RunFrames(4);
+        ASSERT_TRUE(Visible("ResumeGame"));
+        const bool phone = shape.width == 390 || shape.height == 390;
+        Kestrix::LayoutLimits limits;
+        if (!phone)
+            limits = {0.0f, 0.0f, 0.0f};
+        for (const std::string& fault : LayoutFaults(ReportLayout(), limits, false))
+            ADD_FAILURE() << fault;
+        Press("menubutton", 40);  // the hints slide in
+        for (const std::string& fault : LayoutFaults(ReportLayout(), limits, false))
+            ADD_FAILURE() << "hints shown: " << fault;
+    }
+    Kestrix::SavedGameFile::Remove();
 }
 
 TEST_F(ThumbLayout, DesktopScreensKeepEveryControlWholeAndApart) {
