@@ -1,6 +1,7 @@
 #pragma once
 // The game's stored settings, in the file "settings.txt" of the data folder (see Application).
-// A missing key reads as "" or 0.
+// A missing key reads as "" or 0. A change that cannot be written (a full disk) does not throw:
+// it holds in memory for the run, with a warning in the log and a short line on screen.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -27,6 +27,20 @@ std::function<void()>& WrittenListener() {
     return listener;
 }
 
+std::function<void(const StoreWriteError&)>& WriteFailedListener() {
+    static std::function<void(const StoreWriteError&)> listener;
+    return listener;
+}
+
+std::atomic<int> simulatedError{0};
+
+[[noreturn]] void Fail(const std::string& what, int code) {
+    const StoreWriteError error(what + ": " + std::strerror(code), code);
+    if (const auto& listener = WriteFailedListener())
+        listener(error);
+    throw error;
+}
+
 std::string Escape(const std::string& s) {
     std::string out;
     for (const char c : s) {
@@ -89,23 +103,48 @@ std::uint32_t Checksum(std::string_view body) {
     return h;
 }
 
-void WriteAll(int fd, const std::string& data, const std::string& path) {
+// 0 when every byte was written, else the error number.
+int WriteAll(int fd, const std::string& data) {
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+            return errno;
         }
         done += static_cast<std::size_t>(n);
     }
+    return 0;
 }
 
 }  // namespace
 
+std::string StoreWriteError::ShortText() const {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT:
+            return "Could not save: the disk is full.";
+        case EROFS:
+            return "Could not save: the disk is read-only.";
+        case EACCES:
+        case EPERM:
+            return "Could not save: no permission to write.";
+        default:
+            return "Could not save: the disk reported an error.";
+    }
+}
+
 void SettingsStore::SetWrittenListener(std::function<void()> listener) {
     WrittenListener() = std::move(listener);
+}
+
+void SettingsStore::SetWriteFailedListener(std::function<void(const StoreWriteError&)> listener) {
+    WriteFailedListener() = std::move(listener);
+}
+
+void SettingsStore::SimulateWriteError(int errorNumber) {
+    simulatedError = errorNumber;
 }
 
 SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) {
@@ -200,8 +239,12 @@ void SettingsStore::Load() {
 
 void SettingsStore::Save() {
     const std::filesystem::path target(path);
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path());
+    if (target.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(target.parent_path(), ec);
+        if (ec)
+            Fail("cannot make the folder " + target.parent_path().string(), ec.value());
+    }
     // A name of its own per write: two programs sharing a data folder never write into or rename
     // each other's temporary file; the last complete write wins.
     static std::atomic<unsigned> writes{0};
@@ -209,28 +252,25 @@ void SettingsStore::Save() {
         path + ".tmp-" + std::to_string(::getpid()) + "-" +
         std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
         std::to_string(writes++);
+    if (const int simulated = simulatedError.load())
+        Fail("cannot write " + temporary, simulated);
     const std::string data = Serialize();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(errno));
-    try {
-        WriteAll(fd, data, temporary);
-        if (::fsync(fd) != 0)
-            throw std::runtime_error("cannot sync " + temporary);
-    } catch (...) {
-        ::close(fd);
+        Fail("cannot write " + temporary, errno);
+    int error = WriteAll(fd, data);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        throw;
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(error));
+        Fail("cannot write " + temporary, error);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+        error = errno;
         ::unlink(temporary.c_str());
-        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(error));
+        Fail("cannot replace " + path, error);
     }
     ++saves;
     // Make the rename itself durable.

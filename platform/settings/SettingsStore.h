@@ -6,12 +6,25 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 namespace Platform {
+
+// A write of a stored file that did not reach the disk; `Code()` is the system's error number.
+class StoreWriteError : public std::runtime_error {
+  public:
+    StoreWriteError(const std::string& what, int code) : std::runtime_error(what), code(code) {}
+    int Code() const { return code; }
+    // One short line for the player ("Could not save: the disk is full.").
+    std::string ShortText() const;
+
+  private:
+    int code;
+};
 
 class SettingsStore {
   public:
@@ -41,6 +54,12 @@ class SettingsStore {
     // memory until copied to lasting storage (the browser), this is where the copy is asked for.
     // Set once at start-up, before the first write; none by default.
     static void SetWrittenListener(std::function<void()> listener);
+    // Called when a write fails, before StoreWriteError is thrown, with the error (on the writing
+    // thread). The values stay as changed in memory; the file keeps its last complete contents.
+    static void SetWriteFailedListener(std::function<void(const StoreWriteError&)> listener);
+    // Makes every write fail with this error number until set back to 0, as a full or read-only
+    // disk would (for tests of what a failed write does to the game).
+    static void SimulateWriteError(int errorNumber);
 
   private:
     void Load();

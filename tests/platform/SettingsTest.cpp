@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -229,3 +231,47 @@ TEST_F(SettingsTest, TheWrittenListenerSeesEachChangeAlreadyInTheFile) {
 }
 
 }  // namespace
+
+TEST_F(SettingsTest, AFailedWriteKeepsTheChangeInMemoryAndTheFileAsItWas) {
+    {
+        SettingsStore s(path);
+        s.SetString("WhitePlayer", "Ann");
+    }
+    std::ifstream before(path);
+    const std::string old((std::istreambuf_iterator<char>(before)), {});
+    struct Case {
+        int error;
+        const char* shortText;
+    };
+    for (const Case c : {Case{ENOSPC, "Could not save: the disk is full."},
+                         Case{EROFS, "Could not save: the disk is read-only."},
+                         Case{EIO, "Could not save: the disk reported an error."}}) {
+        SettingsStore s(path);
+        SettingsStore::SimulateWriteError(c.error);
+        try {
+            s.SetString("WhitePlayer", "Bob");
+            ADD_FAILURE() << "no error for " << c.error;
+        } catch (const StoreWriteError& e) {
+            EXPECT_EQ(e.Code(), c.error);
+            EXPECT_EQ(e.ShortText(), c.shortText);
+        }
+        SettingsStore::SimulateWriteError(0);
+        EXPECT_EQ(s.GetString("WhitePlayer"), "Bob");
+        std::ifstream after(path);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), old);
+    }
+    // Through the game's facade nothing is thrown; the log says what was not saved.
+    Application::SetDataDir(dir.string());
+    PlayerPrefs::Reload();
+    Log::Capture log;
+    SettingsStore::SimulateWriteError(ENOSPC);
+    EXPECT_NO_THROW(PlayerPrefs::SetInt("BoardNo", 4));
+    EXPECT_NO_THROW(PlayerPrefs::DeleteAll());
+    SettingsStore::SimulateWriteError(0);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines().front().find("No space left on device"), std::string::npos);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Ann");
+    Application::SetDataDir("");
+    PlayerPrefs::Reload();
+}
