@@ -1,6 +1,7 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -118,6 +121,38 @@ int WriteAll(int fd, const std::string& data) {
     return 0;
 }
 
+// Temporary files of this store's file left by a program that was killed mid-write
+// ("settings.txt.tmp-PID-…" whose process is gone) are removed, once per file and run. Files of
+// a program still running (this one included) are left to it.
+void RemoveLeftTemporaries(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        const std::lock_guard lock(mutex);
+        if (!done.insert(path).second)
+            return;
+    }
+    const std::filesystem::path target(path);
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        long pid = 0;
+        const auto [stop, parsed] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (parsed != std::errc() || stop == rest.data() + rest.size() || *stop != '-' || pid <= 0)
+            continue;
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError))
+            Log::Write("Removed " + it->path().string() + ", left by a program that was stopped");
+    }
+}
+
 }  // namespace
 
 std::string StoreWriteError::ShortText() const {
@@ -218,6 +253,7 @@ bool SettingsStore::Parse(const std::string& text, Values& out) {
 }
 
 void SettingsStore::Load() {
+    RemoveLeftTemporaries(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return;

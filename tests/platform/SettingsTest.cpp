@@ -275,3 +275,27 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheChangeInMemoryAndTheFileAsItWas) {
     Application::SetDataDir("");
     PlayerPrefs::Reload();
 }
+
+TEST_F(SettingsTest, TemporaryFilesOfStoppedProgramsAreRemovedAtStart) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // gone: its number now names no process
+    const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"settings.txt.tmp-" + dead + "-123-0"};
+    const std::vector<std::string> kept = {
+        "settings.txt.tmp-" + alive + "-123-0",  // a write of a program still running
+        "other.txt.tmp-" + dead + "-123-0",      // another store's
+        "settings.txt.tmp-notanumber",
+        "settings.txt.corrupt-17",
+    };
+    for (const auto& list : {removed, kept})
+        for (const std::string& name : list)
+            std::ofstream(dir / name) << "partial";
+    SettingsStore s(path);
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+}
