@@ -15,6 +15,7 @@ namespace Platform {
 namespace {
 std::mutex mutex;
 std::unique_ptr<SettingsStore> store;
+std::string holdScene;  // the scene the held values are for ("" none)
 
 SettingsStore& Locked() {
     if (!store)
@@ -44,6 +45,7 @@ SettingsStore& PlayerPrefs::Store() {
 void PlayerPrefs::Reload() {
     const std::lock_guard lock(mutex);
     store.reset();
+    holdScene.clear();
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
@@ -88,6 +90,28 @@ void PlayerPrefs::SetMany(const std::vector<std::pair<std::string, std::string>>
 void PlayerPrefs::DeleteAll() {
     const std::lock_guard lock(mutex);
     Written([&](SettingsStore& s) { s.DeleteAll(); });
+}
+
+}  // namespace Platform
+
+namespace Platform {
+
+void PlayerPrefs::HoldIntForScene(const std::string& key, std::int32_t value,
+                                  const std::string& scene) {
+    const std::lock_guard lock(mutex);
+    if (!holdScene.empty() && holdScene != scene)
+        Locked().ReleaseHolds();
+    holdScene = scene;
+    Locked().HoldInt(key, value);
+}
+
+void PlayerPrefs::SceneBuilding(const std::string& scene) {
+    const std::lock_guard lock(mutex);
+    if (holdScene.empty() || holdScene == scene)
+        return;
+    holdScene.clear();
+    if (store)
+        store->ReleaseHolds();
 }
 
 }  // namespace Platform

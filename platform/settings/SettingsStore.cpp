@@ -187,15 +187,22 @@ SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) {
 }
 
 std::string SettingsStore::Serialize() const {
+    Values written = values;
+    for (const auto& [key, underneath] : stored) {
+        if (underneath)
+            written[key] = *underneath;
+        else
+            written.erase(key);
+    }
     std::string body;
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : written) {
         if (const auto* text = std::get_if<std::string>(&value))
             body += "s\t" + Escape(key) + "\t" + Escape(*text) + "\n";
         else
             body +=
                 "i\t" + Escape(key) + "\t" + std::to_string(std::get<std::int32_t>(value)) + "\n";
     }
-    return std::string(kHeader) + "\n" + body + "end " + std::to_string(values.size()) + " " +
+    return std::string(kHeader) + "\n" + body + "end " + std::to_string(written.size()) + " " +
            std::to_string(Checksum(body)) + "\n";
 }
 
@@ -321,11 +328,13 @@ void SettingsStore::Save() {
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    stored.erase(key);
     values[key] = value;
     Save();
 }
 
 void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
+    stored.erase(key);
     values[key] = value;
     Save();
 }
@@ -333,8 +342,10 @@ void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
 void SettingsStore::SetMany(const std::vector<std::pair<std::string, Value>>& changes) {
     if (changes.empty())
         return;
-    for (const auto& [key, value] : changes)
+    for (const auto& [key, value] : changes) {
+        stored.erase(key);
         values[key] = value;
+    }
     Save();
 }
 
@@ -357,13 +368,35 @@ std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    if (values.erase(key) != 0)
+    const bool inFile = stored.count(key) != 0 ? stored[key].has_value() : values.count(key) != 0;
+    stored.erase(key);
+    values.erase(key);
+    if (inFile)
         Save();
 }
 
 void SettingsStore::DeleteAll() {
+    stored.clear();
     values.clear();
     Save();
+}
+
+void SettingsStore::HoldInt(const std::string& key, std::int32_t value) {
+    if (stored.count(key) == 0) {
+        const auto it = values.find(key);
+        stored[key] = it != values.end() ? std::optional<Value>(it->second) : std::nullopt;
+    }
+    values[key] = value;
+}
+
+void SettingsStore::ReleaseHolds() {
+    for (const auto& [key, underneath] : stored) {
+        if (underneath)
+            values[key] = *underneath;
+        else
+            values.erase(key);
+    }
+    stored.clear();
 }
 
 }  // namespace Platform

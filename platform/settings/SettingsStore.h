@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -40,6 +41,11 @@ class SettingsStore {
     bool HasKey(const std::string& key) const { return values.count(key) != 0; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // A value for this run only: read back as set, never written; the file keeps (and later
+    // writes keep) the value it had. Setting the key again makes that the stored value.
+    void HoldInt(const std::string& key, std::int32_t value);
+    // Every held key reads its stored value (or none) again.
+    void ReleaseHolds();
     std::size_t Count() const { return values.size(); }
     const std::string& Path() const { return path; }
     // How often this store has written its file.
@@ -67,6 +73,8 @@ class SettingsStore {
 
     std::string path;
     Values values;
+    // Held keys with the value the file has for them (none: the key is not in the file).
+    std::map<std::string, std::optional<Value>> stored;
     std::size_t saves = 0;
 };
 
