@@ -108,7 +108,7 @@ TEST_F(FullDisk, TheNameFormsGoOnToTheirPlayButton) {
     };
     const Case cases[] = {
         {{"press TwoPlayers", "type text Cy", "press checkname"}, "NextInSelectionMethodOf_PvsP"},
-        {{"press AgainstComputer", "type text1 Cy", "press endpressed"}, "playervsBotSelection"},
+        {{"press AgainstComputer", "type text1 Dee", "press endpressed"}, "playervsBotSelection"},
         {{"press ComputerVsComputer", "press endbotvsbot"}, "Botvsbotselection"},
     };
     for (const Case& c : cases) {
@@ -120,7 +120,9 @@ TEST_F(FullDisk, TheNameFormsGoOnToTheirPlayButton) {
         backend->RunFrames(2);
         log->Clear();
     }
-    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "White");  // the last form's, in memory
+    // The forms' names, held in memory from one form to the next.
+    EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Cy");
+    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Dee");
 }
 
 TEST_F(FullDisk, TheStylePanelKeepsWorkingAfterAFailedBoardWrite) {
