@@ -212,9 +212,10 @@ void InputScriptPlayer::Tap(const ScriptedTap& tap) {
 }
 
 void InputScriptPlayer::ActOnControl(const ScriptedTap& step) {
+    // A warning, so it shows on the terminal too: the script did not do what it says.
     const auto refuse = [&](const std::string& why) {
-        Platform::Log::Write("input script error at " + std::to_string(step.seconds) +
-                             " s: " + why);
+        Platform::Log::Warning("input script error at " + std::to_string(step.seconds) +
+                               " s: " + why);
     };
     std::string problem;
     Platform::UiControl* control = FindVisibleControl(step.target, problem);
