@@ -56,6 +56,17 @@ if grep -q "^return " <<<"$quiet" || ! grep -q "^return " <<<"$verbose"; then
   failures=$((failures + 1))
 fi
 
+# --max-seconds ends a run whose computers search deeper than the run is long: the searches are
+# told to stop (a hang check only: the run takes about its three seconds).
+deep=(--headless --data-dir "$data" --scene PvsP --set WhiteChoice=Bot --set BlackChoice=Bot
+      --set WhiteDepth1=10 --set BlackDepth1=10 --max-seconds 3)
+timeout 60 "$game" "${deep[@]}" >/dev/null 2>&1
+code=$?
+if [ "$code" != 0 ]; then
+  echo "FAIL: a depth-10 game with --max-seconds 3 -> exit $code (124: still running after 60 s)"
+  failures=$((failures + 1))
+fi
+
 # An unknown --set key is a warning naming the known keys, and is not stored; an input-script
 # step whose control is missing is a warning on the terminal.
 unknown=$(mktemp -d)
