@@ -2,10 +2,10 @@
 // --scene, else the main menu.
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -122,8 +122,9 @@ int RunHeadless(const Game::GameOptions& options) {
             break;
         const bool overInRealTime = runEnds && std::chrono::steady_clock::now() >= *runEnds;
         if (overInRealTime || !WaitForWorkers(backend.GetRuntime(), runEnds)) {
-            Platform::Log::Write("The run's --max-seconds are over in real time; a search still "
-                                 "running is stopped");
+            Platform::Log::Write(
+                "The run's --max-seconds are over in real time; a search still "
+                "running is stopped");
             Platform::Application::Quit();
         }
     }

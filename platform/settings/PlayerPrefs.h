@@ -24,7 +24,8 @@ struct PlayerPrefs {
     static void DeleteAll();
     // `value` for `key` until a scene other than `scene` is built; never written, so the stored
     // value comes back afterwards (a practice game's board over the person's own choice).
-    static void HoldIntForScene(const std::string& key, std::int32_t value, const std::string& scene);
+    static void HoldIntForScene(const std::string& key, std::int32_t value,
+                                const std::string& scene);
     // Called by the scene directory before it builds a scene.
     static void SceneBuilding(const std::string& scene);
     static void Save() {}  // every write is already on disk

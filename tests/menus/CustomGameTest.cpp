@@ -190,8 +190,8 @@ TEST_F(MenuScene, ThePlainCustomStartStoresTheKindOfMatchItsUndoFollows) {
         ASSERT_TRUE(WaitForScene("MainMenu"));
         backend->RunFrames(1);
         Do({"press CustomGamePlain", "choose WhiteChoice " + std::to_string(c.white),
-            "choose BlackChoice " + std::to_string(c.black),
-            std::string("type Fen ") + kPawnEnding, "press StartButton"},
+            "choose BlackChoice " + std::to_string(c.black), std::string("type Fen ") + kPawnEnding,
+            "press StartButton"},
            0);
         EXPECT_EQ(PlayerPrefs::GetString("undomade"), c.stored);
         ASSERT_TRUE(WaitForScene("Game"));

@@ -6,12 +6,12 @@
 
 #include "MenuFixture.h"
 #include "match/SavedGame.h"
-#include "platform/core/Application.h"
 #include "menus/names/DefaultWhite_Black.h"
 #include "menus/small/LoadGame.h"
 #include "menus/small/deletePrefabs.h"
 #include "menus/small/menubuttonon.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/settings/PlayerPrefs.h"
 

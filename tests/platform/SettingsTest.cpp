@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
