@@ -19,11 +19,11 @@ void SaveProblemLine::Report(const std::string& text) {
             DontDestroyOnLoad(*object);
             // A dark band under the words, so they read on any scene.
             auto& band = object->AddComponent<Panel>();
-            band.rect = RectLayout::Centered({0.5f, 0.0f}, {1100.0f, 64.0f}, {0.0f, 60.0f});
+            band.rect = RectLayout::Centered({0.5f, 0.0f}, {820.0f, 60.0f}, {0.0f, 60.0f});
             band.color = {0.0f, 0.0f, 0.0f, 0.75f};
             auto& line = GameObject::Create(kTextName, *object).AddComponent<Text>();
             line.rect = RectLayout::Stretch();
-            line.fontSize = 34.0f;
+            line.fontSize = 32.0f;
             line.color = {1.0f, 0.85f, 0.3f, 1.0f};
             object->AddComponent<SaveProblemLine>().words = line;
         }
