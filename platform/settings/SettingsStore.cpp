@@ -30,18 +30,10 @@ std::function<void()>& WrittenListener() {
     return listener;
 }
 
-std::function<void(const StoreWriteError&)>& WriteFailedListener() {
-    static std::function<void(const StoreWriteError&)> listener;
-    return listener;
-}
-
 std::atomic<int> simulatedError{0};
 
 [[noreturn]] void Fail(const std::string& what, int code) {
-    const StoreWriteError error(what + ": " + std::strerror(code), code);
-    if (const auto& listener = WriteFailedListener())
-        listener(error);
-    throw error;
+    throw StoreWriteError(what + ": " + std::strerror(code), code);
 }
 
 std::string Escape(const std::string& s) {
@@ -172,10 +164,6 @@ std::string StoreWriteError::ShortText() const {
 
 void SettingsStore::SetWrittenListener(std::function<void()> listener) {
     WrittenListener() = std::move(listener);
-}
-
-void SettingsStore::SetWriteFailedListener(std::function<void(const StoreWriteError&)> listener) {
-    WriteFailedListener() = std::move(listener);
 }
 
 void SettingsStore::SimulateWriteError(int errorNumber) {

@@ -35,6 +35,8 @@ class SettingsStore {
     void SetInt(const std::string& key, std::int32_t value);
     using Value = std::variant<std::string, std::int32_t>;
     // Several values in one write of the file.
+    // A write that fails throws StoreWriteError: the values stay as changed in memory and the
+    // file keeps its last complete contents.
     void SetMany(const std::vector<std::pair<std::string, Value>>& changes);
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
@@ -60,9 +62,6 @@ class SettingsStore {
     // memory until copied to lasting storage (the browser), this is where the copy is asked for.
     // Set once at start-up, before the first write; none by default.
     static void SetWrittenListener(std::function<void()> listener);
-    // Called when a write fails, before StoreWriteError is thrown, with the error (on the writing
-    // thread). The values stay as changed in memory; the file keeps its last complete contents.
-    static void SetWriteFailedListener(std::function<void(const StoreWriteError&)> listener);
     // Makes every write fail with this error number until set back to 0, as a full or read-only
     // disk would (for tests of what a failed write does to the game).
     static void SimulateWriteError(int errorNumber);
