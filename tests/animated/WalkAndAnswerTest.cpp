@@ -95,7 +95,7 @@ TEST_F(AnimatedScene, AComputerMoveFoundDuringTheWalkIsPlayedWithoutSearchingAga
     ExpectCharactersMatchBoard();
 }
 
-TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
+TEST_F(AnimatedScene, TouchesDuringAWalkArePlayedOnceTheCharactersStand) {
     Load(Content::kPvsPFinalAnimSceneName);
     Tap("e2");
     Tap("e4");
@@ -107,16 +107,19 @@ TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
     Tap("d5");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_TRUE(Mover(*pawn).on) << "the touches came during the walk";
     const auto undoShown = [] {
         const Platform::GameObject* button = Platform::GameObject::Find("backButton");
         return button != nullptr && button->ActiveInHierarchy();
     };
     EXPECT_FALSE(undoShown());
+    // Once White's pawn stands, the kept touches play d7-d5.
+    ASSERT_TRUE(RunUntil([this] { return Controller().Board().OnTurn == Engine::White; }, 4000));
     ASSERT_TRUE(WaitUntilStill());
     backend->RunFrames(1);
     EXPECT_TRUE(undoShown());
-    PlayMove("d7", "d5");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    ASSERT_NE(CharacterOn("d5"), nullptr);
+    EXPECT_EQ(CharacterOn("d5")->GetGameObject().Name(), "Black Pawn1");
     ExpectCharactersMatchBoard();
 }
 
