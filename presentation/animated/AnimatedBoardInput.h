@@ -5,9 +5,9 @@
 // selected, a touch whose board point is a legal target plays that move whatever character
 // stands in front; a touch on a character stands for the character only when its square is under
 // the touch or the touch misses the squares. "Under the touch" allows for the character's height:
-// a touch on its upper body meets the board a little beyond its square, so a board point within
-// kCharacterReach of the square still counts as the square; the middle of the square behind and
-// anything further is that square's.
+// a touch on its upper body meets the board beyond its square, so a board point up to the middle
+// of the square behind (kCharacterReach) still counts as the character's square; from the middle
+// on it is the square behind's.
 //
 // A touch that comes while the characters still show a move is kept and played once they stand
 // and the person's turn is open; a touch while the computer is on turn is refused with a line
@@ -39,7 +39,7 @@ class AnimatedBoardInput : public Platform::Component, public IBoardInputGate {
         bool onCharacterSquare = false;
     };
 
-    static constexpr float kCharacterReach = 1.5f;
+    static constexpr float kCharacterReach = 2.0f;
     static constexpr const char* kWaitText = "Please wait for the computer's move.";
     // Touches kept while characters move; a further one replaces the oldest.
     static constexpr std::size_t kKeptTouches = 2;

@@ -6,6 +6,8 @@
 #include "match/Players1.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Controls.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/animated/MoveINPawn.h"
 
 namespace AnimatedTest {
@@ -166,6 +168,49 @@ TEST_F(AnimatedScene, ARefusedSelectionHoldsTheComputerOnlyUntilTheNextArrival) 
     PlayMove("e2", "e4");
     EXPECT_FALSE(Flags().Pause);
     ASSERT_TRUE(RunUntil([&] { return moves == 2; })) << "the computer answers";
+}
+
+}  // namespace
+}  // namespace AnimatedTest
+
+namespace AnimatedTest {
+namespace {
+
+std::string ShownText(const char* name) {
+    const Platform::GameObject* object = Platform::GameObject::Find(name);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        return "";
+    return object->GetComponent<Platform::Text>()->text;
+}
+
+TEST_F(AnimatedScene, ThePersonsTurnOpensOnceTheComputersCharacterStandsAndKeepsTheTouches) {
+    Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 1});
+    int moves = 0;
+    Controller().OnMovePlayed([&](const Engine::Move&) { ++moves; });
+    Tap("e2");
+    Tap("e4");
+    ASSERT_EQ(moves, 1);
+    // While the computer is on turn a touch is refused, and the game says why.
+    Tap("g1");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr);
+    EXPECT_EQ(ShownText("ErrorText"), Kestrix::AnimatedBoardInput::kWaitText);
+
+    ASSERT_TRUE(RunUntil([&] { return moves == 2; }));
+    ASSERT_TRUE(CharacterSpawner().AnyCharacterBusy()) << "the computer's character walks";
+    EXPECT_NE(ShownText("InputInfoText"), "(White) White Turn.");
+    // Touches during its walk are kept and played once it stands.
+    Tap("g1");
+    Tap("f3");
+    EXPECT_EQ(moves, 2);
+    bool turnLineDuringWalk = false;
+    ASSERT_TRUE(RunUntil([&] {
+        turnLineDuringWalk |= CharacterSpawner().AnyCharacterBusy() &&
+                              ShownText("InputInfoText") == "(White) White Turn.";
+        return moves == 3;
+    }));
+    EXPECT_FALSE(turnLineDuringWalk) << "the turn line showed while a character still walked";
+    ASSERT_NE(CharacterOn("f3"), nullptr);
+    EXPECT_EQ(CharacterOn("f3")->GetGameObject().Name(), "White Knight1");
 }
 
 }  // namespace

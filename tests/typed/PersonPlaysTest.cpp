@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "TypedPositionFixture.h"
+#include "engine/Labels.h"
 #include "match/Players2.h"
+#include "match/SquareGeometry.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Runtime.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace TypedTest {
@@ -74,6 +79,26 @@ TEST_F(PersonPlays, APersonCastlesByTouchAndBothCharactersStandAtOnce) {
     EXPECT_EQ(Characters(), ExpectedCharacters());
     EXPECT_EQ(Characters().at("g1"), "White King1");
     EXPECT_EQ(Characters().at("f1"), "White Rook1");
+}
+
+TEST_F(PersonPlays, ATouchMeansTheSquareUnderItNotTheCharacterInFront) {
+    StartFromPanel({0, 1, 0, 0, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"});
+    ASSERT_FALSE(HasFatalFailure());
+    RunFrames(2);
+    const Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 screen =
+        camera->WorldToScreenPoint(Kestrix::SquareCentre(Kestrix::CellFromLabel("d2")),
+                                   Platform::Screen::Width(), Platform::Screen::Height());
+    const glm::vec2 d2{screen.x, screen.y};
+    const auto hit = Platform::Physics::Raycast(camera->ScreenPointToRay(d2), 1000.0f);
+    ASSERT_TRUE(hit.has_value());
+    ASSERT_EQ(hit->gameObject->Name(), "White Queen1") << "the queen stands in front of d2";
+    backend->Tap(d2);
+    RunFrames(2);
+    const auto* selected = Controller().SelectedPiece();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(Engine::SquareMethods::GetLabel(selected->Square()), "d2");
 }
 
 }  // namespace
