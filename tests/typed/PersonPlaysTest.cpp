@@ -1,6 +1,7 @@
 // A colour the panel gives to "Human" is played by touch: taps where the camera sees the squares
 // select and move White's character, a capture takes the other character off at once, and the
-// computer answers after its pause. Touches while the computer is on turn do nothing.
+// computer answers after its pause. A touch while the computer is on turn selects nothing and
+// the game says why.
 #include <gtest/gtest.h>
 
 #include "TypedPositionFixture.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace TypedTest {
@@ -45,9 +47,10 @@ TEST_F(PersonPlays, TapsMoveWhiteAndTheComputerAnswers) {
     EXPECT_EQ(Characters().count("d5"), 1u);
     EXPECT_EQ(Characters().at("d5"), "White Pawn1");
 
-    // While the computer is on turn a touch on its king does nothing.
+    // While the computer is on turn a touch on its king selects nothing, and the game says why.
     Tap("e8");
     EXPECT_EQ(controller.SelectedPiece(), nullptr);
+    EXPECT_EQ(VisibleText("ErrorText"), Kestrix::AnimatedBoardInput::kWaitText);
 
     ASSERT_TRUE(Run([&] { return moves.size() >= 2; }, 20000)) << "no answer";
     EXPECT_GE(moves[1].seconds, 15.0) << "the start's pause holds the first computer move";
