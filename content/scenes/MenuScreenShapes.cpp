@@ -197,9 +197,9 @@ void PlaceCustomPanel(TallLayout& layout, const std::string& panel) {
             return Moved(r, at);
         };
     };
-    layout.Place(panel + "/Back", button({-225.0f, -480.0f}));
-    layout.Place(panel + "/StartButton", button({225.0f, -480.0f}));
-    layout.Place(panel + "/ExitButton", button({0.0f, -640.0f}));
+    layout.Place(panel + "/Back", button({-225.0f, -520.0f}));
+    layout.Place(panel + "/StartButton", button({225.0f, -520.0f}));
+    layout.Place(panel + "/ExitButton", button({0.0f, -680.0f}));
 }
 
 // The styles: the pieces above the boards.

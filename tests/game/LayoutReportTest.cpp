@@ -299,6 +299,26 @@ TEST_F(ThumbLayout, EveryMenuPanelFitsAThumbOnAPhoneHeldEitherWay) {
         }
 }
 
+TEST_F(ThumbLayout, TheCustomPanelsErrorAndItsReasonFitAPhone) {
+    for (const Shape& shape : kPhones)
+        for (const char* panel : {"CustomGamePlain", "CustomGame"}) {
+            SCOPED_TRACE(Name(shape) + " " + panel);
+            Open(shape);
+            Platform::SceneManager::LoadScene("MainMenu");
+            backend->RunFrames(4);
+            Press(panel);
+            Platform::GameObject* fen = Platform::GameObject::Find("Fen");
+            ASSERT_NE(fen, nullptr);
+            fen->GetComponent<Platform::InputField>()->SetText("x");
+            Press("StartButton");
+            EXPECT_NE(Platform::GameObject::Find("ErrorText")
+                          ->GetComponent<Platform::Text>()
+                          ->text.find("Invalid FEN"),
+                      std::string::npos);
+            ExpectThumbSized(Name(shape) + " " + panel + " refused", false);
+        }
+}
+
 TEST_F(ThumbLayout, ResumeGameAndHowToPlayStayApartOnEveryShape) {
     // "Resume game" shows on the main screen while an unfinished game is kept.
     Kestrix::SavedGame game;
