@@ -48,7 +48,7 @@ class BvsBGamecontroll : public MatchController {
     bool PauseRunning() const { return pauseRunning; }
     // Whether a person's touch may be played now: their turn line shows, which happens once
     // every character stands after the move before.
-    bool TakesPersonInput() const;
+    bool TakesPersonInput() const override;
 
     IMatchTexts* Texts() const override;
     IPieceObjects* PieceObjects() const override;

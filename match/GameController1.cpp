@@ -133,19 +133,15 @@ void GameController1::RaiseFlagFor(const IPlayer* player, bool selecting) {
     }
 }
 
-void GameController1::SelectPiece(int sq120) {
+void GameController1::BeforeSelecting() {
     RaiseFlagFor(OnTurn(), true);
-    MatchController::SelectPiece(sq120);
 }
 
-void GameController1::DoMove(int sq120) {
+void GameController1::BeforeMoving() {
     RaiseFlagFor(OnTurn(), false);
-    MatchController::DoMove(sq120);
 }
 
 void GameController1::BotMove(const Move& move) {
-    if (!move.IsNone())
-        RaiseFlagFor(OnTurn(), false);
     // Plays the move as found (an under-promotion stays one) through the selection and move
     // steps every controller shares.
     PlayComputerMove(move);

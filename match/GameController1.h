@@ -31,13 +31,9 @@ class GameController1 : public MatchController {
 
     void Start() override;
     void StartGame();
-    // A computer's move: the search report, then the selection and the move.
+    // A computer's move: the search report, then the selection and the move (which raise the
+    // computer's readiness flag).
     void BotMove(const ChessEngine::Move& move);
-
-    // The flags first (a person's selection raises `Pause`, a computer's raises `botmove`), then
-    // the steps every controller shares.
-    void SelectPiece(int sq120);
-    void DoMove(int sq120);
 
     IMatchTexts* Texts() const override;
     IPieceObjects* PieceObjects() const override;
@@ -49,7 +45,7 @@ class GameController1 : public MatchController {
     bool ComputerMayMove() const;
     // Whether a person's touch may be played now: their turn line shows, which happens once
     // every character stands after the move before.
-    bool TakesPersonInput() const;
+    bool TakesPersonInput() const override;
 
     // From the start of a computer's turn until its move is played (the search, and the wait for
     // the characters): the board is the search's, nothing else may change it.
@@ -65,6 +61,10 @@ class GameController1 : public MatchController {
   protected:
     std::unique_ptr<IPlayer> MakeHuman(const std::string& name) override;
     std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) override;
+    // The readiness flags before the shared steps: a person's selection raises `Pause`, a
+    // computer's selection and move raise `botmove`.
+    void BeforeSelecting() override;
+    void BeforeMoving() override;
 
   private:
     Platform::Task<void> MatchLoop();

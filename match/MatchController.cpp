@@ -102,6 +102,7 @@ bool MatchController::BeginTurn() {
 }
 
 void MatchController::SelectPiece(int sq120) {
+    BeforeSelecting();
     if (pendingPromotion)
         return;
     const EnginePiece* piece = board->Pieces.at(static_cast<std::size_t>(sq120));
@@ -139,6 +140,7 @@ void MatchController::PlayComputerMove(const Move& move) {
 }
 
 void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
+    BeforeMoving();
     if (pendingPromotion)
         return;  // the picker is open: touches on the board wait for it
     if (selectedPiece != nullptr) {

@@ -44,7 +44,9 @@ class MatchController : public Platform::Component {
 
     // ---- operations ----
     void SetupPieces();
+    // A touch or a computer's choice of the piece to move; BeforeSelecting runs first.
     void SelectPiece(int sq120);
+    // A touch or a computer's choice of the target square; BeforeMoving runs first.
     void DoMove(int sq120);
     bool NoPossibleMoves();
     void EndGame();
@@ -55,6 +57,11 @@ class MatchController : public Platform::Component {
     // selection and move steps as a touch; the search report is shown first.
     void PlayComputerMove(const ChessEngine::Move& move);
     void ReleaseHumanSemaphore();
+    // Whether a person's touch may be played now: a person is on turn in a game that goes on.
+    // The animated scenes wait besides for their characters.
+    virtual bool TakesPersonInput() const {
+        return !over && onTurn != nullptr && onTurn->IsHuman();
+    }
     // Quitting: a computer's search still running is stopped, so quitting waits for nothing.
     void OnApplicationQuit() override;
     static bool IsValidCell(int cellNumber) { return cellNumber >= 0 && cellNumber <= 63; }
@@ -107,6 +114,11 @@ class MatchController : public Platform::Component {
     // The same with the players given rather than read from the stored settings.
     void PrepareMatch(std::shared_ptr<ChessBoard> position, const MatchChoices& choices);
     virtual std::unique_ptr<IPlayer> MakeHuman(const std::string& name) = 0;
+    // What a scene does before every selection and every move step, for a touch as for a
+    // computer's move (the animated scenes tell their characters a move is coming). Nothing by
+    // default.
+    virtual void BeforeSelecting() {}
+    virtual void BeforeMoving() {}
     virtual std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) = 0;
 
     // Sets the player on turn from the board; ends the game (true) when it is over.

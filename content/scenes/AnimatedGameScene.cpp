@@ -19,7 +19,7 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
-#include "presentation/animated/EventManager1.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/animated/Spawner1.h"
 #include "presentation/animated/Visualizer1.h"
 #include "presentation/animated/currentwap.h"
@@ -104,7 +104,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
                             assets.PieceMaterial(Side::Black)};
 
     GameObject& inputObject = GameObject::Create("EventManager");
-    auto& events = inputObject.AddComponent<EventManager1>();
+    auto& events = inputObject.AddComponent<Kestrix::AnimatedBoardInput>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();

@@ -16,7 +16,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
-#include "presentation/animated/BvsBEventManager.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/animated/Spawner2.h"
 #include "presentation/animated/Visualizer1.h"
 #include "presentation/animated/currentwap.h"
@@ -84,7 +84,7 @@ void BuildPvsPAnim() {
                             assets.PieceMaterial(Side::Black)};
 
     GameObject& inputObject = GameObject::Create("EventManager");
-    auto& events = inputObject.AddComponent<BvsBEventManager>();
+    auto& events = inputObject.AddComponent<Kestrix::AnimatedBoardInput>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();

@@ -92,6 +92,26 @@ int AnimatedBoardInput::CellToPlay(const Touch& touch, Board& board, const Engin
     return touch.boardCell;
 }
 
+void AnimatedBoardInput::Start() {
+    if (Platform::GameObject* object = Platform::GameObject::Find("GameController"))
+        match = object->GetComponent<MatchController>();
+}
+
+bool AnimatedBoardInput::TakesPersonInput() const {
+    const MatchController* controller = Match();
+    return controller != nullptr && controller->TakesPersonInput();
+}
+
+void AnimatedBoardInput::SelectCell(int sq120) {
+    if (MatchController* controller = Match())
+        controller->SelectPiece(sq120);
+}
+
+void AnimatedBoardInput::PlayToCell(int sq120) {
+    if (MatchController* controller = Match())
+        controller->DoMove(sq120);
+}
+
 void AnimatedBoardInput::Update() {
     // A press that no physics step of this frame saw is kept for the next step.
     if (Platform::Input::GetMouseButtonDown(0) && handledFrame != Platform::Time::FrameCount())

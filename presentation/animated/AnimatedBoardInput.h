@@ -12,6 +12,10 @@
 // A touch that comes while the characters still show a move is kept and played once they stand
 // and the person's turn is open; a touch while the computer is on turn is refused with a line
 // that says why. Each press is handled exactly once, on the first physics step that sees it.
+//
+// The same component serves every animated scene: the scene's match controller (on the object
+// "GameController") says when a person may move, and its selection and move steps do what the
+// scene needs around them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +25,7 @@
 
 #include "engine/Board.h"
 #include "match/MatchViews.h"
+#include "match/TakeBackViews.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Ray.h"
 
@@ -28,8 +33,13 @@ namespace Assets::Project::Kestrix {
 
 class MatchController;
 
-class AnimatedBoardInput : public Platform::Component, public IBoardInputGate {
+class AnimatedBoardInput : public Platform::Component,
+                           public IBoardInputGate,
+                           public IBoardInputReopen {
   public:
+    // Found on the object "GameController" when the component starts.
+    Platform::Ref<MatchController> match;
+
     // What a touch met, read when it was made: the square of its point on the board plane, and
     // the square of the character whose body it hit first (-1 for none).
     struct Touch {
@@ -44,9 +54,12 @@ class AnimatedBoardInput : public Platform::Component, public IBoardInputGate {
     // Touches kept while characters move; a further one replaces the oldest.
     static constexpr std::size_t kKeptTouches = 2;
 
+    void Start() override;
     void FixedUpdate() override;
     void Update() override;
     void BlockEvents() override;
+    // A finished game taken back goes on.
+    void UnblockEvents() override { blocked = false; }
     bool Blocked() const { return blocked; }
     std::size_t KeptTouchCount() const { return keptCount; }
 
@@ -57,23 +70,21 @@ class AnimatedBoardInput : public Platform::Component, public IBoardInputGate {
     static int CellToPlay(const Touch& touch, ChessEngine::Board& board,
                           const EnginePiece& selected);
 
-  protected:
-    // The scene's controller, none when it is gone.
-    virtual MatchController* Match() const = 0;
-    // Whether the person on turn may move now: their turn line shows and every character stands.
-    virtual bool TakesPersonInput() const = 0;
-    virtual void SelectCell(int sq120) = 0;
-    virtual void PlayToCell(int sq120) = 0;
-
-    bool blocked = false;
-
   private:
+    // The scene's controller, none when it is gone.
+    MatchController* Match() const { return match.Get(); }
+    // Whether the person on turn may move now: their turn line shows and every character stands.
+    bool TakesPersonInput() const;
+    void SelectCell(int sq120);
+    void PlayToCell(int sq120);
+
     void OnPress(const glm::vec2& screenPoint);
     void Apply(const Touch& touch);
     void Keep(const Touch& touch);
     bool PersonOnTurn() const;
     bool PersonPlays() const;
 
+    bool blocked = false;
     std::int64_t handledFrame = -1;
     std::optional<glm::vec2> waitingPress;
     std::array<Touch, kKeptTouches> kept{};

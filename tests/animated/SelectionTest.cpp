@@ -5,6 +5,7 @@
 
 #include "AnimatedSceneFixture.h"
 #include "content/Assets.h"
+#include "engine/Board.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -79,6 +80,30 @@ TEST_F(AnimatedScene, WhileAPieceIsSelectedATouchBehindAnEnemyCharacterReachesTh
     const auto hit = Platform::Physics::Raycast(camera->ScreenPointToRay(*behind), 100.0f);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->gameObject, &blocker->GetGameObject());
+}
+
+// The readiness flags are raised by the selection and move steps themselves, so a step taken
+// through the shared controller interface raises them as a touch or the match loop does.
+TEST_F(AnimatedScene, AStepThroughTheSharedControllerRaisesTheReadinessFlag) {
+    Load(Content::kPvsPFinalAnimSceneName);
+    ASSERT_FALSE(Flags().Pause);
+    Kestrix::MatchController& shared = Controller();
+    shared.SelectPiece(Engine::Board::Sq120(12));  // e2
+    EXPECT_TRUE(Flags().Pause) << "a person's selection holds the computer back";
+    shared.DoMove(Engine::Board::Sq120(12));  // the same square: a deselection
+    EXPECT_TRUE(Flags().Pause);
+}
+
+TEST_F(AnimatedScene, EveryComputerMoveRaisesItsReadinessFlagBeforeItIsShown) {
+    Load(Content::kBvsBFinalAnimSceneName, {"Bot", "Bot", 1, 1});
+    int shown = 0;
+    bool raisedWhenShown = true;
+    Controller().OnMovePlayed([&](const Engine::Move&) {
+        ++shown;
+        raisedWhenShown = raisedWhenShown && Flags().botmove;
+    });
+    ASSERT_TRUE(RunUntil([&] { return shown >= 2; }));
+    EXPECT_TRUE(raisedWhenShown) << "every computer move raises botmove before it is shown";
 }
 
 }  // namespace

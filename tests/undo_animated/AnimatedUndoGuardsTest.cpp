@@ -8,7 +8,7 @@
 #include "AnimatedUndoFixture.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/GameObject.h"
-#include "presentation/animated/EventManager1.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/animated/MoveINPawn.h"
 
 namespace AnimatedUndoTest {
