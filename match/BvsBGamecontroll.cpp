@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "engine/Playability.h"
+#include "match/ComputerPlayer.h"
 #include "match/Dependency/SceneLoading.h"
+#include "match/HumanPlayer.h"
 #include "match/MoveDistance.h"
-#include "match/Players2.h"
 #include "match/StoredDepth.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
@@ -27,12 +28,11 @@ namespace {
 // their kinds from the store the board is filed in.
 constexpr const char* kNamedPlayersScene = "PvsPFinalAnim";
 
+// The log line naming the kind of player on turn, as the scene's logs have always read.
 const char* ClassNameOf(const IPlayer* player) {
-    if (dynamic_cast<const Human2*>(player) != nullptr)
-        return "Assets.Project.Kestrix.Human2";
-    if (dynamic_cast<const Bot2*>(player) != nullptr)
-        return "Assets.Project.Kestrix.Bot2";
-    return "none";
+    if (player == nullptr)
+        return "none";
+    return player->IsHuman() ? "Assets.Project.Kestrix.Human2" : "Assets.Project.Kestrix.Bot2";
 }
 
 // A filed depth brought into the depths the search takes, with a log line when it had to be.
@@ -234,13 +234,6 @@ IPieceHighlight* BvsBGamecontroll::Highlight() const {
 }
 IBoardInputGate* BvsBGamecontroll::InputGate() const {
     return dynamic_cast<IBoardInputGate*>(EventManager.Get());
-}
-
-std::unique_ptr<IPlayer> BvsBGamecontroll::MakeHuman(const std::string& name) {
-    return std::make_unique<Human2>(*this, name);
-}
-std::unique_ptr<IPlayer> BvsBGamecontroll::MakeComputer(const std::string& name, int depth) {
-    return std::make_unique<Bot2>(*this, name, depth);
 }
 
 }  // namespace Assets::Project::Kestrix

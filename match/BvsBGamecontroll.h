@@ -55,10 +55,6 @@ class BvsBGamecontroll : public MatchController {
     IPieceHighlight* Highlight() const override;
     IBoardInputGate* InputGate() const override;
 
-  protected:
-    std::unique_ptr<IPlayer> MakeHuman(const std::string& name) override;
-    std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) override;
-
   private:
     // The filed position and players; std::exception (named in its message) when the scene was
     // not started from the menu or what was filed cannot be played.

@@ -4,8 +4,9 @@
 
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
+#include "match/ComputerPlayer.h"
 #include "match/Dependency/SceneLoading.h"
-#include "match/Players.h"
+#include "match/HumanPlayer.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
@@ -187,13 +188,6 @@ IPieceHighlight* GameController::Highlight() const {
 }
 IBoardInputGate* GameController::InputGate() const {
     return dynamic_cast<IBoardInputGate*>(EventManager.Get());
-}
-
-std::unique_ptr<IPlayer> GameController::MakeHuman(const std::string& name) {
-    return std::make_unique<Human>(*this, name);
-}
-std::unique_ptr<IPlayer> GameController::MakeComputer(const std::string& name, int depth) {
-    return std::make_unique<Bot>(*this, name, depth);
 }
 
 }  // namespace Assets::Project::Kestrix

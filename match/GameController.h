@@ -55,8 +55,8 @@ class GameController : public MatchController {
     static std::shared_ptr<ChessBoard> TakeFiledGame();
 
   protected:
-    std::unique_ptr<IPlayer> MakeHuman(const std::string& name) override;
-    std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) override;
+    // The plain scenes' computers say they are one, and log the move they return.
+    ComputerVoice VoiceOfComputers() const override { return {" (Bot) is calculating.", true}; }
 
   private:
     Platform::Task<void> MatchLoop();

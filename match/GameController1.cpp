@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "match/Players1.h"
+#include "match/ComputerPlayer.h"
+#include "match/HumanPlayer.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
@@ -17,12 +18,11 @@ namespace {
 constexpr const char* kWithPersonScene = "PvsPFinalAnim";
 constexpr const char* kComputersScene = "BvsBFinalAnim";
 
+// The log line naming the kind of player on turn, as the scene's logs have always read.
 const char* ClassNameOf(const IPlayer* player) {
-    if (dynamic_cast<const Human1*>(player) != nullptr)
-        return "Assets.Project.Kestrix.Human1";
-    if (dynamic_cast<const Bot1*>(player) != nullptr)
-        return "Assets.Project.Kestrix.Bot1";
-    return "none";
+    if (player == nullptr)
+        return "none";
+    return player->IsHuman() ? "Assets.Project.Kestrix.Human1" : "Assets.Project.Kestrix.Bot1";
 }
 
 }  // namespace
@@ -161,13 +161,6 @@ IBoardInputGate* GameController1::InputGate() const {
 }
 IMoveReadiness* GameController1::Readiness() const {
     return dynamic_cast<IMoveReadiness*>(currentwap.Get());
-}
-
-std::unique_ptr<IPlayer> GameController1::MakeHuman(const std::string& name) {
-    return std::make_unique<Human1>(*this, name);
-}
-std::unique_ptr<IPlayer> GameController1::MakeComputer(const std::string& name, int depth) {
-    return std::make_unique<Bot1>(*this, name, depth);
 }
 
 }  // namespace Assets::Project::Kestrix

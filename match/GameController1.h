@@ -59,8 +59,6 @@ class GameController1 : public MatchController {
     void EndTakeBack();
 
   protected:
-    std::unique_ptr<IPlayer> MakeHuman(const std::string& name) override;
-    std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) override;
     // The readiness flags before the shared steps: a person's selection raises `Pause`, a
     // computer's selection and move raise `botmove`.
     void BeforeSelecting() override;

@@ -1,5 +1,5 @@
 // Taking moves back in the animated match (the undo component asks for it).
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "match/GameController1.h"
 #include "match/TakeBackViews.h"
 
@@ -7,7 +7,7 @@ namespace Assets::Project::Kestrix {
 
 bool GameController1::ComputerMoveInProgress() const {
     for (const auto& player : Players())
-        if (const auto* bot = dynamic_cast<const BotBase*>(player.get());
+        if (const auto* bot = dynamic_cast<const ComputerPlayer*>(player.get());
             bot != nullptr && bot->RunningSearch())
             return true;
     const IPlayer* player = OnTurn();

@@ -3,9 +3,9 @@
 #include "engine/FenWriter.h"
 #include "engine/Labels.h"
 #include "engine/pieces/OffLimits.h"
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "match/GameEnd.h"
-#include "match/HumanBase.h"
+#include "match/HumanPlayer.h"
 #include "match/SavedGame.h"
 #include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
@@ -68,9 +68,15 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
     bd = choices.blackDepth;
     WhitePlayer = choices.whiteName;
     BlackPlayer = choices.blackName;
-    players[0] = wc == "Human" ? MakeHuman(WhitePlayer) : MakeComputer(WhitePlayer, wd);
+    const auto makePlayer = [this](const std::string& choice, const std::string& name,
+                                   int depth) -> std::unique_ptr<IPlayer> {
+        if (choice == "Human")
+            return std::make_unique<HumanPlayer>(*this, name);
+        return std::make_unique<ComputerPlayer>(*this, name, depth, VoiceOfComputers());
+    };
+    players[0] = makePlayer(wc, WhitePlayer, wd);
     onTurn = players[0].get();
-    players[1] = bc == "Human" ? MakeHuman(BlackPlayer) : MakeComputer(BlackPlayer, bd);
+    players[1] = makePlayer(bc, BlackPlayer, bd);
     positionAfterLastMove = ChessEngine::WriteFen(*board);
     SetupPieces();
 }
@@ -129,7 +135,7 @@ void MatchController::DoMove(int sq120) {
 }
 
 void MatchController::PlayComputerMove(const Move& move) {
-    if (const auto* bot = dynamic_cast<const BotBase*>(onTurn)) {
+    if (const auto* bot = dynamic_cast<const ComputerPlayer*>(onTurn)) {
         if (IMatchTexts* texts = Texts())
             texts->SetSearchInfo(bot->LastSearchResult());
     }
@@ -267,12 +273,12 @@ void MatchController::Finish(const std::string& text) {
 
 void MatchController::OnApplicationQuit() {
     for (const auto& player : players)
-        if (auto* bot = dynamic_cast<BotBase*>(player.get()))
+        if (auto* bot = dynamic_cast<ComputerPlayer*>(player.get()))
             bot->StopSearch();
 }
 
 void MatchController::ReleaseHumanSemaphore() {
-    auto* human = dynamic_cast<HumanBase*>(onTurn);
+    auto* human = dynamic_cast<HumanPlayer*>(onTurn);
     if (human != nullptr && human->Semaphore().CurrentCount() == 0)
         human->Semaphore().Release();
 }

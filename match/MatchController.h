@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Board.h"
+#include "match/ComputerPlayer.h"
 #include "match/IPlayer.h"
 #include "match/MatchViews.h"
 #include "platform/core/Component.h"
@@ -113,13 +114,13 @@ class MatchController : public Platform::Component {
     void PrepareMatch(std::shared_ptr<ChessBoard> position);
     // The same with the players given rather than read from the stored settings.
     void PrepareMatch(std::shared_ptr<ChessBoard> position, const MatchChoices& choices);
-    virtual std::unique_ptr<IPlayer> MakeHuman(const std::string& name) = 0;
+    // The line a computer of this scene shows while it searches, and whether it logs its move.
+    virtual ComputerVoice VoiceOfComputers() const { return {" is calculating.", false}; }
     // What a scene does before every selection and every move step, for a touch as for a
     // computer's move (the animated scenes tell their characters a move is coming). Nothing by
     // default.
     virtual void BeforeSelecting() {}
     virtual void BeforeMoving() {}
-    virtual std::unique_ptr<IPlayer> MakeComputer(const std::string& name, int depth) = 0;
 
     // Sets the player on turn from the board; ends the game (true) when it is over.
     bool BeginTurn();

@@ -3,8 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "match/ComputerPlayer.h"
 #include "match/GameController1.h"
-#include "match/Players1.h"
+#include "match/HumanPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderers.h"
 #include "presentation/animated/Spawner1.h"
@@ -52,7 +53,8 @@ const AnimatedSpawner* Visualizer1::Characters() const {
 
 bool Visualizer1::Marks() const {
     const GameController1* controller = gameController.Get();
-    return controller == nullptr || dynamic_cast<const Bot1*>(controller->OnTurn()) == nullptr;
+    return controller == nullptr ||
+           dynamic_cast<const ComputerPlayer*>(controller->OnTurn()) == nullptr;
 }
 
 }  // namespace Assets::Project::Kestrix

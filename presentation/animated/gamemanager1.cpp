@@ -1,11 +1,12 @@
 #include "presentation/animated/gamemanager1.h"
 
+#include "match/ComputerPlayer.h"
 #include "match/GameController1.h"
-#include "match/Players1.h"
+#include "match/HumanPlayer.h"
 #include "presentation/animated/Spawner1.h"
 
 using Assets::Project::Kestrix::GameController1;
-using Assets::Project::Kestrix::Human1;
+using Assets::Project::Kestrix::HumanPlayer;
 
 void gamemanager1::Start() {
     RefreshTagged();
@@ -64,7 +65,7 @@ void gamemanager1::Update() {
     if (Platform::GameObject* button = backbutton.Get()) {
         // Not while a move is still being shown either: taking it back then would leave the
         // walking character and its victim behind.
-        const bool personOnTurn = dynamic_cast<const Human1*>(controller->OnTurn()) != nullptr;
+        const bool personOnTurn = dynamic_cast<const HumanPlayer*>(controller->OnTurn()) != nullptr;
         const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
         const bool show = personOnTurn && (pieces == nullptr || !pieces->AnyCharacterBusy());
         if (button->ActiveSelf() != show)

@@ -8,7 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/Labels.h"
 #include "engine/pieces/OffLimits.h"
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -112,7 +112,7 @@ bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
         if (controller == nullptr)
             return false;
         for (const auto& player : controller->Players())
-            if (const auto* bot = dynamic_cast<const Kestrix::BotBase*>(player.get());
+            if (const auto* bot = dynamic_cast<const Kestrix::ComputerPlayer*>(player.get());
                 bot != nullptr && bot->Searching())
                 return true;
         return false;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "AnimatedSceneFixture.h"
-#include "match/Players1.h"
+#include "match/ComputerPlayer.h"
+#include "match/HumanPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Controls.h"
@@ -87,7 +88,7 @@ TEST_F(AnimatedScene, AComputerMoveFoundDuringTheWalkIsPlayedWithoutSearchingAga
     Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 2});
     int moves = 0;
     Controller().OnMovePlayed([&](const Engine::Move&) { ++moves; });
-    const auto* bot = dynamic_cast<const Kestrix::Bot1*>(Controller().Players()[1].get());
+    const auto* bot = dynamic_cast<const Kestrix::ComputerPlayer*>(Controller().Players()[1].get());
     ASSERT_NE(bot, nullptr);
     for (int answer = 0; answer < 3; ++answer) {
         const int before = moves;

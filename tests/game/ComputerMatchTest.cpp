@@ -10,7 +10,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/ComputerMove.h"
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
@@ -106,7 +106,8 @@ TEST_F(GameScene, AStoredDepthIsBroughtIntoOneToTenWithALogLine) {
         Platform::SceneManager::LoadScene("PvsP");
         backend->RunFrames(3);
         EXPECT_EQ(Controller().bd, c.depth);
-        const auto* bot = dynamic_cast<const Kestrix::BotBase*>(Controller().Players()[1].get());
+        const auto* bot =
+            dynamic_cast<const Kestrix::ComputerPlayer*>(Controller().Players()[1].get());
         ASSERT_NE(bot, nullptr);
         EXPECT_EQ(bot->Depth(), c.depth);
         if (c.logged != nullptr)
@@ -119,7 +120,7 @@ TEST_F(GameScene, AStoredDepthIsBroughtIntoOneToTenWithALogLine) {
 TEST_F(GameScene, AFailedSearchEndsTheMatchWithTheReasonShown) {
     Platform::Log::Capture log;
     Load("PvsP", Sides("Human", "Bot"));
-    auto* bot = dynamic_cast<Kestrix::BotBase*>(Controller().Players()[1].get());
+    auto* bot = dynamic_cast<Kestrix::ComputerPlayer*>(Controller().Players()[1].get());
     ASSERT_NE(bot, nullptr);
     bot->SetSearch([](Engine::Board&, Engine::SearchInfo&, std::string&) -> Engine::Move {
         throw std::bad_alloc();
@@ -138,7 +139,7 @@ TEST_F(GameScene, AFailedSearchEndsTheMatchWithTheReasonShown) {
 struct HeldSearch {
     std::atomic<bool> started{false};
     std::atomic<bool> release{false};
-    Kestrix::BotBase::SearchFunction Function() {
+    Kestrix::ComputerPlayer::SearchFunction Function() {
         return [this](Engine::Board& board, Engine::SearchInfo& info, std::string& report) {
             started = true;
             while (!release && !info.Stopped)
@@ -153,8 +154,8 @@ struct HeldSearch {
     }
 };
 
-Kestrix::BotBase& BlackBot(Kestrix::GameController& controller) {
-    auto* bot = dynamic_cast<Kestrix::BotBase*>(controller.Players()[1].get());
+Kestrix::ComputerPlayer& BlackBot(Kestrix::GameController& controller) {
+    auto* bot = dynamic_cast<Kestrix::ComputerPlayer*>(controller.Players()[1].get());
     if (bot == nullptr)
         throw std::logic_error("Black is no computer");
     return *bot;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "MenuFixture.h"
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "match/Dependency/SceneLoading.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -72,8 +72,8 @@ TEST_F(MenuScene, TwoComputersPlayTheTypedPositionInGameToTheEnd) {
     ASSERT_TRUE(WaitForScene("Game"));
     ASSERT_TRUE(WaitForGame());
     Kestrix::GameController& game = *Controller();
-    const auto* white = dynamic_cast<Kestrix::BotBase*>(game.Players()[0].get());
-    const auto* black = dynamic_cast<Kestrix::BotBase*>(game.Players()[1].get());
+    const auto* white = dynamic_cast<Kestrix::ComputerPlayer*>(game.Players()[0].get());
+    const auto* black = dynamic_cast<Kestrix::ComputerPlayer*>(game.Players()[1].get());
     ASSERT_TRUE(white != nullptr && black != nullptr);
     EXPECT_EQ(white->Depth(), 2);
     EXPECT_EQ(black->Depth(), 3);

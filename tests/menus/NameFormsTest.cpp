@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "menus/names/VisibleLength.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -116,8 +116,8 @@ TEST_F(MenuScene, FiveCharactersAsAPersonCountsThemPass) {
     EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Zoë12");
 }
 
-Kestrix::BotBase* ComputerOf(const Kestrix::GameController& controller, int side) {
-    return dynamic_cast<Kestrix::BotBase*>(
+Kestrix::ComputerPlayer* ComputerOf(const Kestrix::GameController& controller, int side) {
+    return dynamic_cast<Kestrix::ComputerPlayer*>(
         controller.Players()[static_cast<std::size_t>(side)].get());
 }
 

@@ -11,7 +11,7 @@
 #include "content/scenes/PlainGameScenePieces.h"
 #include "engine/Board.h"
 #include "engine/FenWriter.h"
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "menus/mode/PracticePositions.h"
 #include "menus/mode/StartGameValid.h"
 #include "platform/core/GameObject.h"
@@ -106,8 +106,8 @@ TEST_F(MenuScene, ComputerAgainstComputerStartsGameWithTheFormsDepths) {
     ASSERT_TRUE(WaitForScene("Game"));
     EXPECT_EQ(Platform::SceneManager::GetActiveScene().BuildIndex(), 4);
     ASSERT_TRUE(WaitForGame());
-    const auto* white = dynamic_cast<Kestrix::BotBase*>(Controller()->Players()[0].get());
-    const auto* black = dynamic_cast<Kestrix::BotBase*>(Controller()->Players()[1].get());
+    const auto* white = dynamic_cast<Kestrix::ComputerPlayer*>(Controller()->Players()[0].get());
+    const auto* black = dynamic_cast<Kestrix::ComputerPlayer*>(Controller()->Players()[1].get());
     ASSERT_TRUE(white != nullptr && black != nullptr);
     EXPECT_EQ(black->Depth(), 3);  // card one is Black
     EXPECT_EQ(white->Depth(), 2);

@@ -10,8 +10,9 @@
 #include "TypedPositionFixture.h"
 #include "content/scenes/PvsPAnimScene.h"
 #include "engine/FenWriter.h"
+#include "match/ComputerPlayer.h"
 #include "match/Dependency/SceneLoading.h"
-#include "match/Players2.h"
+#include "match/HumanPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -37,8 +38,8 @@ TEST_F(TypedPosition, ThePanelsChoicesAndPositionReachTheMatch) {
     EXPECT_EQ(controller.bd, 3);
     EXPECT_EQ(controller.WhitePlayer, "White player");
     EXPECT_EQ(controller.BlackPlayer, "Black player");
-    const auto* white = dynamic_cast<const Kestrix::Bot2*>(controller.Players()[0].get());
-    const auto* black = dynamic_cast<const Kestrix::Bot2*>(controller.Players()[1].get());
+    const auto* white = dynamic_cast<const Kestrix::ComputerPlayer*>(controller.Players()[0].get());
+    const auto* black = dynamic_cast<const Kestrix::ComputerPlayer*>(controller.Players()[1].get());
     ASSERT_NE(white, nullptr);
     ASSERT_NE(black, nullptr);
     EXPECT_EQ(white->Depth(), 2);

@@ -6,7 +6,8 @@
 
 #include "TypedPositionFixture.h"
 #include "engine/Labels.h"
-#include "match/Players2.h"
+#include "match/ComputerPlayer.h"
+#include "match/HumanPlayer.h"
 #include "match/SquareGeometry.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -33,8 +34,8 @@ TEST_F(PersonPlays, TapsMoveWhiteAndTheComputerAnswers) {
     StartFromPanel({0, 1, 0, 0, "4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"});
     ASSERT_FALSE(HasFatalFailure());
     Kestrix::BvsBGamecontroll& controller = Controller();
-    ASSERT_NE(dynamic_cast<const Kestrix::Human2*>(controller.Players()[0].get()), nullptr);
-    ASSERT_NE(dynamic_cast<const Kestrix::Bot2*>(controller.Players()[1].get()), nullptr);
+    ASSERT_NE(dynamic_cast<const Kestrix::HumanPlayer*>(controller.Players()[0].get()), nullptr);
+    ASSERT_NE(dynamic_cast<const Kestrix::ComputerPlayer*>(controller.Players()[1].get()), nullptr);
     RunFrames(2);
     EXPECT_EQ(VisibleText("InputInfoText"), "(White) White player Turn.");
 

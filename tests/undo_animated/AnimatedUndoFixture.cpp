@@ -1,6 +1,6 @@
 #include "AnimatedUndoFixture.h"
 
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -63,7 +63,7 @@ void AnimatedUndo::ChooseQueenIfAsked() {
 
 void AnimatedUndo::ScriptComputer(int side, std::vector<std::string> moves,
                                   std::shared_ptr<SearchGate> gate) {
-    auto* bot = dynamic_cast<Kestrix::BotBase*>(
+    auto* bot = dynamic_cast<Kestrix::ComputerPlayer*>(
         Controller().Players().at(static_cast<std::size_t>(side)).get());
     ASSERT_NE(bot, nullptr);
     auto script = std::make_shared<std::vector<std::string>>(std::move(moves));

@@ -11,9 +11,9 @@ namespace Assets::Project::Kestrix {
 
 class MatchController;
 
-class HumanBase : public IPlayer {
+class HumanPlayer : public IPlayer {
   public:
-    HumanBase(MatchController& host, std::string id);
+    HumanPlayer(MatchController& host, std::string id);
 
     const std::string& Id() const override { return id; }
     void SetId(std::string value) override { id = std::move(value); }

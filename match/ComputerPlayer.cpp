@@ -1,4 +1,4 @@
-#include "match/BotBase.h"
+#include "match/ComputerPlayer.h"
 
 #include "engine/Board.h"
 #include "engine/ComputerMove.h"
@@ -9,18 +9,19 @@
 
 namespace Assets::Project::Kestrix {
 
-BotBase::BotBase(MatchController& host, std::string id, int depth, BotVoice voice)
+ComputerPlayer::ComputerPlayer(MatchController& host, std::string id, int depth,
+                               ComputerVoice voice)
     : host(host),
       id(std::move(id)),
       depth(depth),
       voice(std::move(voice)),
       search(ChessEngine::FindComputerMove) {}
 
-BotBase::~BotBase() {
+ComputerPlayer::~ComputerPlayer() {
     StopSearch();
 }
 
-Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
+Platform::Task<ChessEngine::Move> ComputerPlayer::CalculateNextMove() {
     ++searchesStarted;
     searching = true;
     auto info = std::make_shared<ChessEngine::SearchInfo>();
@@ -45,7 +46,7 @@ Platform::Task<ChessEngine::Move> BotBase::CalculateNextMove() {
     return Receive(std::move(work));
 }
 
-Platform::Task<ChessEngine::Move> BotBase::Receive(Platform::Task<Found> search) {
+Platform::Task<ChessEngine::Move> ComputerPlayer::Receive(Platform::Task<Found> search) {
     Found found = co_await search;
     searching = false;
     lastSearchResult = std::move(found.report);

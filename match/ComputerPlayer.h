@@ -1,7 +1,7 @@
 #pragma once
 // The computer: searches the controller's own board on a worker thread. The family members differ
 // only in the line shown while searching and whether the returned move is logged, so they are
-// this class with a different BotVoice.
+// this class with a different ComputerVoice.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,19 +14,19 @@ namespace Assets::Project::Kestrix {
 
 class MatchController;
 
-struct BotVoice {
+struct ComputerVoice {
     std::string calculatingSuffix;  // shown after the Id while the search runs
     bool logReturnedMove = false;   // writes "return <move>" to the log
 };
 
-class BotBase : public IPlayer {
+class ComputerPlayer : public IPlayer {
   public:
-    BotBase(MatchController& host, std::string id, int depth, BotVoice voice);
+    ComputerPlayer(MatchController& host, std::string id, int depth, ComputerVoice voice);
     // A search nobody will use any more is told to stop early (it keeps its shared board alive
     // until it has).
-    ~BotBase() override;
-    BotBase(const BotBase&) = delete;
-    BotBase& operator=(const BotBase&) = delete;
+    ~ComputerPlayer() override;
+    ComputerPlayer(const ComputerPlayer&) = delete;
+    ComputerPlayer& operator=(const ComputerPlayer&) = delete;
 
     // How the move is found on the worker (the rules engine's computer move unless replaced,
     // as tests do to see a failing search).
@@ -68,7 +68,7 @@ class BotBase : public IPlayer {
     MatchController& host;
     std::string id;
     int depth;
-    BotVoice voice;
+    ComputerVoice voice;
     SearchFunction search;
     std::string lastSearchResult;
     int searchesStarted = 0;

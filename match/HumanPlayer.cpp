@@ -1,4 +1,4 @@
-#include "match/HumanBase.h"
+#include "match/HumanPlayer.h"
 
 #include "match/MatchController.h"
 
@@ -16,24 +16,24 @@ std::string TurnLine(const std::string& side, const std::string& id) {
 
 }  // namespace
 
-HumanBase::HumanBase(MatchController& host, std::string id) : host(host), id(std::move(id)) {}
+HumanPlayer::HumanPlayer(MatchController& host, std::string id) : host(host), id(std::move(id)) {}
 
-Platform::Task<ChessEngine::Move> HumanBase::CalculateNextMove() {
+Platform::Task<ChessEngine::Move> HumanPlayer::CalculateNextMove() {
     co_return ChessEngine::Move{};
 }
 
-Platform::Task<void> HumanBase::SelectPiece() {
+Platform::Task<void> HumanPlayer::SelectPiece() {
     Platform::Task<void> wait = WaitForRelease(semaphore);
     if (IMatchTexts* texts = host.Texts())
         texts->ShowInputInfoText(TurnLine(host.SideName(*this), id));
     return wait;
 }
 
-Platform::Task<void> HumanBase::DoMove() {
+Platform::Task<void> HumanPlayer::DoMove() {
     return WaitForRelease(semaphore);
 }
 
-Platform::Task<void> HumanBase::WaitForRelease(Platform::Semaphore& semaphore) {
+Platform::Task<void> HumanPlayer::WaitForRelease(Platform::Semaphore& semaphore) {
     co_await semaphore.WaitAsync();
 }
 
