@@ -24,10 +24,6 @@ using ::Kestrix::Dependency::SceneLoading1;
 
 namespace {
 
-// The one scene where this controller names its players from the stored settings and takes
-// their kinds from the store the board is filed in.
-constexpr const char* kNamedPlayersScene = "PvsPFinalAnim";
-
 // The log line naming the kind of player on turn, as the scene's logs have always read.
 const char* ClassNameOf(const IPlayer* player) {
     if (player == nullptr)
@@ -62,7 +58,7 @@ float BvsBGamecontroll::PauseFor(float a) {
 std::shared_ptr<ChessBoard> BvsBGamecontroll::TakeParameters(MatchChoices& choices) const {
     using Names = SceneLoading::Parameters;
     InjectionContext& boardStore = SceneLoading::Context();
-    const bool named = sceneName == kNamedPlayersScene;
+    const bool named = playersFromStoredNames;
     InjectionContext& playerStore = named ? SceneLoading::Context() : SceneLoading1::Context();
     auto board = boardStore.Resolve<std::shared_ptr<ChessBoard>>(Names::Board);
     if (!board)

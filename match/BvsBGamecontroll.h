@@ -30,6 +30,11 @@ class BvsBGamecontroll : public MatchController {
     // each move shown (10 before the first), at least kShortestPause.
     float delay = 10.0f;
 
+    // Chosen by the scene's builder: whether the players' names are the stored ones and their
+    // kinds come from the store the board is filed in (the scene made for named players), or
+    // they are "White player" and "Black player" with kinds from the players' store.
+    bool playersFromStoredNames = false;
+
     static constexpr float kShortestPause = 5.0f;
     static constexpr const char* kMenuScene = "MainMenu";
 

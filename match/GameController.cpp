@@ -18,10 +18,10 @@ namespace Assets::Project::Kestrix {
 using ChessEngine::Move;
 
 void GameController::Start() {
-    sceneName = Platform::SceneManager::GetActiveScene().Name();
     try {
-        std::shared_ptr<ChessBoard> filed = sceneName == "Game" ? TakeFiledGame() : nullptr;
-        PrepareMatch(filed ? std::move(filed) : StartPosition(sceneName));
+        std::shared_ptr<ChessBoard> filed =
+            Settings.start == PlainStart::FiledGame ? TakeFiledGame() : nullptr;
+        PrepareMatch(filed ? std::move(filed) : StartPosition(Settings.start));
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("GameController: no match: ") + e.what());
         return;
@@ -29,8 +29,8 @@ void GameController::Start() {
     StartGame();
 }
 
-std::shared_ptr<ChessBoard> GameController::StartPosition(const std::string& sceneName) {
-    if (sceneName != "Practices")
+std::shared_ptr<ChessBoard> GameController::StartPosition(PlainStart start) {
+    if (start != PlainStart::StoredPractice)
         return std::make_shared<ChessBoard>(kStartFen);
     const std::string stored = Platform::PlayerPrefs::GetString("Boardno");
     if (const auto malformed = ChessEngine::CheckFenForm(stored)) {
@@ -114,7 +114,7 @@ Platform::Task<void> GameController::MatchLoop() {
                 else
                     move = co_await player->CalculateNextMove();
                 heldMove.reset();
-                if (sceneName == "PvsP") {
+                if (!Settings.pauseAfterComputerMove) {
                     PlayComputerMove(move);
                 } else if (next) {
                     PlayComputerMove(move);

@@ -15,9 +15,6 @@ using ChessEngine::Move;
 
 namespace {
 
-constexpr const char* kWithPersonScene = "PvsPFinalAnim";
-constexpr const char* kComputersScene = "BvsBFinalAnim";
-
 // The log line naming the kind of player on turn, as the scene's logs have always read.
 const char* ClassNameOf(const IPlayer* player) {
     if (player == nullptr)
@@ -28,7 +25,6 @@ const char* ClassNameOf(const IPlayer* player) {
 }  // namespace
 
 void GameController1::Start() {
-    sceneName = Platform::SceneManager::GetActiveScene().Name();
     try {
         PrepareMatch(std::make_shared<ChessBoard>(StartFen));
     } catch (const std::exception& e) {
@@ -49,11 +45,10 @@ bool GameController1::ComputerMayMove() const {
     if (CharactersBusy())
         return false;
     const IMoveReadiness* flags = Readiness();
-    if (sceneName == kWithPersonScene)
-        return flags == nullptr || !flags->GetPause();
-    if (sceneName == kComputersScene)
-        return flags == nullptr || !flags->GetBotmove();
-    return false;
+    if (flags == nullptr)
+        return true;
+    return Settings.computerWaitsOn == ComputerWaitsOn::PersonsMove ? !flags->GetPause()
+                                                                    : !flags->GetBotmove();
 }
 
 Platform::Task<void> GameController1::MatchLoop() {

@@ -1,9 +1,10 @@
 #pragma once
-// The match controller of the animated scenes "PvsPFinalAnim" and "BvsBFinalAnim": every piece
-// is a character that walks and fights, so a computer move is shown only once the characters
-// are ready for it. In "PvsPFinalAnim" the computer waits while `Pause` stands (a person's move
-// still being shown), in "BvsBFinalAnim" while `botmove` stands (the other computer's). A move
-// held back is kept for the unchanged position and played as soon as the flag clears.
+// The match controller of the animated scenes: every piece is a character that walks and fights,
+// so a computer move is shown only once the characters are ready for it. The scene's builder
+// chooses the readiness flag the computer waits on: `Pause` (a person's move still being shown)
+// in the scene made for a person, `botmove` (the other computer's move) in the scene of two
+// computers. A move held back is kept for the unchanged position and played as soon as the flag
+// clears.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,16 @@
 
 namespace Assets::Project::Kestrix {
 
+// The readiness flag a computer's move waits on before it is shown.
+enum class ComputerWaitsOn {
+    PersonsMove,         // `Pause`: a person's move is still being shown
+    OtherComputersMove,  // `botmove`: the other computer's move is still being shown
+};
+
+struct AnimatedMatchSettings {
+    ComputerWaitsOn computerWaitsOn = ComputerWaitsOn::PersonsMove;
+};
+
 class GameController1 : public MatchController {
   public:
     // Set in the scene: board input, spawner, visualizer, text controller and the component of
@@ -24,6 +35,8 @@ class GameController1 : public MatchController {
     Platform::Ref<Platform::Component> Visualizer;
     Platform::Ref<Platform::Component> UiController;
     Platform::Ref<Platform::Component> currentwap;
+
+    AnimatedMatchSettings Settings;
 
     // The position the game begins from when the object starts: the standard one in both scenes
     // (tests begin some games elsewhere).
@@ -70,7 +83,6 @@ class GameController1 : public MatchController {
     void RaiseFlagFor(const IPlayer* player, bool selecting);
     bool CharactersBusy() const;
 
-    std::string sceneName;
     std::optional<ChessEngine::Move> heldMove;
     std::uint64_t heldKey = 0;
     Platform::Semaphore readyAgain{0, 1};

@@ -75,7 +75,8 @@ void BuildBoard() {
 
 }  // namespace
 
-void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& templates) {
+void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& templates,
+                            const Kestrix::AnimatedMatchSettings& settings) {
     BuildCameraAndLight();
     BuildViewpoints();
     BuildBoard();
@@ -86,6 +87,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::GameController1>();
+    controller.Settings = settings;
 
     // Behind White's back rank, so `distance` grows with how far down the board a move goes.
     GameObject& spawnerObject = GameObject::Create("Spawner");
@@ -133,11 +135,12 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
 }
 
 void BuildPvsPFinalAnim() {
-    BuildAnimatedGameScene(AnimatedPieceTemplates());
+    BuildAnimatedGameScene(AnimatedPieceTemplates(), {Kestrix::ComputerWaitsOn::PersonsMove});
 }
 
 void BuildBvsBFinalAnim() {
-    BuildAnimatedGameScene(AnimatedPieceTemplates());
+    BuildAnimatedGameScene(AnimatedPieceTemplates(),
+                           {Kestrix::ComputerWaitsOn::OtherComputersMove});
 }
 
 }  // namespace Content

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "match/GameController1.h"
 #include "platform/core/GameObject.h"
 
 namespace Content {
@@ -19,7 +20,8 @@ inline constexpr int kBvsBFinalAnimBuildIndex = 3;
 // Builds the objects of an animated game scene in the active scene of the current runtime, with
 // the character templates given (13 entries by piece index). The board is the one "BoardNo"
 // names (1..5); any other value keeps the first board.
-void BuildAnimatedGameScene(const std::vector<std::shared_ptr<Platform::GameObject>>& templates);
+void BuildAnimatedGameScene(const std::vector<std::shared_ptr<Platform::GameObject>>& templates,
+                            const ::Assets::Project::Kestrix::AnimatedMatchSettings& settings);
 
 void BuildPvsPFinalAnim();
 void BuildBvsBFinalAnim();

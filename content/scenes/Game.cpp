@@ -2,9 +2,10 @@
 
 namespace Content {
 
-// The computer against itself (or a person), one computer move at most every 2 seconds.
+// The computer against itself (or a person), one computer move at most every 2 seconds; the
+// game the custom-game panel filed, when there is one.
 void BuildGame() {
-    BuildPlainGameScene();
+    BuildPlainGameScene({::Assets::Project::Kestrix::PlainStart::FiledGame, true});
 }
 
 }  // namespace Content

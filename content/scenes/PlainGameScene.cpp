@@ -50,7 +50,7 @@ void BuildCameraAndLight() {
 
 }  // namespace
 
-void BuildPlainGameScene() {
+void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
     BuildCameraAndLight();
     BuildGameBoards();
     AddBackgroundMusic();
@@ -58,6 +58,7 @@ void BuildPlainGameScene() {
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::GameController>();
+    controller.Settings = settings;
 
     GameObject& spawnerObject = GameObject::Create("Spawner");
     auto& spawner = spawnerObject.AddComponent<Kestrix::Spawner>();

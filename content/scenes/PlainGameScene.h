@@ -1,8 +1,10 @@
 #pragma once
-// The plain game scenes "PvsP" (1), "Game" (4) and "Practices" (5): the same content, a match
-// controller that tells them apart by the scene's name. Boards, piece templates, container,
+// The plain game scenes "PvsP" (1), "Game" (4) and "Practices" (5): the same content, with the
+// match settings each scene's builder chooses. Boards, piece templates, container,
 // materials, texts, end panel, undo button, the two cameras with their buttons and the music are
 // laid out here.
+#include "match/GameController.h"
+
 namespace Content {
 
 inline constexpr const char* kPvsPSceneName = "PvsP";
@@ -14,7 +16,7 @@ inline constexpr int kPracticesBuildIndex = 5;
 
 // Builds the objects of a plain game scene in the active scene of the current runtime. The board
 // is the one "BoardNo" names (1..5); any other value keeps the first board.
-void BuildPlainGameScene();
+void BuildPlainGameScene(const ::Assets::Project::Kestrix::PlainMatchSettings& settings);
 
 void BuildPvsP();
 void BuildGame();

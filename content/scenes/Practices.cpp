@@ -4,7 +4,7 @@ namespace Content {
 
 // A practice position from the stored settings ("Boardno").
 void BuildPractices() {
-    BuildPlainGameScene();
+    BuildPlainGameScene({::Assets::Project::Kestrix::PlainStart::StoredPractice, true});
 }
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 
 #include "content/Assets.h"
 #include "content/characters/AnimatedPieceTemplates.h"
+#include "content/scenes/AnimatedGameScene.h"
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
@@ -14,6 +15,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
+#include "platform/runtime/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
@@ -65,6 +68,9 @@ void BuildPvsPAnim() {
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::BvsBGamecontroll>();
+    // Built under the name of the scene made for named players, the players are the stored ones.
+    controller.playersFromStoredNames =
+        Platform::SceneManager::GetActiveScene().Name() == kPvsPFinalAnimSceneName;
 
     // Over the board's centre: a move's `distance` runs from about 3 (the four middle squares) to
     // about 20 (a corner), so the pause after it is 5 to 20 seconds.
