@@ -155,7 +155,7 @@ IBoardInputGate* GameController1::InputGate() const {
     return dynamic_cast<IBoardInputGate*>(EventManager.Get());
 }
 IMoveReadiness* GameController1::Readiness() const {
-    return dynamic_cast<IMoveReadiness*>(currentwap.Get());
+    return dynamic_cast<IMoveReadiness*>(readinessFlags.Get());
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -34,7 +34,7 @@ class GameController1 : public MatchController {
     Platform::Ref<Platform::Component> Spawner;
     Platform::Ref<Platform::Component> Visualizer;
     Platform::Ref<Platform::Component> UiController;
-    Platform::Ref<Platform::Component> currentwap;
+    Platform::Ref<Platform::Component> readinessFlags;
 
     AnimatedMatchSettings Settings;
 

@@ -18,8 +18,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Spawner1.h"
-#include "presentation/animated/currentwap.h"
 #include "presentation/animated/gamemanager1.h"
 
 namespace {
@@ -62,7 +62,7 @@ void BM_StandingCharacters32(benchmark::State& state) {
     camera.GetTransform().LookAt({2.0f, 0.0f, 0.0f});
     // The scene parts every character reads each frame: the moving character and flags, the
     // spawner's marked victim, the relay of the victim and the viewpoints.
-    GameObject::Create("CurrentWrapper").AddComponent<currentwap>();
+    GameObject::Create("CurrentWrapper").AddComponent<MoveReadiness>();
     auto& spawner =
         GameObject::Create("Spawner").AddComponent<Assets::Project::Kestrix::Spawner1>();
     GameObject::Create("gamemanager").AddComponent<gamemanager1>().spawner = spawner;

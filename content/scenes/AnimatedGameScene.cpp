@@ -20,9 +20,9 @@
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
+#include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Spawner1.h"
 #include "presentation/animated/Visualizer1.h"
-#include "presentation/animated/currentwap.h"
 #include "presentation/animated/gamemanager1.h"
 
 namespace Content {
@@ -83,7 +83,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     GameObject& pieces = GameObject::Create("Pieces");
 
     GameObject& current = GameObject::Create("CurrentWrapper");
-    auto& flags = current.AddComponent<currentwap>();
+    auto& flags = current.AddComponent<MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::GameController1>();
@@ -123,7 +123,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     controller.Spawner = spawner;
     controller.Visualizer = visualizer;
     controller.UiController = ui;
-    controller.currentwap = flags;
+    controller.readinessFlags = flags;
 
     AddCameraControls(canvas);
     AddBoardMarkers(controller);

@@ -20,9 +20,9 @@
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
+#include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Spawner2.h"
 #include "presentation/animated/Visualizer1.h"
-#include "presentation/animated/currentwap.h"
 
 namespace Content {
 
@@ -64,7 +64,7 @@ void BuildPvsPAnim() {
     GameObject& pieces = GameObject::Create("Pieces");
 
     GameObject& current = GameObject::Create("CurrentWrapper");
-    current.AddComponent<currentwap>();
+    current.AddComponent<MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::BvsBGamecontroll>();

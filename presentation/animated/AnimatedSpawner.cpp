@@ -5,8 +5,8 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Movein2Location.h"
-#include "presentation/animated/currentwap.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -37,10 +37,10 @@ glm::vec3 AnimatedSpawner::ToWorldPoint(int cellNumber) {
             static_cast<float>(4 * (cellNumber % 8) - 14)};
 }
 
-currentwap* AnimatedSpawner::Current() const {
+MoveReadiness* AnimatedSpawner::Current() const {
     if (!current) {
         if (Platform::GameObject* object = Platform::GameObject::Find("CurrentWrapper"))
-            current = object->GetComponent<currentwap>();
+            current = object->GetComponent<MoveReadiness>();
     }
     return current.Get();
 }
@@ -62,7 +62,7 @@ Pieces::PieceWrapper& AnimatedSpawner::SpawnPiece(const EnginePiece& piece) {
     if (wrapper == nullptr)
         wrapper = &copy.AddComponent<Pieces::PieceWrapper>();
     wrapper->Square = piece.Square();
-    if (currentwap* c = Current())
+    if (MoveReadiness* c = Current())
         c->pieceWrapper = wrapper;
     return *wrapper;
 }
@@ -135,7 +135,7 @@ void AnimatedSpawner::MovePieceObject(const EnginePiece& piece, int sq64) {
 
 void AnimatedSpawner::WalkTo(Pieces::PieceWrapper& wrapper, int sq64, const float* speed) {
     const glm::vec3 p = ToWorldPoint(sq64);
-    if (currentwap* c = Current())
+    if (MoveReadiness* c = Current())
         c->pieceWrapper = wrapper;
     wrapper.Square = Board::Sq120(sq64);
     const glm::vec3 target{p.x, wrapper.GetTransform().Position().y, p.z};
@@ -190,7 +190,7 @@ void AnimatedSpawner::DestroyPieceInPassant(const EnginePiece& deletepiece,
     try {
         const glm::vec3 first = findlocationdeletepiece(deletepiece);
         Pieces::PieceWrapper& mover = Require(movepiece.Square());
-        if (currentwap* c = Current())
+        if (MoveReadiness* c = Current())
             c->pieceWrapper = mover;
         const glm::vec3 second = findsecondlocation(mover, sq64);
         distance = glm::length(GetTransform().Position() - second);

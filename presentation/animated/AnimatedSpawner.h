@@ -16,7 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "presentation/PieceWrappers.h"
 
-class currentwap;
+class MoveReadiness;
 
 namespace Assets::Project::Kestrix {
 
@@ -70,7 +70,7 @@ class AnimatedSpawner : public Platform::Component,
   protected:
     // The position the spawner reads (before the move is applied); none without a controller.
     virtual const ChessEngine::Board* PositionBoard() const = 0;
-    currentwap* Current() const;
+    MoveReadiness* Current() const;
     Pieces::PieceWrapper& Require(int sq120) const;
     // Inside a handler: logs the position and passes the failure on unchanged.
     [[noreturn]] void LogPositionAndRethrow() const;
@@ -78,7 +78,7 @@ class AnimatedSpawner : public Platform::Component,
     void WalkTo(Pieces::PieceWrapper& wrapper, int sq64, const float* speed);
 
   private:
-    mutable Platform::Ref<currentwap> current;
+    mutable Platform::Ref<MoveReadiness> current;
 };
 
 }  // namespace Assets::Project::Kestrix

@@ -8,8 +8,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "presentation/animated/AnimatedSpawner.h"
+#include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Movein2Location.h"
-#include "presentation/animated/currentwap.h"
 #include "presentation/animated/gamemanager1.h"
 
 namespace {
@@ -49,7 +49,7 @@ void MoveINPawn::ReadName() {
 }
 
 void MoveINPawn::FindSceneParts() {
-    current = ComponentOn<currentwap>("CurrentWrapper");
+    current = ComponentOn<MoveReadiness>("CurrentWrapper");
     manager = ComponentOn<gamemanager1>("gamemanager");
     spawner = ComponentOn<Assets::Project::Kestrix::AnimatedSpawner>("Spawner");
     viewpoint = Platform::GameObject::Find(IsWhite() ? "whileviewpoint" : "blackviepoint");
@@ -219,7 +219,7 @@ bool MoveINPawn::Busy() const {
 void MoveINPawn::ReadSceneState() {
     if (!current || !spawner)
         FindSceneParts();
-    if (const currentwap* c = current.Get(); c != nullptr && c->pieceWrapper)
+    if (const MoveReadiness* c = current.Get(); c != nullptr && c->pieceWrapper)
         selectedWrapper = c->pieceWrapper;
     if (const gamemanager1* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
         deletewrapper = relay->deletewrapper;
@@ -268,7 +268,7 @@ void MoveINPawn::Update() {
 }
 
 void MoveINPawn::faceto() {
-    if (currentwap* c = current.Get())
+    if (MoveReadiness* c = current.Get())
         c->ArrivalSeen();
     if (Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get(); pieces && thiswrapper)
         pieces->CharacterArrived(*thiswrapper);
@@ -278,7 +278,7 @@ void MoveINPawn::faceto() {
 Platform::Routine MoveINPawn::delaytochange1() {
     end = true;
     co_await Platform::WaitForSeconds{kArrivalToBotmoveSeconds};
-    currentwap* c = current.Get();
+    MoveReadiness* c = current.Get();
     const Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
     const Platform::Animator* animator = aim.Get();
     const bool still =
@@ -293,7 +293,7 @@ Platform::Routine MoveINPawn::delaytochange1() {
 Platform::Routine MoveINPawn::wait(int castling) {
     co_await Platform::WaitForSeconds{kCastlingSeconds};
     Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
-    currentwap* c = current.Get();
+    MoveReadiness* c = current.Get();
     const Platform::NavMeshAgent* navigation = agent.Get();
     const bool standing = navigation == nullptr || !navigation->Enabled();
     if (pieces != nullptr && c != nullptr && standing && c->botmove && pieces->CastlingUnderWay() &&

@@ -16,7 +16,7 @@
 #include "platform/routines/Routine.h"
 #include "presentation/PieceWrappers.h"
 
-class currentwap;
+class MoveReadiness;
 class gamemanager1;
 namespace Assets::Project::Kestrix {
 class AnimatedSpawner;
@@ -91,7 +91,7 @@ class MoveINPawn : public Platform::Component {
     Platform::Routine wait(int castling);
     Platform::Routine KillRoutine(Platform::Ref<MoveINPawn> victim);
 
-    Platform::Ref<currentwap> current;
+    Platform::Ref<MoveReadiness> current;
     Platform::Ref<gamemanager1> manager;
     Platform::Ref<Assets::Project::Kestrix::AnimatedSpawner> spawner;
     Platform::Ref<Platform::GameObject> viewpoint;

@@ -3,7 +3,7 @@
 #include "match/GameController1.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/animated/currentwap.h"
+#include "presentation/animated/MoveReadiness.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -107,7 +107,7 @@ void Spawner1::DoMove(const Move& move) {
         DestroyPieceBackup(*pieceOn(from));
         if (animated && pieceOn(to) != nullptr)
             DestroyPieceBackup(*pieceOn(to));
-        if (currentwap* c = Current()) {
+        if (MoveReadiness* c = Current()) {
             if (c->Pause)
                 c->SetPause(false);
             // No walk will end: the computer's next move goes once the new piece has been seen.
@@ -121,7 +121,7 @@ void Spawner1::DoMove(const Move& move) {
 
 Platform::Routine Spawner1::ClearBotmoveAfterPromotion() {
     co_await Platform::WaitForSeconds{kPromotionToBotmoveSeconds};
-    if (currentwap* c = Current(); c != nullptr && !castleon)
+    if (MoveReadiness* c = Current(); c != nullptr && !castleon)
         c->botmove = false;
 }
 

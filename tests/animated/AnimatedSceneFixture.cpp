@@ -140,8 +140,8 @@ Kestrix::Spawner1& AnimatedScene::CharacterSpawner() const {
     return *Platform::GameObject::Find("Spawner")->GetComponent<Kestrix::Spawner1>();
 }
 
-currentwap& AnimatedScene::Flags() const {
-    return *Platform::GameObject::Find("CurrentWrapper")->GetComponent<currentwap>();
+MoveReadiness& AnimatedScene::Flags() const {
+    return *Platform::GameObject::Find("CurrentWrapper")->GetComponent<MoveReadiness>();
 }
 
 Wrapper* AnimatedScene::CharacterOn(const std::string& square) const {

@@ -13,8 +13,8 @@
 #include "content/scenes/AnimatedGameScene.h"
 #include "match/GameController1.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Spawner1.h"
-#include "presentation/animated/currentwap.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 class MoveINPawn;
@@ -55,7 +55,7 @@ class AnimatedScene : public ::testing::Test {
 
     Kestrix::GameController1& Controller() const;
     Kestrix::Spawner1& CharacterSpawner() const;
-    currentwap& Flags() const;
+    MoveReadiness& Flags() const;
     Wrapper* CharacterOn(const std::string& square) const;
     static MoveINPawn& Mover(const Wrapper& wrapper);
     double Now() const;

@@ -22,8 +22,8 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/PieceWrappers.h"
 #include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Spawner1.h"
-#include "presentation/animated/currentwap.h"
 #include "presentation/animated/gamemanager1.h"
 
 namespace {
@@ -52,7 +52,7 @@ class Captures : public testing::TestWithParam<CaptureCase> {
   protected:
     void SetUp() override {
         Platform::Random::InitState(3);
-        GameObject::Create("CurrentWrapper").AddComponent<currentwap>();
+        GameObject::Create("CurrentWrapper").AddComponent<MoveReadiness>();
         GameObject& spawnerObject = GameObject::Create("Spawner");
         spawner = &spawnerObject.AddComponent<Assets::Project::Kestrix::Spawner1>();
         // The relay the bishop's projectile takes its victim from.
@@ -97,7 +97,7 @@ TEST_P(Captures, TheAttackerStopsAtItsVictimStrikesKillsItAndStandsOnTheSquare) 
     // What the spawner does for the move: the victim marked, the mover named, the walk started.
     const glm::vec3 square = Content::SquareCentre(c.to);
     spawner->wrapper1 = victim;
-    GameObject::Find("CurrentWrapper")->GetComponent<currentwap>()->pieceWrapper = attacker;
+    GameObject::Find("CurrentWrapper")->GetComponent<MoveReadiness>()->pieceWrapper = attacker;
     attacker.Square = victim.Square;
     auto& fight = *attacker.GetComponent<MoveINPawn>();
     auto& animator = *attacker.GetComponent<Platform::Animator>();

@@ -11,16 +11,16 @@ namespace Assets::Project::Kestrix {
 class AnimatedSpawner;
 }
 
-class currentwap : public Platform::Component, public Assets::Project::Kestrix::IMoveReadiness {
+class MoveReadiness : public Platform::Component, public Assets::Project::Kestrix::IMoveReadiness {
   public:
     Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> pieceWrapper;
     bool Pause = false;
     bool botmove = false;
 
     // Clears `botmove` now and once more 2 seconds later.
-    void settoffbotmove();
+    void ClearBotmoveNowAndLater();
     // Sets `botmove` 2 seconds from now.
-    void setonbotmove();
+    void SetBotmoveInTwoSeconds();
 
     // A character has arrived: `Pause` clears once no other character is still walking, fighting
     // or dying (at once when none is), so the answer to a castling or a capture waits for all

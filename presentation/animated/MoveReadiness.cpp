@@ -1,20 +1,20 @@
-#include "presentation/animated/currentwap.h"
+#include "presentation/animated/MoveReadiness.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "presentation/animated/AnimatedSpawner.h"
 
-void currentwap::Start() {
+void MoveReadiness::Start() {
     if (Platform::GameObject* object = Platform::GameObject::Find("Spawner"))
         spawner = object->GetComponent<Assets::Project::Kestrix::AnimatedSpawner>();
 }
 
-bool currentwap::NoCharacterBusy() {
+bool MoveReadiness::NoCharacterBusy() {
     const Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
     return pieces == nullptr || !pieces->AnyCharacterBusy();
 }
 
-void currentwap::ArrivalSeen() {
+void MoveReadiness::ArrivalSeen() {
     if (!Pause)
         return;
     if (NoCharacterBusy())
@@ -23,26 +23,26 @@ void currentwap::ArrivalSeen() {
         pauseClearPending = true;
 }
 
-void currentwap::settoffbotmove() {
+void MoveReadiness::ClearBotmoveNowAndLater() {
     botmove = false;
     StartRoutine(ClearBotmoveLater());
 }
 
-void currentwap::setonbotmove() {
+void MoveReadiness::SetBotmoveInTwoSeconds() {
     StartRoutine(SetBotmoveLater());
 }
 
-Platform::Routine currentwap::ClearBotmoveLater() {
+Platform::Routine MoveReadiness::ClearBotmoveLater() {
     co_await Platform::WaitForSeconds{2.0f};
     botmove = false;
 }
 
-Platform::Routine currentwap::SetBotmoveLater() {
+Platform::Routine MoveReadiness::SetBotmoveLater() {
     co_await Platform::WaitForSeconds{2.0f};
     botmove = true;
 }
 
-void currentwap::Update() {
+void MoveReadiness::Update() {
     if (pauseClearPending && NoCharacterBusy()) {
         pauseClearPending = false;
         Pause = false;
