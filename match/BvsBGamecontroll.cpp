@@ -107,7 +107,7 @@ void BvsBGamecontroll::Start() {
     SceneLoading1::Context().Clear();
     OnMovePlayed([this](const Move&) {
         ++movesPlayed;
-        if (const auto* spawner = dynamic_cast<const IMoveDistance*>(Spawner.Get()))
+        if (const auto* spawner = dynamic_cast<const IMoveDistance*>(pieceSpawner.Get()))
             delay = spawner->LastMoveDistance();
     });
     try {
@@ -129,7 +129,7 @@ Platform::Routine BvsBGamecontroll::WatchCharacters() {
 }
 
 bool BvsBGamecontroll::CharactersBusy() const {
-    const auto* motion = dynamic_cast<const IPieceMotion*>(Spawner.Get());
+    const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
     return motion != nullptr && motion->AnyCharacterBusy();
 }
 
@@ -217,19 +217,6 @@ void BvsBGamecontroll::BotMove(const Move& move) {
     // The next computer move waits for a pause of its own, as long as this move went far.
     oknext = false;
     StartPause();
-}
-
-IMatchTexts* BvsBGamecontroll::Texts() const {
-    return dynamic_cast<IMatchTexts*>(UiController.Get());
-}
-IPieceObjects* BvsBGamecontroll::PieceObjects() const {
-    return dynamic_cast<IPieceObjects*>(Spawner.Get());
-}
-IPieceHighlight* BvsBGamecontroll::Highlight() const {
-    return dynamic_cast<IPieceHighlight*>(Visualizer.Get());
-}
-IBoardInputGate* BvsBGamecontroll::InputGate() const {
-    return dynamic_cast<IBoardInputGate*>(EventManager.Get());
 }
 
 }  // namespace Assets::Project::Kestrix

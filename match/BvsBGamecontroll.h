@@ -17,12 +17,6 @@ namespace Assets::Project::Kestrix {
 
 class BvsBGamecontroll : public MatchController {
   public:
-    // Set in the scene: board input, spawner, highlight and texts.
-    Platform::Ref<Platform::Component> EventManager;
-    Platform::Ref<Platform::Component> Spawner;
-    Platform::Ref<Platform::Component> Visualizer;
-    Platform::Ref<Platform::Component> UiController;
-
     // Whether a computer move may be played now: set when a waiting routine ends, cleared when
     // a computer move is played.
     bool oknext = false;
@@ -39,7 +33,7 @@ class BvsBGamecontroll : public MatchController {
     static constexpr const char* kMenuScene = "MainMenu";
 
     void Start() override;
-    void StartGame();
+    void StartGame() override;
     // A computer's move: the search report, then the selection and the move.
     void BotMove(const ChessEngine::Move& move);
     // Waits `a` seconds of game time (raised to kShortestPause, then rounded up by
@@ -54,11 +48,6 @@ class BvsBGamecontroll : public MatchController {
     // Whether a person's touch may be played now: their turn line shows, which happens once
     // every character stands after the move before.
     bool TakesPersonInput() const override;
-
-    IMatchTexts* Texts() const override;
-    IPieceObjects* PieceObjects() const override;
-    IPieceHighlight* Highlight() const override;
-    IBoardInputGate* InputGate() const override;
 
   private:
     // The filed position and players; std::exception (named in its message) when the scene was

@@ -141,30 +141,6 @@ Platform::Task<void> GameController::MatchLoop() {
     }
 }
 
-void GameController::BeginTakeBack() {
-    if (IsOver())
-        return;  // the loop has ended; nobody waits
-    if (const EnginePiece* selected = SelectedPiece())
-        DoMove(selected->Square());  // a deselection, which lets the waiting person go
-    else
-        ReleaseHumanSemaphore();
-}
-
-void GameController::EndTakeBack() {
-    TakenBack();
-    // The last search report was about a move that is gone.
-    if (IMatchTexts* texts = Texts())
-        texts->SetSearchInfo("");
-    if (!IsOver())
-        return;
-    ReopenGame();
-    if (auto* panel = dynamic_cast<IEndPanel*>(UiController.Get()))
-        panel->CloseEndPanel();
-    if (auto* input = dynamic_cast<IBoardInputReopen*>(EventManager.Get()))
-        input->UnblockEvents();
-    StartGame();
-}
-
 Platform::Routine GameController::delaytochange(int v) {
     co_await Platform::WaitForSeconds{static_cast<float>(v)};
     next = true;
@@ -175,19 +151,6 @@ Platform::Routine GameController::delaytochange(int v) {
 void GameController::SetBackButtonVisible(bool visible) {
     if (Platform::GameObject* button = backButton.Get())
         button->SetActive(visible);
-}
-
-IMatchTexts* GameController::Texts() const {
-    return dynamic_cast<IMatchTexts*>(UiController.Get());
-}
-IPieceObjects* GameController::PieceObjects() const {
-    return dynamic_cast<IPieceObjects*>(Spawner.Get());
-}
-IPieceHighlight* GameController::Highlight() const {
-    return dynamic_cast<IPieceHighlight*>(Visualizer.Get());
-}
-IBoardInputGate* GameController::InputGate() const {
-    return dynamic_cast<IBoardInputGate*>(EventManager.Get());
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -28,12 +28,7 @@ struct PlainMatchSettings {
 
 class GameController : public MatchController {
   public:
-    // Set in the scene: the board input, the spawner, the visualizer, the text controller (each a
-    // component implementing its interface of MatchViews.h) and the undo button.
-    Platform::Ref<Platform::Component> EventManager;
-    Platform::Ref<Platform::Component> Spawner;
-    Platform::Ref<Platform::Component> Visualizer;
-    Platform::Ref<Platform::Component> UiController;
+    // Set in the scene: the undo button.
     Platform::Ref<Platform::GameObject> backButton;
 
     PlainMatchSettings Settings;
@@ -41,24 +36,12 @@ class GameController : public MatchController {
     bool next = true;  // whether a computer move may be played now
 
     void Start() override;
-    void StartGame();
+    void StartGame() override;
 
     // From the start of a computer's turn until its move is played (the search, and with
-    // pauses the pause after it): the board is the search's, nothing else may change it.
-    bool ComputerMoveInProgress() const { return computerTurn; }
-    // A take-back is about to change the board: the selection goes (its highlight first, while
-    // the piece still stands where it was) and a person waiting to move is let go, so the loop
-    // asks whoever is on turn afterwards.
-    void BeginTakeBack();
-    // The take-back is done: a finished game is opened again (end panel closed, board input
-    // unblocked, the match loop started from the restored position).
-    void EndTakeBack();
+    // pauses the pause after it).
+    bool ComputerMoveInProgress() const override { return computerTurn; }
     Platform::Routine delaytochange(int v);
-
-    IMatchTexts* Texts() const override;
-    IPieceObjects* PieceObjects() const override;
-    IPieceHighlight* Highlight() const override;
-    IBoardInputGate* InputGate() const override;
 
     // The start position for a start other than a filed game: the standard one, or the stored
     // practice position made playable (castling rights no king and rook back are dropped); a

@@ -106,7 +106,7 @@ Platform::Routine GameController1::WatchReadiness() {
 }
 
 bool GameController1::CharactersBusy() const {
-    const auto* motion = dynamic_cast<const IPieceMotion*>(Spawner.Get());
+    const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
     return motion != nullptr && motion->AnyCharacterBusy();
 }
 
@@ -136,24 +136,17 @@ void GameController1::BeforeMoving() {
     RaiseFlagFor(OnTurn(), false);
 }
 
+void GameController1::AfterTakeBack() {
+    if (IMoveReadiness* flags = Readiness())
+        flags->SetPause(false);
+}
+
 void GameController1::BotMove(const Move& move) {
     // Plays the move as found (an under-promotion stays one) through the selection and move
     // steps every controller shares.
     PlayComputerMove(move);
 }
 
-IMatchTexts* GameController1::Texts() const {
-    return dynamic_cast<IMatchTexts*>(UiController.Get());
-}
-IPieceObjects* GameController1::PieceObjects() const {
-    return dynamic_cast<IPieceObjects*>(Spawner.Get());
-}
-IPieceHighlight* GameController1::Highlight() const {
-    return dynamic_cast<IPieceHighlight*>(Visualizer.Get());
-}
-IBoardInputGate* GameController1::InputGate() const {
-    return dynamic_cast<IBoardInputGate*>(EventManager.Get());
-}
 IMoveReadiness* GameController1::Readiness() const {
     return dynamic_cast<IMoveReadiness*>(readinessFlags.Get());
 }

@@ -28,12 +28,7 @@ struct AnimatedMatchSettings {
 
 class GameController1 : public MatchController {
   public:
-    // Set in the scene: board input, spawner, visualizer, text controller and the component of
-    // "CurrentWrapper" that carries the readiness flags.
-    Platform::Ref<Platform::Component> EventManager;
-    Platform::Ref<Platform::Component> Spawner;
-    Platform::Ref<Platform::Component> Visualizer;
-    Platform::Ref<Platform::Component> UiController;
+    // Set in the scene: the component of "CurrentWrapper" that carries the readiness flags.
     Platform::Ref<Platform::Component> readinessFlags;
 
     AnimatedMatchSettings Settings;
@@ -43,15 +38,11 @@ class GameController1 : public MatchController {
     std::string StartFen = kStartFen;
 
     void Start() override;
-    void StartGame();
+    void StartGame() override;
     // A computer's move: the search report, then the selection and the move (which raise the
     // computer's readiness flag).
     void BotMove(const ChessEngine::Move& move);
 
-    IMatchTexts* Texts() const override;
-    IPieceObjects* PieceObjects() const override;
-    IPieceHighlight* Highlight() const override;
-    IBoardInputGate* InputGate() const override;
     IMoveReadiness* Readiness() const;
 
     // Whether the computer on turn may show its move now in this scene.
@@ -60,22 +51,14 @@ class GameController1 : public MatchController {
     // every character stands after the move before.
     bool TakesPersonInput() const override;
 
-    // From the start of a computer's turn until its move is played (the search, and the wait for
-    // the characters): the board is the search's, nothing else may change it.
-    bool ComputerMoveInProgress() const;
-    // A take-back is about to change the board: the selection goes and a person waiting to move
-    // is let go, so the loop asks whoever is on turn afterwards.
-    void BeginTakeBack();
-    // The take-back is done: the move list and markers follow, no character is showing a move any
-    // more, and a finished game is opened again (end panel closed, board input unblocked, the
-    // match loop started from the restored position).
-    void EndTakeBack();
-
   protected:
     // The readiness flags before the shared steps: a person's selection raises `Pause`, a
     // computer's selection and move raise `botmove`.
     void BeforeSelecting() override;
     void BeforeMoving() override;
+    // A person's selection raised `Pause`; after a take-back, with every character standing,
+    // nothing is being shown.
+    void AfterTakeBack() override;
 
   private:
     Platform::Task<void> MatchLoop();

@@ -9,6 +9,7 @@
 #include "match/SavedGame.h"
 #include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
+#include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -250,6 +251,52 @@ void MatchController::TakenBack() {
     const auto listeners = takeBackListeners;
     for (const auto& listener : listeners)
         listener();
+}
+
+IMatchTexts* MatchController::Texts() const {
+    return dynamic_cast<IMatchTexts*>(textController.Get());
+}
+IPieceObjects* MatchController::PieceObjects() const {
+    return dynamic_cast<IPieceObjects*>(pieceSpawner.Get());
+}
+IPieceHighlight* MatchController::Highlight() const {
+    return dynamic_cast<IPieceHighlight*>(pieceHighlighter.Get());
+}
+IBoardInputGate* MatchController::InputGate() const {
+    return dynamic_cast<IBoardInputGate*>(boardInput.Get());
+}
+
+bool MatchController::ComputerMoveInProgress() const {
+    for (const auto& player : players)
+        if (const auto* bot = dynamic_cast<const ComputerPlayer*>(player.get());
+            bot != nullptr && bot->RunningSearch())
+            return true;
+    return !over && onTurn != nullptr && !onTurn->IsHuman();
+}
+
+void MatchController::BeginTakeBack() {
+    if (over)
+        return;  // the loop has ended; nobody waits
+    if (selectedPiece != nullptr)
+        DoMove(selectedPiece->Square());  // a deselection, which lets the waiting person go
+    else
+        ReleaseHumanSemaphore();
+}
+
+void MatchController::EndTakeBack() {
+    TakenBack();
+    // The last search report was about a move that is gone.
+    if (IMatchTexts* texts = Texts())
+        texts->SetSearchInfo("");
+    AfterTakeBack();
+    if (!over)
+        return;
+    ReopenGame();
+    if (auto* panel = dynamic_cast<IEndPanel*>(textController.Get()))
+        panel->CloseEndPanel();
+    if (auto* input = dynamic_cast<IBoardInputReopen*>(boardInput.Get()))
+        input->UnblockEvents();
+    StartGame();
 }
 
 void MatchController::ReopenGame() {

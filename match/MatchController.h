@@ -82,11 +82,34 @@ class MatchController : public Platform::Component {
     // Plays the waiting promotion with the chosen kind (Queen, Rook, Bishop or Knight).
     void ChoosePromotion(ChessEngine::Pieces::PieceKind kind);
 
-    // ---- the scene's parts, none when missing ----
-    virtual IMatchTexts* Texts() const = 0;
-    virtual IPieceObjects* PieceObjects() const = 0;
-    virtual IPieceHighlight* Highlight() const = 0;
-    virtual IBoardInputGate* InputGate() const = 0;
+    // ---- the scene's parts, set in the scene; each a component implementing its interface of
+    // MatchViews.h (and TakeBackViews.h where a scene takes moves back) ----
+    Platform::Ref<Platform::Component> boardInput;
+    Platform::Ref<Platform::Component> pieceSpawner;
+    Platform::Ref<Platform::Component> pieceHighlighter;
+    Platform::Ref<Platform::Component> textController;
+
+    // The parts through their interfaces, none when missing.
+    IMatchTexts* Texts() const;
+    IPieceObjects* PieceObjects() const;
+    IPieceHighlight* Highlight() const;
+    IBoardInputGate* InputGate() const;
+
+    // ---- taking moves back (the undo component asks for it) ----
+    // The match loop starts (again): from the start, or after a finished game was taken back.
+    virtual void StartGame() = 0;
+    // From the start of a computer's turn until its move is played: the board is the search's,
+    // nothing else may change it. By default while a search runs or a computer is on turn in a
+    // game that goes on.
+    virtual bool ComputerMoveInProgress() const;
+    // A take-back is about to change the board: the selection goes (its highlight first, while
+    // the piece still stands where it was) and a person waiting to move is let go, so the loop
+    // asks whoever is on turn afterwards.
+    void BeginTakeBack();
+    // The take-back is done: the search report of a move that is gone is cleared, and a finished
+    // game is opened again (end panel closed, board input unblocked, the match loop started from
+    // the restored position).
+    void EndTakeBack();
 
     // ---- observation (recorders, tests) ----
     bool IsOver() const { return over; }
@@ -121,6 +144,8 @@ class MatchController : public Platform::Component {
     // default.
     virtual void BeforeSelecting() {}
     virtual void BeforeMoving() {}
+    // What a scene does once moves were taken back, before a finished game is opened again.
+    virtual void AfterTakeBack() {}
 
     // Sets the player on turn from the board; ends the game (true) when it is over.
     bool BeginTurn();

@@ -119,10 +119,10 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     manager.spawner = spawner;
     manager.backbutton = back;
 
-    controller.EventManager = events;
-    controller.Spawner = spawner;
-    controller.Visualizer = visualizer;
-    controller.UiController = ui;
+    controller.boardInput = events;
+    controller.pieceSpawner = spawner;
+    controller.pieceHighlighter = visualizer;
+    controller.textController = ui;
     controller.readinessFlags = flags;
 
     AddCameraControls(canvas);

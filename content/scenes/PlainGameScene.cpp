@@ -81,10 +81,10 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
     auto& ui = canvas.AddComponent<Kestrix::GameUiController>();
     ui.WinText = BuildGameTexts(canvas, ui, "WinText");
 
-    controller.EventManager = events;
-    controller.Spawner = spawner;
-    controller.Visualizer = visualizer;
-    controller.UiController = ui;
+    controller.boardInput = events;
+    controller.pieceSpawner = spawner;
+    controller.pieceHighlighter = visualizer;
+    controller.textController = ui;
     GameObject& back = BuildUndoButton(canvas);
     controller.backButton = back;
     BuildPlainGameUndo(controller, spawner, canvas, back);

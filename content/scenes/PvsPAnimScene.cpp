@@ -96,10 +96,10 @@ void BuildPvsPAnim() {
     auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();
     ui.Wintext = BuildGameTexts(canvas, ui, "Wintext");
 
-    controller.EventManager = events;
-    controller.Spawner = spawner;
-    controller.Visualizer = visualizer;
-    controller.UiController = ui;
+    controller.boardInput = events;
+    controller.pieceSpawner = spawner;
+    controller.pieceHighlighter = visualizer;
+    controller.textController = ui;
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
