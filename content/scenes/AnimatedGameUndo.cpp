@@ -2,7 +2,7 @@
 
 #include "content/scenes/UndoOffer.h"
 #include "match/GameController1.h"
-#include "match/Undo1.h"
+#include "match/TakeBackButton.h"
 #include "menus/admanager1.h"
 #include "platform/ui/Controls.h"
 #include "presentation/animated/Spawner1.h"
@@ -17,13 +17,14 @@ void BuildAnimatedGameUndo(Kestrix::GameController1& controller, Kestrix::Spawne
     UseHouseAdvertsUnlessSet();
 
     GameObject& undoObject = GameObject::Create("undo1");
-    auto& taker = undoObject.AddComponent<Kestrix::undo1>();
-    taker.gc = controller;
-    taker.Spawner = spawner;
-    taker.Back = backButton;
+    auto& taker = undoObject.AddComponent<Kestrix::TakeBackButton>();
+    taker.Settings.characters = true;
+    taker.controller = controller;
+    taker.pieceSpawner = spawner;
+    taker.undoButton = backButton;
     // Every character of this scene lives in the one container.
-    taker.Piecess = characters;
-    taker.Pie = characters;
+    taker.characterContainer = characters;
+    taker.otherCharacterContainer = characters;
 
     GameObject& adObject = GameObject::Create("admanager1");
     auto& ads = adObject.AddComponent<admanager1>();
@@ -32,18 +33,18 @@ void BuildAnimatedGameUndo(Kestrix::GameController1& controller, Kestrix::Spawne
     ads.isTestAd = false;
     ads.undo1 = taker;
 
-    taker.adManager1 = ads;
+    taker.advertManager = ads;
     const Platform::Ref<admanager1> adsRef(ads);
-    taker.clockaddss = BuildOfferPanel(canvas, "clockaddss", [adsRef] {
+    taker.offerPanel = BuildOfferPanel(canvas, "clockaddss", [adsRef] {
         if (admanager1* manager = adsRef.Get())
             manager->displayInterstitialAD();
     });
 
     if (auto* button = backButton.GetComponent<Platform::Button>()) {
-        const Platform::Ref<Kestrix::undo1> ref(taker);
+        const Platform::Ref<Kestrix::TakeBackButton> ref(taker);
         button->onClick.AddListener([ref] {
-            if (Kestrix::undo1* shown = ref.Get())
-                shown->back();
+            if (Kestrix::TakeBackButton* shown = ref.Get())
+                shown->Press();
         });
     }
 }

@@ -8,7 +8,7 @@
 #include "content/meshes/Lathe.h"
 #include "content/meshes/MeshBuilder.h"
 #include "match/MatchController.h"
-#include "match/Undo.h"
+#include "match/TakeBackButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Controls.h"
 #include "presentation/BoardMarkers.h"
@@ -113,7 +113,7 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
     auto& record = recordObject.AddComponent<Kestrix::GameRecord>();
     record.controller = controller;
     if (GameObject* undoObject = GameObject::Find("undo"))
-        record.takeBacks = undoObject->GetComponent<Kestrix::undo>();
+        record.takeBacks = undoObject->GetComponent<Kestrix::TakeBackButton>();
     record.moveListText = listText;
     record.savedText = savedText;
     Platform::Ref<Kestrix::GameRecord> recordRef = record;

@@ -2,7 +2,7 @@
 
 #include "content/scenes/UndoOffer.h"
 #include "match/GameController.h"
-#include "match/Undo.h"
+#include "match/TakeBackButton.h"
 #include "menus/AdManager.h"
 #include "platform/ui/Controls.h"
 #include "presentation/Spawner.h"
@@ -42,9 +42,9 @@ void BuildPlainGameUndo(Kestrix::GameController& controller, Kestrix::Spawner& s
     UseHouseAdvertsUnlessSet();
 
     GameObject& undoObject = GameObject::Create("undo");
-    auto& taker = undoObject.AddComponent<Kestrix::undo>();
-    taker.gc = controller;
-    taker.Spawner = spawner;
+    auto& taker = undoObject.AddComponent<Kestrix::TakeBackButton>();
+    taker.controller = controller;
+    taker.pieceSpawner = spawner;
 
     GameObject& adObject = GameObject::Create("AdManager");
     auto& ads = adObject.AddComponent<AdManager>();
@@ -53,9 +53,9 @@ void BuildPlainGameUndo(Kestrix::GameController& controller, Kestrix::Spawner& s
     ads.isTestAd = false;
     ads.undo = taker;
 
-    taker.adManager = ads;
+    taker.advertManager = ads;
     const Platform::Ref<AdManager> adsRef(ads);
-    taker.clickadd = BuildOfferPanel(canvas, "clickadd", [adsRef] {
+    taker.offerPanel = BuildOfferPanel(canvas, "clickadd", [adsRef] {
         if (AdManager* manager = adsRef.Get())
             manager->displayInterstitialAD();
     });
@@ -64,10 +64,10 @@ void BuildPlainGameUndo(Kestrix::GameController& controller, Kestrix::Spawner& s
         auto& guard = undoObject.AddComponent<UndoOnlyForAPerson>();
         guard.controller = controller;
         guard.button = *button;
-        const Platform::Ref<Kestrix::undo> ref(taker);
+        const Platform::Ref<Kestrix::TakeBackButton> ref(taker);
         button->onClick.AddListener([ref] {
-            if (Kestrix::undo* shown = ref.Get())
-                shown->back();
+            if (Kestrix::TakeBackButton* shown = ref.Get())
+                shown->Press();
         });
     }
 }

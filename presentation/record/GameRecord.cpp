@@ -10,7 +10,7 @@
 #include "engine/San.h"
 #include "match/MatchController.h"
 #include "match/SavedGame.h"
-#include "match/Undo.h"
+#include "match/TakeBackButton.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clipboard.h"
 #include "platform/log/Log.h"
@@ -152,8 +152,8 @@ void GameRecord::KeepSavedGame() {
     game.startFen = replay.StartFen();
     for (const auto& record : replay.Board().History)
         game.moves.push_back(record.Move.ToString());
-    if (const undo* counter = takeBacks.Get())
-        game.undoCount = counter->i;
+    if (const TakeBackButton* counter = takeBacks.Get())
+        game.undoCount = counter->takeBacksDone;
     try {
         SavedGameFile::Save(game);
     } catch (const std::exception& e) {

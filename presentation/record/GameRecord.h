@@ -11,7 +11,7 @@
 namespace Assets::Project::Kestrix {
 
 class MatchController;
-class undo;
+class TakeBackButton;
 
 class GameRecord : public Platform::Component {
   public:
@@ -20,7 +20,7 @@ class GameRecord : public Platform::Component {
     Platform::Ref<Platform::Text> savedText;     // where the last save went, or why it failed
     int visibleLines = 8;                        // the list shows the last this many move pairs
     // The take-backs, whose count the saved game keeps; none where the scene has no undo.
-    Platform::Ref<undo> takeBacks;
+    Platform::Ref<TakeBackButton> takeBacks;
     // Keeps the unfinished game in the data folder after every move, for "Resume game".
     bool keepsSavedGame = true;
 

@@ -8,7 +8,7 @@
 
 #include "GameSceneFixture.h"
 #include "match/SavedGame.h"
-#include "match/Undo.h"
+#include "match/TakeBackButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
@@ -106,7 +106,7 @@ TEST_F(ResumeScene, TheTakeBacksUsedGoWithTheGame) {
     ASSERT_EQ(SavedGameFile::Load()->undoCount, 1);
     OpenMenu();
     ASSERT_TRUE(PressResume());
-    EXPECT_EQ(Find("undo")->GetComponent<Kestrix::undo>()->i, 1);
+    EXPECT_EQ(Find("undo")->GetComponent<Kestrix::TakeBackButton>()->takeBacksDone, 1);
     EXPECT_EQ(Controller().Board().History.size(), 1u);
 }
 

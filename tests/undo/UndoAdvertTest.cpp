@@ -29,7 +29,7 @@ class UndoAdvert : public UndoScene {
 TEST_F(UndoAdvert, TheHouseAdvertWatchedToTheEndBuysOneMoreTakeBack) {
     LoadWithUndo("PvsP", "pvsb", Sides("Human", "Bot"));
     UseFreeUndos(4);
-    EXPECT_EQ(Undo().i, 4);
+    EXPECT_EQ(Undo().takeBacksDone, 4);
     Move("e2", "e4");
     ASSERT_TRUE(RunUntilPersonOnTurn());
     const auto key = Controller().Board().StateKey;
@@ -54,7 +54,7 @@ TEST_F(UndoAdvert, TheHouseAdvertWatchedToTheEndBuysOneMoreTakeBack) {
     Press("AdvertClose");
     EXPECT_FALSE(Visible("HouseAdvert"));
     EXPECT_EQ(Controller().Board().StateKey, key);
-    EXPECT_EQ(Undo().i, 4);
+    EXPECT_EQ(Undo().takeBacksDone, 4);
 
     // Watched to the end: the advert closes itself and the pair of moves goes.
     PressUndo();
@@ -64,7 +64,7 @@ TEST_F(UndoAdvert, TheHouseAdvertWatchedToTheEndBuysOneMoreTakeBack) {
     EXPECT_FALSE(Visible("HouseAdvert"));
     EXPECT_EQ(Plies(), 0u);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
-    EXPECT_EQ(Undo().i, 5);
+    EXPECT_EQ(Undo().takeBacksDone, 5);
     ExpectSceneMatchesBoard();
 
     // An advert watched when nothing can be taken back costs nothing either.
@@ -72,7 +72,7 @@ TEST_F(UndoAdvert, TheHouseAdvertWatchedToTheEndBuysOneMoreTakeBack) {
     Press("clickaddWatch");
     backend->RunFor(5.2);
     EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Undo().i, 5);
+    EXPECT_EQ(Undo().takeBacksDone, 5);
 
     // And the game goes on.
     Move("e2", "e4");
@@ -127,7 +127,7 @@ TEST_F(UndoAdvert, SkippedOrFailedAdvertsBuyNothing) {
         EXPECT_EQ(Plies(), c.pliesAfter);
         EXPECT_EQ(log.Contains("no network"), !c.ready);
     }
-    EXPECT_EQ(Undo().i, 5);
+    EXPECT_EQ(Undo().takeBacksDone, 5);
 }
 
 TEST_F(UndoAdvert, AManagerOfALeftSceneIsNeverCalled) {
@@ -143,7 +143,7 @@ TEST_F(UndoAdvert, AManagerOfALeftSceneIsNeverCalled) {
     service->Show("rewardedVideo");
     backend->RunFrames(2);
     EXPECT_EQ(Plies(), 1u) << "the new scene's manager took back one move";
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
 }
 
 TEST_F(UndoAdvert, WithoutTheStoreTheServiceIsNeverStartedAndShowsNothing) {

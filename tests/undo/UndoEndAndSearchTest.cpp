@@ -113,18 +113,18 @@ TEST_F(UndoScene, NothingIsTakenBackWhileTheComputerSearches) {
         EXPECT_FALSE(Visible("backButton"));
 
         // Presses that still arrive: a script calling the button's action, a late advert.
-        Undo().back();
-        Undo().test();
+        Undo().Press();
+        Undo().TakeOneBack();
         Ads().OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
         backend->RunFrames(2);
         EXPECT_EQ(Plies(), 1u);
-        EXPECT_EQ(Undo().i, 0);
+        EXPECT_EQ(Undo().takeBacksDone, 0);
         EXPECT_TRUE(Controller().ComputerMoveInProgress());
         hold.Release();
     }
     ASSERT_TRUE(RunUntilPersonOnTurn());
     EXPECT_EQ(Plies(), 2u) << "the search's move is played";
-    EXPECT_EQ(Undo().i, 0);
+    EXPECT_EQ(Undo().takeBacksDone, 0);
     ExpectSceneMatchesBoard();
     EXPECT_TRUE(Visible("backButton"));
 }
@@ -144,13 +144,13 @@ TEST_F(UndoScene, AGameBetweenComputersHasNoUndoWhateverAnEarlierGameStored) {
         const std::size_t plies = Plies();
         ASSERT_GE(plies, 1u);
         for (int press = 0; press < 3; ++press) {
-            Undo().back();
-            Undo().test();  // as a watched advert would
+            Undo().Press();
+            Undo().TakeOneBack();  // as a watched advert would
             RunUntil([] { return false; }, 10);
         }
         EXPECT_EQ(Plies(), plies);
         EXPECT_TRUE(Controller().IsOver());
-        EXPECT_EQ(Undo().i, 0);
+        EXPECT_EQ(Undo().takeBacksDone, 0);
     }
 }
 

@@ -40,8 +40,8 @@ void UndoScene::Press(const std::string& buttonName, int framesAfter) {
     backend->RunFrames(framesAfter);
 }
 
-Kestrix::undo& UndoScene::Undo() const {
-    return *Platform::GameObject::Find("undo")->GetComponent<Kestrix::undo>();
+Kestrix::TakeBackButton& UndoScene::Undo() const {
+    return *Platform::GameObject::Find("undo")->GetComponent<Kestrix::TakeBackButton>();
 }
 
 AdManager& UndoScene::Ads() const {

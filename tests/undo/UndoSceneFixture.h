@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GameSceneFixture.h"
-#include "match/Undo.h"
+#include "match/TakeBackButton.h"
 #include "menus/AdManager.h"
 
 namespace UndoTest {
@@ -31,7 +31,7 @@ class UndoScene : public GameTest::GameScene {
     void Press(const std::string& buttonName, int framesAfter = 3);
     void PressUndo(int framesAfter = 3) { Press("backButton", framesAfter); }
 
-    Kestrix::undo& Undo() const;
+    Kestrix::TakeBackButton& Undo() const;
     AdManager& Ads() const;
     std::size_t Plies() const { return Controller().Board().History.size(); }
     // Frames (each giving the workers a moment) until `done` holds; false if it never did.

@@ -26,7 +26,7 @@ TEST_F(UndoScene, AgainstTheComputerAsWhiteOnePressTakesBackTheAnswerAndTheMove)
     EXPECT_EQ(Controller().Board().StateKey, Engine::Board(Kestrix::kStartFen).StateKey);
     EXPECT_EQ(PieceObjects(), start);
     EXPECT_EQ(PieceObjects().size(), 32u);
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
     EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");
     EXPECT_EQ(TextOf("SearchInfoText"), "") << "the report was about a move taken back";
 
@@ -48,7 +48,7 @@ TEST_F(UndoScene, AgainstTheComputerAsBlackItsOpeningMoveStays) {
     EXPECT_EQ(Plies(), 1u);
     EXPECT_EQ(Controller().Board().StateKey, key);
     EXPECT_EQ(PieceObjects(), before);
-    EXPECT_EQ(Undo().i, 0) << "a refused undo does not count";
+    EXPECT_EQ(Undo().takeBacksDone, 0) << "a refused undo does not count";
 
     // After Black's move and the computer's answer a press takes back both.
     Move("e7", "e5");
@@ -57,7 +57,7 @@ TEST_F(UndoScene, AgainstTheComputerAsBlackItsOpeningMoveStays) {
     PressUndo();
     EXPECT_EQ(Plies(), 1u);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
     ExpectSceneMatchesBoard();
 }
 
@@ -76,11 +76,11 @@ TEST_F(UndoScene, BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft) {
         ExpectSceneMatchesBoard();
     }
     EXPECT_EQ(PieceObjects(), start);
-    EXPECT_EQ(Undo().i, 3);
+    EXPECT_EQ(Undo().takeBacksDone, 3);
 
     PressUndo();
     EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Undo().i, 3) << "nothing left to take back: the press does not count";
+    EXPECT_EQ(Undo().takeBacksDone, 3) << "nothing left to take back: the press does not count";
     EXPECT_FALSE(Visible("clickadd"));
 
     // The side on turn after the take-backs is asked to move, and can.
@@ -97,7 +97,7 @@ TEST_F(UndoScene, AScriptPressesTheUndoButtonAsAPersonWould) {
         Kestrix::ParseInputScript(script);
     backend->RunFor(1.0);
     EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
     ExpectSceneMatchesBoard();
 }
 
@@ -108,7 +108,7 @@ TEST_F(UndoScene, AnyOtherKindOfMatchNeverTakesBack) {
         Move("e2", "e4");
         PressUndo();
         EXPECT_EQ(Plies(), 1u);
-        EXPECT_EQ(Undo().i, 0);
+        EXPECT_EQ(Undo().takeBacksDone, 0);
     }
 }
 

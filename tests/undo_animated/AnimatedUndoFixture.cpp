@@ -99,8 +99,8 @@ bool AnimatedUndo::RunUntilPersonMayUndo() {
     });
 }
 
-Kestrix::undo1& AnimatedUndo::Undo() const {
-    return *Platform::GameObject::Find("undo1")->GetComponent<Kestrix::undo1>();
+Kestrix::TakeBackButton& AnimatedUndo::Undo() const {
+    return *Platform::GameObject::Find("undo1")->GetComponent<Kestrix::TakeBackButton>();
 }
 
 admanager1& AnimatedUndo::Ads() const {

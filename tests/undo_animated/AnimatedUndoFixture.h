@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AnimatedSceneFixture.h"
-#include "match/Undo1.h"
+#include "match/TakeBackButton.h"
 #include "menus/admanager1.h"
 
 namespace AnimatedUndoTest {
@@ -61,7 +61,7 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
     // Frames until a person is on turn, the computer is not moving and every character stands.
     bool RunUntilPersonMayUndo();
 
-    Kestrix::undo1& Undo() const;
+    Kestrix::TakeBackButton& Undo() const;
     admanager1& Ads() const;
     std::size_t Plies() const { return Controller().Board().History.size(); }
     static bool Visible(const std::string& objectName);

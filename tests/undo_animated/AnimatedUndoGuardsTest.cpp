@@ -22,11 +22,11 @@ TEST_F(AnimatedUndo, NothingIsTakenBackWhileACharacterWalks) {
     backend->RunFrames(2);
     EXPECT_FALSE(Visible("backButton"));
     // Presses that still arrive: a script calling the button's action, a late advert.
-    Undo().back();
-    Undo().twotest();
+    Undo().Press();
+    Undo().TakeOneBack();
     Ads().OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
     EXPECT_EQ(Plies(), 1u);
-    EXPECT_EQ(Undo().i, 0);
+    EXPECT_EQ(Undo().takeBacksDone, 0);
     EXPECT_TRUE(CharacterSpawner().AnyCharacterBusy()) << "the walk goes on";
 
     ASSERT_TRUE(WaitUntilStill());
@@ -34,7 +34,7 @@ TEST_F(AnimatedUndo, NothingIsTakenBackWhileACharacterWalks) {
     backend->RunFrames(2);
     PressUndo();
     EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
     ExpectCharactersMatchBoard();
 }
 
@@ -49,18 +49,18 @@ TEST_F(AnimatedUndo, NothingIsTakenBackWhileTheComputerSearches) {
     ASSERT_TRUE(Controller().ComputerMoveInProgress());
     EXPECT_FALSE(Visible("backButton"));
 
-    Undo().back();
-    Undo().twotest();
+    Undo().Press();
+    Undo().TakeOneBack();
     Ads().OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
     backend->RunFrames(2);
-    EXPECT_EQ(Undo().i, 0);
+    EXPECT_EQ(Undo().takeBacksDone, 0);
     EXPECT_TRUE(Controller().ComputerMoveInProgress());
     gate->Open();
 
     ASSERT_TRUE(RunUntilPersonMayUndo());
     EXPECT_EQ(Plies(), 2u) << "the search's move is played";
     EXPECT_NE(CharacterOn("e5"), nullptr);
-    EXPECT_EQ(Undo().i, 0);
+    EXPECT_EQ(Undo().takeBacksDone, 0);
     ExpectCharactersMatchBoard();
 }
 
@@ -81,7 +81,7 @@ TEST_F(AnimatedUndoAdvert, TheFifthPressOffersTheHouseAdvertWhichBuysOneMoreTake
     LoadWithUndo("pvsp");
     UseFreeUndos(4);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Undo().i, 4);
+    EXPECT_EQ(Undo().takeBacksDone, 4);
     PlayMove("e2", "e4");
     const auto key = Controller().Board().StateKey;
 
@@ -99,7 +99,7 @@ TEST_F(AnimatedUndoAdvert, TheFifthPressOffersTheHouseAdvertWhichBuysOneMoreTake
     Press("AdvertClose");
     EXPECT_FALSE(Visible("HouseAdvert"));
     EXPECT_EQ(Controller().Board().StateKey, key);
-    EXPECT_EQ(Undo().i, 4);
+    EXPECT_EQ(Undo().takeBacksDone, 4);
 
     // Watched to the end: the advert closes itself and the move goes.
     PressUndo();
@@ -108,7 +108,7 @@ TEST_F(AnimatedUndoAdvert, TheFifthPressOffersTheHouseAdvertWhichBuysOneMoreTake
     backend->RunFor(5.2);
     EXPECT_FALSE(Visible("HouseAdvert"));
     EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Undo().i, 5);
+    EXPECT_EQ(Undo().takeBacksDone, 5);
     ExpectCharactersMatchBoard();
     Settle();
 
@@ -130,7 +130,7 @@ TEST_F(AnimatedUndoAdvert, SkippedFailedOrUnreadyAdvertsBuyNothing) {
     LoadWithUndo("pvsb", {"Human", "Bot", 1, 1});
     EXPECT_TRUE(service->Initialized());
     EXPECT_EQ(service->GameId().size(), 7u);
-    Undo().i = 4;  // the free ones used up
+    Undo().takeBacksDone = 4;  // the free ones used up
     ScriptComputer(1, {"e7e5"});
     PlayMove("e2", "e4");
     ASSERT_TRUE(RunUntilPersonMayUndo());
@@ -153,7 +153,7 @@ TEST_F(AnimatedUndoAdvert, SkippedFailedOrUnreadyAdvertsBuyNothing) {
         Press("clockaddssWatch");
         EXPECT_EQ(Plies(), c.pliesAfter);
     }
-    EXPECT_EQ(Undo().i, 5);
+    EXPECT_EQ(Undo().takeBacksDone, 5);
     ExpectCharactersMatchBoard();
 }
 

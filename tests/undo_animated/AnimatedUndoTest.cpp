@@ -42,7 +42,7 @@ TEST_F(AnimatedUndo, AgainstTheComputerAsWhiteOnePressPutsBothPawnsBack) {
     ExpectCharactersMatchBoard();
     EXPECT_TRUE(FacesItsSide("e2"));
     EXPECT_TRUE(FacesItsSide("e7"));
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
     EXPECT_EQ(TextOf("SearchInfoText"), "") << "the report was about a move taken back";
 
     // The button rests for 0.9 s: a click meanwhile does nothing.
@@ -52,7 +52,7 @@ TEST_F(AnimatedUndo, AgainstTheComputerAsWhiteOnePressPutsBothPawnsBack) {
     EXPECT_FALSE(Undo().BackClickable());
     backend->RunFor(0.2);
     EXPECT_TRUE(Undo().BackClickable());
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
 
     // The game goes on: the person moves again and the computer answers.
     PlayMove("d2", "d4");
@@ -74,7 +74,7 @@ TEST_F(AnimatedUndo, AgainstTheComputerAsBlackItsOpeningMoveStays) {
     EXPECT_EQ(Plies(), 1u);
     EXPECT_EQ(Controller().Board().StateKey, key);
     EXPECT_EQ(Characters(), before);
-    EXPECT_EQ(Undo().i, 0) << "a refused undo does not count";
+    EXPECT_EQ(Undo().takeBacksDone, 0) << "a refused undo does not count";
     EXPECT_TRUE(Undo().BackClickable()) << "nothing was taken back, nothing to wait for";
 
     PlayMove("e7", "e5");
@@ -85,7 +85,7 @@ TEST_F(AnimatedUndo, AgainstTheComputerAsBlackItsOpeningMoveStays) {
     EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
     EXPECT_EQ(Controller().Board().StateKey, key);
     EXPECT_EQ(Characters(), before);
-    EXPECT_EQ(Undo().i, 1);
+    EXPECT_EQ(Undo().takeBacksDone, 1);
     ExpectCharactersMatchBoard();
 }
 
@@ -110,11 +110,11 @@ TEST_F(AnimatedUndo, BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft) {
     }
     EXPECT_EQ(Characters(), start);
     EXPECT_TRUE(FacesItsSide("g1"));
-    EXPECT_EQ(Undo().i, 3);
+    EXPECT_EQ(Undo().takeBacksDone, 3);
 
     PressUndo();
     EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Undo().i, 3) << "nothing left to take back: the press does not count";
+    EXPECT_EQ(Undo().takeBacksDone, 3) << "nothing left to take back: the press does not count";
     EXPECT_FALSE(Visible("clockaddss"));
 
     EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");

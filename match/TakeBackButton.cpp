@@ -1,10 +1,10 @@
-#include "match/Undo1.h"
+#include "match/TakeBackButton.h"
 
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "match/GameController1.h"
+#include "match/MatchController.h"
 #include "match/TakeBackSteps.h"
 #include "match/TakeBackViews.h"
 #include "platform/animation/Animator.h"
@@ -19,6 +19,7 @@ namespace Assets::Project::Kestrix {
 namespace {
 
 constexpr float kReArmSeconds = 0.9f;
+constexpr int kFreeTakeBacks = 4;
 
 void EnableAnimator(Platform::GameObject& character) {
     if (auto* animator = character.GetComponent<Platform::Animator>())
@@ -53,85 +54,96 @@ void ForEachChild(const Platform::Ref<Platform::GameObject>& container, F&& act)
 
 }  // namespace
 
-void undo1::Start() {
+void TakeBackButton::Start() {
     Bind();
 }
 
-bool undo1::Bind() {
+bool TakeBackButton::Bind() {
     if (board)
         return true;
-    GameController1* controller = gc.Get();
-    if (controller == nullptr || !controller->SharedBoard())
+    MatchController* match = controller.Get();
+    if (match == nullptr || !match->SharedBoard())
         return false;
-    board = controller->SharedBoard();
-    go = controller->wc == "Human";
-    personPlays = go || controller->bc == "Human";
+    board = match->SharedBoard();
+    whiteIsPerson = match->wc == "Human";
+    personPlays = whiteIsPerson || match->bc == "Human";
+    // A resumed plain game keeps the take-backs it had used.
+    if (!Settings.characters)
+        takeBacksDone = match->ResumedUndoCount();
     return true;
 }
 
-void undo1::back() {
-    Platform::Log::Write("hihah" + std::to_string(board ? board->History.size() : 0));
+void TakeBackButton::Press() {
+    if (Settings.characters)
+        Platform::Log::Write("hihah" + std::to_string(board ? board->History.size() : 0));
     if (Bind() && !personPlays)
         return;
-    if (i > 3) {
-        if (Platform::GameObject* panel = clockaddss.Get())
-            panel->SetActive(true);
+    if (takeBacksDone < kFreeTakeBacks) {
+        TakeOneBack();
         return;
     }
-    twotest();
+    if (Platform::GameObject* panel = offerPanel.Get())
+        panel->SetActive(true);
 }
 
-bool undo1::CharactersBusy() const {
-    const auto* motion = dynamic_cast<const IPieceMotion*>(Spawner.Get());
+bool TakeBackButton::CharactersBusy() const {
+    const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
     return motion != nullptr && motion->AnyCharacterBusy();
 }
 
-void undo1::twotest() {
-    GameController1* controller = gc.Get();
-    if (controller == nullptr || !Bind() || controller->SharedBoard() != board)
+void TakeBackButton::TakeOneBack() {
+    MatchController* match = controller.Get();
+    if (match == nullptr || !Bind() || match->SharedBoard() != board)
         return;
     // The board belongs to the search while the computer thinks, and a character still walking
     // or fighting shows a move that is not over: a press that still arrives then (a script, an
     // advert that ends late) is refused like any other.
-    if (controller->ComputerMoveInProgress()) {
+    if (match->ComputerMoveInProgress()) {
         Platform::Log::Write("undo refused: the computer is moving");
         return;
     }
-    if (CharactersBusy()) {
+    if (Settings.characters && CharactersBusy()) {
         Platform::Log::Write("undo refused: a move is still being shown");
         return;
     }
     if (!personPlays)
         return;
     const std::string mode = Platform::PlayerPrefs::GetString("undomade");
-    if (mode == "pvsb")
+    const bool logPvsB = Settings.characters && mode == "pvsb";
+    if (logPvsB)
         Platform::Log::Write("hihah");
-    const int plies = PliesToTakeBack(mode, go, board->History.size());
+    const int plies = PliesToTakeBack(mode, whiteIsPerson, board->History.size());
     if (plies == 0)
         return;
-    if (mode == "pvsb")
+    if (logPvsB)
         Platform::Log::Write("hihah");
-    controller->BeginTakeBack();
+    match->BeginTakeBack();
     try {
         for (int ply = 0; ply < plies; ++ply)
-            backmethod1();
+            TakeBackOneMove();
     } catch (const std::exception& e) {
         // The scene and the board disagreed; what was taken back stays taken back.
-        Platform::Log::Write(std::string("undo1: ") + e.what());
+        Platform::Log::Write(std::string(Settings.characters ? "undo1: " : "undo: ") + e.what());
     }
-    ++i;
-    controller->EndTakeBack();
+    ++takeBacksDone;
+    match->EndTakeBack();
 }
 
-void undo1::backmethod1() {
+void TakeBackButton::TakeBackOneMove() {
     if (!Bind() || board->History.empty())
         return;
-    auto* objects = dynamic_cast<IPieceObjects*>(Spawner.Get());
-    auto* editor = dynamic_cast<IPieceObjectEditor*>(Spawner.Get());
+    auto* objects = dynamic_cast<IPieceObjects*>(pieceSpawner.Get());
+    auto* editor = dynamic_cast<IPieceObjectEditor*>(pieceSpawner.Get());
     if (objects == nullptr || editor == nullptr)
         return;
-    SetBackClickable(false);
     const EnginePiece& moved = PieceOn(*board, board->History.back().Move.ToSq());
+    if (!Settings.characters) {
+        Platform::Log::Write(ColorName(moved.Color()));
+        Platform::Log::Write(" hai null " + std::to_string(board->History.size()));
+        TakeBackLastMove(*board, *objects, *editor);
+        return;
+    }
+    SetBackClickable(false);
     Platform::Log::Write(std::string("hi") + ColorName(moved.Color()));
     try {
         TakeBackLastMove(*board, *objects, *editor);
@@ -142,25 +154,26 @@ void undo1::backmethod1() {
     StartRoutine(ReArm());
 }
 
-Platform::Routine undo1::ReArm() {
+Platform::Routine TakeBackButton::ReArm() {
     co_await Platform::WaitForSeconds{kReArmSeconds};
     SetBackClickable(true);
     std::vector<Platform::SphereCollider*> volumes;
-    ForEachChild(Piecess, [&volumes](Platform::GameObject& character) {
+    ForEachChild(characterContainer, [&volumes](Platform::GameObject& character) {
         ReArmTriggerVolume(character, volumes);
         EnableAnimator(character);
     });
-    ForEachChild(Pie, [](Platform::GameObject& character) { EnableAnimator(character); });
+    ForEachChild(otherCharacterContainer,
+                 [](Platform::GameObject& character) { EnableAnimator(character); });
 }
 
-void undo1::SetBackClickable(bool clickable) {
-    if (Platform::GameObject* button = Back.Get())
+void TakeBackButton::SetBackClickable(bool clickable) {
+    if (Platform::GameObject* button = undoButton.Get())
         if (auto* control = button->GetComponent<Platform::Button>())
             control->interactable = clickable;
 }
 
-bool undo1::BackClickable() const {
-    const Platform::GameObject* button = Back.Get();
+bool TakeBackButton::BackClickable() const {
+    const Platform::GameObject* button = undoButton.Get();
     const auto* control = button != nullptr ? button->GetComponent<Platform::Button>() : nullptr;
     return control == nullptr || control->interactable;
 }
