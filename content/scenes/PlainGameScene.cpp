@@ -19,8 +19,8 @@
 #include "platform/render/Renderers.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
-#include "presentation/EventManager.h"
 #include "presentation/GameUiController.h"
+#include "presentation/PlainBoardInput.h"
 #include "presentation/Spawner.h"
 #include "presentation/Visualizer.h"
 
@@ -75,7 +75,7 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
                             assets.PieceMaterial(Side::Black)};
 
     GameObject& inputObject = GameObject::Create("EventManager");
-    auto& events = inputObject.AddComponent<EventManager>();
+    auto& events = inputObject.AddComponent<PlainBoardInput>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     auto& ui = canvas.AddComponent<Kestrix::GameUiController>();

@@ -13,8 +13,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
-#include "presentation/EventManager.h"
 #include "presentation/PieceWrappers.h"
+#include "presentation/PlainBoardInput.h"
 #include "presentation/animated/AnimatedBoardInput.h"
 
 namespace Assets::Project::Kestrix {
@@ -95,7 +95,7 @@ std::optional<glm::vec2> ScreenPointOfSquare(int cellNumber) {
         if (i < bodyPoints &&
             !Platform::Physics::Raycast(ray, kTouchReach, Platform::LayerMask::GetMask("Pieces")))
             continue;  // passes the piece by
-        if (EventManager::RaycastCell(ray) == cellNumber)
+        if (PlainBoardInput::RaycastCell(ray) == cellNumber)
             return point;
     }
     return toScreen(candidates.front());

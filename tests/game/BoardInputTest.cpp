@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "GameSceneFixture.h"
-#include "presentation/EventManager.h"
+#include "presentation/PlainBoardInput.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace GameTest {
@@ -27,7 +27,7 @@ TEST(BoardInput, PointsBecomeSquaresOnlyOnTheBoard) {
         {-16.5f, 0.0f, -1},   // beyond rank 8
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(EventManager::CellOfPoint({c.x, 3.0f, c.z}), c.cell) << c.x << ", " << c.z;
+        EXPECT_EQ(PlainBoardInput::CellOfPoint({c.x, 3.0f, c.z}), c.cell) << c.x << ", " << c.z;
     }
 }
 

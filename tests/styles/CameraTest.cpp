@@ -12,7 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/settings/PlayerPrefs.h"
-#include "presentation/EventManager.h"
+#include "presentation/PlainBoardInput.h"
 
 namespace StylesTest {
 namespace {
@@ -41,7 +41,7 @@ class GameCameras : public SceneTest {
     }
     // The square a camera's ray through a screen point meets on the board, as the input reads it.
     static int SquareUnder(const char* name, glm::vec2 point) {
-        return EventManager::RaycastCell(Lens(name).ScreenPointToRay(point, 1280, 720));
+        return PlainBoardInput::RaycastCell(Lens(name).ScreenPointToRay(point, 1280, 720));
     }
     static changecamerangle& Tilt() {
         return *Platform::GameObject::Find("changecamerangle")->GetComponent<changecamerangle>();

@@ -8,13 +8,13 @@
 #include "UndoSceneFixture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/ThreadPool.h"
-#include "presentation/EventManager.h"
+#include "presentation/PlainBoardInput.h"
 
 namespace UndoTest {
 namespace {
 
 bool InputBlocked() {
-    return Platform::GameObject::Find("EventManager")->GetComponent<EventManager>()->Blocked();
+    return Platform::GameObject::Find("EventManager")->GetComponent<PlainBoardInput>()->Blocked();
 }
 
 TEST_F(UndoScene, UndoAfterCheckmateReopensTheGameForADifferentEnd) {

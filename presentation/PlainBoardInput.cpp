@@ -1,4 +1,4 @@
-#include "presentation/EventManager.h"
+#include "presentation/PlainBoardInput.h"
 
 #include <cmath>
 
@@ -12,20 +12,20 @@
 #include "platform/render/Camera.h"
 
 using Assets::Project::ChessEngine::Board;
-using Assets::Project::Kestrix::GameController;
+using Assets::Project::Kestrix::MatchController;
 
-void EventManager::Start() {
+void PlainBoardInput::Start() {
     if (Platform::GameObject* object = Platform::GameObject::Find("GameController"))
-        gc = object->GetComponent<GameController>();
+        controller = object->GetComponent<MatchController>();
 }
 
-void EventManager::Update() {
+void PlainBoardInput::Update() {
     // A press that no physics step of this frame saw is kept for the next step.
     if (Platform::Input::GetMouseButtonDown(0) && handledFrame != Platform::Time::FrameCount())
         waitingPress = Platform::Input::MousePosition();
 }
 
-void EventManager::FixedUpdate() {
+void PlainBoardInput::FixedUpdate() {
     if (waitingPress) {
         const glm::vec2 press = *waitingPress;
         waitingPress.reset();
@@ -39,10 +39,9 @@ void EventManager::FixedUpdate() {
     }
 }
 
-void EventManager::HandleTouch(const glm::vec2& screenPoint) {
-    GameController* controller = gc.Get();
-    if (blocked || controller == nullptr || controller->OnTurn() == nullptr ||
-        !controller->OnTurn()->IsHuman())
+void PlainBoardInput::HandleTouch(const glm::vec2& screenPoint) {
+    MatchController* match = controller.Get();
+    if (blocked || match == nullptr || match->OnTurn() == nullptr || !match->OnTurn()->IsHuman())
         return;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr)
@@ -51,22 +50,22 @@ void EventManager::HandleTouch(const glm::vec2& screenPoint) {
     const bool hitPiece = Platform::Physics::Raycast(ray, Assets::Project::Kestrix::kTouchReach,
                                                      Platform::LayerMask::GetMask("Pieces"))
                               .has_value();
-    if (hitPiece && controller->SelectedPiece() == nullptr) {
+    if (hitPiece && match->SelectedPiece() == nullptr) {
         const int cell = RaycastCell(ray);
-        if (GameController::IsValidCell(cell))
-            controller->SelectPiece(Board::Sq120(cell));
-    } else if (controller->SelectedPiece() != nullptr) {
+        if (MatchController::IsValidCell(cell))
+            match->SelectPiece(Board::Sq120(cell));
+    } else if (match->SelectedPiece() != nullptr) {
         const int cell = RaycastCell(ray);
-        if (GameController::IsValidCell(cell))
-            controller->DoMove(Board::Sq120(cell));
+        if (MatchController::IsValidCell(cell))
+            match->DoMove(Board::Sq120(cell));
     }
 }
 
-int EventManager::CellOfPoint(const glm::vec3& point) {
+int PlainBoardInput::CellOfPoint(const glm::vec3& point) {
     return Assets::Project::Kestrix::CellAt(point.x, point.z);
 }
 
-int EventManager::RaycastCell(const Platform::Ray& ray) {
+int PlainBoardInput::RaycastCell(const Platform::Ray& ray) {
     const auto hit = Platform::Physics::Raycast(ray, Assets::Project::Kestrix::kTouchReach);
     if (!hit)
         return -1;

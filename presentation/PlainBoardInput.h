@@ -1,5 +1,6 @@
 #pragma once
-// Board input of the plain match: a touch on the board becomes a square for the controller's
+// Board input of the plain scenes (the component of their object "EventManager"): a touch on
+// the board becomes a square for the controller's
 // SelectPiece (first touch, on an own piece) or DoMove (second touch). Each press is handled
 // exactly once, on the first physics step that sees it: a frame with two steps does not handle it
 // twice, and a press in a frame without a step waits for the next one.
@@ -7,17 +8,18 @@
 
 #include <glm/glm.hpp>
 
-#include "match/GameController.h"
+#include "match/MatchController.h"
 #include "match/MatchViews.h"
 #include "match/TakeBackViews.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Ray.h"
 
-class EventManager : public Platform::Component,
-                     public Assets::Project::Kestrix::IBoardInputGate,
-                     public Assets::Project::Kestrix::IBoardInputReopen {
+class PlainBoardInput : public Platform::Component,
+                        public Assets::Project::Kestrix::IBoardInputGate,
+                        public Assets::Project::Kestrix::IBoardInputReopen {
   public:
-    Platform::Ref<Assets::Project::Kestrix::GameController> gc;
+    // The scene's match controller, found on the object "GameController" when this starts.
+    Platform::Ref<Assets::Project::Kestrix::MatchController> controller;
 
     void Start() override;
     void FixedUpdate() override;
