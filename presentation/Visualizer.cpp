@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "match/GameController.h"
+#include "match/PlainMatch.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderers.h"
 #include "presentation/Spawner.h"
@@ -19,7 +19,7 @@ void Visualizer::RemoveHighlightFromPiece(const EnginePiece& piece) {
 }
 
 void Visualizer::Apply(const EnginePiece& piece, Materials look) {
-    const GameController* controller = gameController.Get();
+    const PlainMatch* controller = gameController.Get();
     if (controller != nullptr && controller->OnTurn() != nullptr &&
         !controller->OnTurn()->IsHuman())
         return;

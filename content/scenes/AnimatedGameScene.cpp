@@ -11,7 +11,7 @@
 #include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
-#include "match/GameController1.h"
+#include "match/AnimatedMatch.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -86,7 +86,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     auto& flags = current.AddComponent<MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
-    auto& controller = controllerObject.AddComponent<Kestrix::GameController1>();
+    auto& controller = controllerObject.AddComponent<Kestrix::AnimatedMatch>();
     controller.Settings = settings;
 
     // Behind White's back rank, so `distance` grows with how far down the board a move goes.

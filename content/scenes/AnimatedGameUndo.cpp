@@ -1,7 +1,7 @@
 #include "content/scenes/AnimatedGameUndo.h"
 
 #include "content/scenes/UndoOffer.h"
-#include "match/GameController1.h"
+#include "match/AnimatedMatch.h"
 #include "match/TakeBackButton.h"
 #include "menus/admanager1.h"
 #include "platform/ui/Controls.h"
@@ -12,7 +12,7 @@ namespace Content {
 namespace Kestrix = ::Assets::Project::Kestrix;
 using Platform::GameObject;
 
-void BuildAnimatedGameUndo(Kestrix::GameController1& controller, Kestrix::Spawner1& spawner,
+void BuildAnimatedGameUndo(Kestrix::AnimatedMatch& controller, Kestrix::Spawner1& spawner,
                            GameObject& canvas, GameObject& backButton, GameObject& characters) {
     UseHouseAdvertsUnlessSet();
 

@@ -5,14 +5,14 @@
 #include "platform/core/GameObject.h"
 
 namespace Assets::Project::Kestrix {
-class GameController1;
+class AnimatedMatch;
 class Spawner1;
 }  // namespace Assets::Project::Kestrix
 
 namespace Content {
 
 // `characters` is the container of the characters, re-armed after every take-back.
-void BuildAnimatedGameUndo(::Assets::Project::Kestrix::GameController1& controller,
+void BuildAnimatedGameUndo(::Assets::Project::Kestrix::AnimatedMatch& controller,
                            ::Assets::Project::Kestrix::Spawner1& spawner,
                            Platform::GameObject& canvas, Platform::GameObject& backButton,
                            Platform::GameObject& characters);

@@ -11,7 +11,7 @@
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/PlainGameUndo.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
-#include "match/GameController.h"
+#include "match/PlainMatch.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -57,7 +57,7 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
     GameObject& pieces = GameObject::Create("Pieces");
 
     GameObject& controllerObject = GameObject::Create("GameController");
-    auto& controller = controllerObject.AddComponent<Kestrix::GameController>();
+    auto& controller = controllerObject.AddComponent<Kestrix::PlainMatch>();
     controller.Settings = settings;
 
     GameObject& spawnerObject = GameObject::Create("Spawner");

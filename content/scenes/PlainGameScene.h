@@ -3,7 +3,7 @@
 // match settings each scene's builder chooses. Boards, piece templates, container,
 // materials, texts, end panel, undo button, the two cameras with their buttons and the music are
 // laid out here.
-#include "match/GameController.h"
+#include "match/PlainMatch.h"
 
 namespace Content {
 

@@ -7,13 +7,13 @@
 #include "platform/core/GameObject.h"
 
 namespace Assets::Project::Kestrix {
-class GameController;
+class PlainMatch;
 class Spawner;
 }  // namespace Assets::Project::Kestrix
 
 namespace Content {
 
-void BuildPlainGameUndo(::Assets::Project::Kestrix::GameController& controller,
+void BuildPlainGameUndo(::Assets::Project::Kestrix::PlainMatch& controller,
                         ::Assets::Project::Kestrix::Spawner& spawner, Platform::GameObject& canvas,
                         Platform::GameObject& backButton);
 

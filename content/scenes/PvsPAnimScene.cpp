@@ -11,7 +11,7 @@
 #include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
-#include "match/BvsBGamecontroll.h"
+#include "match/TypedPositionMatch.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
@@ -67,7 +67,7 @@ void BuildPvsPAnim() {
     current.AddComponent<MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
-    auto& controller = controllerObject.AddComponent<Kestrix::BvsBGamecontroll>();
+    auto& controller = controllerObject.AddComponent<Kestrix::TypedPositionMatch>();
     // Built under the name of the scene made for named players, the players are the stored ones.
     controller.playersFromStoredNames =
         Platform::SceneManager::GetActiveScene().Name() == kPvsPFinalAnimSceneName;

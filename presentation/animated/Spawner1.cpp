@@ -1,6 +1,6 @@
 #include "presentation/animated/Spawner1.h"
 
-#include "match/GameController1.h"
+#include "match/AnimatedMatch.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/animated/MoveReadiness.h"
@@ -48,7 +48,7 @@ const std::string& Spawner1::SceneName() {
 }
 
 const Board* Spawner1::PositionBoard() const {
-    const GameController1* controller = gc.Get();
+    const AnimatedMatch* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 

@@ -8,11 +8,11 @@
 
 namespace Assets::Project::Kestrix {
 
-class GameController1;
+class AnimatedMatch;
 
 class Spawner1 : public AnimatedSpawner {
   public:
-    Platform::Ref<GameController1> gc;
+    Platform::Ref<AnimatedMatch> gc;
     bool castleon = false;  // a castling is being shown
 
     void DoMove(const ChessEngine::Move& move);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "match/BvsBGamecontroll.h"
+#include "match/TypedPositionMatch.h"
 #include "platform/core/Transform.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -46,7 +46,7 @@ bool Spawner2::Walks() {
 }
 
 const Board* Spawner2::PositionBoard() const {
-    const BvsBGamecontroll* controller = gc.Get();
+    const TypedPositionMatch* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 

@@ -12,11 +12,11 @@
 
 namespace Assets::Project::Kestrix {
 
-class BvsBGamecontroll;
+class TypedPositionMatch;
 
 class Spawner2 : public AnimatedSpawner, public IMoveDistance {
   public:
-    Platform::Ref<BvsBGamecontroll> gc;
+    Platform::Ref<TypedPositionMatch> gc;
 
     void DoMove(const ChessEngine::Move& move);
     void MovePiece(const EnginePiece& piece, int sq64);

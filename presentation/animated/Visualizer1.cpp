@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "match/AnimatedMatch.h"
 #include "match/ComputerPlayer.h"
-#include "match/GameController1.h"
 #include "match/HumanPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderers.h"
@@ -52,7 +52,7 @@ const AnimatedSpawner* Visualizer1::Characters() const {
 }
 
 bool Visualizer1::Marks() const {
-    const GameController1* controller = gameController.Get();
+    const AnimatedMatch* controller = gameController.Get();
     return controller == nullptr ||
            dynamic_cast<const ComputerPlayer*>(controller->OnTurn()) == nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The highlight of the animated scenes: the selected character turns gold (every skinned
 // renderer, through its setmaterials) with an outline, and gets its own material back when the
-// selection ends. Visualizer1 serves GameController1 and leaves computer moves unmarked;
+// selection ends. Visualizer1 serves AnimatedMatch and leaves computer moves unmarked;
 // Visualizer2 serves the computer-against-computer match and marks without an outline.
 #include <vector>
 
@@ -12,7 +12,7 @@
 namespace Assets::Project::Kestrix {
 
 class AnimatedSpawner;
-class GameController1;
+class AnimatedMatch;
 class Spawner1;
 
 class CharacterHighlight : public Platform::Component, public IPieceHighlight {
@@ -37,7 +37,7 @@ class CharacterHighlight : public Platform::Component, public IPieceHighlight {
 class Visualizer1 : public CharacterHighlight {
   public:
     Platform::Ref<Spawner1> spawner;
-    Platform::Ref<GameController1> gameController;
+    Platform::Ref<AnimatedMatch> gameController;
 
   protected:
     const AnimatedSpawner* Characters() const override;

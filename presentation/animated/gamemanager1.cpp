@@ -1,11 +1,11 @@
 #include "presentation/animated/gamemanager1.h"
 
+#include "match/AnimatedMatch.h"
 #include "match/ComputerPlayer.h"
-#include "match/GameController1.h"
 #include "match/HumanPlayer.h"
 #include "presentation/animated/Spawner1.h"
 
-using Assets::Project::Kestrix::GameController1;
+using Assets::Project::Kestrix::AnimatedMatch;
 using Assets::Project::Kestrix::HumanPlayer;
 
 void gamemanager1::Start() {
@@ -39,7 +39,7 @@ void gamemanager1::SetCapsules(const std::vector<Platform::Ref<Platform::GameObj
 }
 
 void gamemanager1::FixedUpdate() {
-    const GameController1* controller = gc.Get();
+    const AnimatedMatch* controller = gc.Get();
     const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
     if (controller != nullptr && controller->SelectedPiece() != nullptr && pieces != nullptr) {
         if (auto* wrapper = pieces->FindPieceWrapper(*controller->SelectedPiece())) {
@@ -59,7 +59,7 @@ void gamemanager1::Update() {
     if (const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
         pieces && pieces->wrapper1)
         deletewrapper = pieces->wrapper1;
-    const GameController1* controller = gc.Get();
+    const AnimatedMatch* controller = gc.Get();
     if (controller == nullptr)
         return;
     if (Platform::GameObject* button = backbutton.Get()) {

@@ -11,13 +11,13 @@
 #include "presentation/PieceWrappers.h"
 
 namespace Assets::Project::Kestrix {
-class GameController1;
+class AnimatedMatch;
 class Spawner1;
 }  // namespace Assets::Project::Kestrix
 
 class gamemanager1 : public Platform::Component {
   public:
-    Platform::Ref<Assets::Project::Kestrix::GameController1> gc;
+    Platform::Ref<Assets::Project::Kestrix::AnimatedMatch> gc;
     Platform::Ref<Assets::Project::Kestrix::Spawner1> spawner;
     Platform::Ref<Platform::GameObject> backbutton;
 

@@ -61,7 +61,7 @@ void AnimatedScene::Load(const std::string& scene, const Players& players, const
             else
                 Content::BuildBvsBFinalAnim();
             Platform::GameObject::Find("GameController")
-                ->GetComponent<Kestrix::GameController1>()
+                ->GetComponent<Kestrix::AnimatedMatch>()
                 ->StartFen = fen;
         });
     }
@@ -108,7 +108,7 @@ bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     const auto searching = [] {
         const Platform::GameObject* object = Platform::GameObject::Find("GameController");
         const auto* controller =
-            object != nullptr ? object->GetComponent<Kestrix::GameController1>() : nullptr;
+            object != nullptr ? object->GetComponent<Kestrix::AnimatedMatch>() : nullptr;
         if (controller == nullptr)
             return false;
         for (const auto& player : controller->Players())
@@ -129,11 +129,11 @@ bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-Kestrix::GameController1& AnimatedScene::Controller() const {
+Kestrix::AnimatedMatch& AnimatedScene::Controller() const {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    if (object == nullptr || object->GetComponent<Kestrix::GameController1>() == nullptr)
-        throw std::logic_error("no GameController1 in the scene");
-    return *object->GetComponent<Kestrix::GameController1>();
+    if (object == nullptr || object->GetComponent<Kestrix::AnimatedMatch>() == nullptr)
+        throw std::logic_error("no AnimatedMatch in the scene");
+    return *object->GetComponent<Kestrix::AnimatedMatch>();
 }
 
 Kestrix::Spawner1& AnimatedScene::CharacterSpawner() const {

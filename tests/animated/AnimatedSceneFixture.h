@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/scenes/AnimatedGameScene.h"
-#include "match/GameController1.h"
+#include "match/AnimatedMatch.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/animated/MoveReadiness.h"
 #include "presentation/animated/Spawner1.h"
@@ -53,7 +53,7 @@ class AnimatedScene : public ::testing::Test {
     // waiting for a computer's search.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
 
-    Kestrix::GameController1& Controller() const;
+    Kestrix::AnimatedMatch& Controller() const;
     Kestrix::Spawner1& CharacterSpawner() const;
     MoveReadiness& Flags() const;
     Wrapper* CharacterOn(const std::string& square) const;

@@ -73,11 +73,11 @@ void GameScene::Tap(const std::string& square, int framesAfter) {
     backend->RunFrames(framesAfter);
 }
 
-Kestrix::GameController& GameScene::Controller() const {
+Kestrix::PlainMatch& GameScene::Controller() const {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    if (object == nullptr || object->GetComponent<Kestrix::GameController>() == nullptr)
-        throw std::logic_error("no GameController in the scene");
-    return *object->GetComponent<Kestrix::GameController>();
+    if (object == nullptr || object->GetComponent<Kestrix::PlainMatch>() == nullptr)
+        throw std::logic_error("no PlainMatch in the scene");
+    return *object->GetComponent<Kestrix::PlainMatch>();
 }
 
 Kestrix::Spawner& GameScene::PieceSpawner() const {

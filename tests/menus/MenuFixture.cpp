@@ -113,9 +113,9 @@ std::string MenuScene::VisibleText(const std::string& objectName) {
     return {};
 }
 
-Kestrix::GameController* MenuScene::Controller() {
+Kestrix::PlainMatch* MenuScene::Controller() {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<Kestrix::GameController>() : nullptr;
+    return object != nullptr ? object->GetComponent<Kestrix::PlainMatch>() : nullptr;
 }
 
 }  // namespace MenuTest

@@ -7,7 +7,7 @@
 #include "StylesFixture.h"
 #include "content/boards/BoardGeometry.h"
 #include "engine/Board.h"
-#include "match/GameController.h"
+#include "match/PlainMatch.h"
 #include "menus/CameraControls.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -18,7 +18,7 @@ namespace StylesTest {
 namespace {
 
 using Assets::Project::ChessEngine::Board;
-using Assets::Project::Kestrix::GameController;
+using Assets::Project::Kestrix::PlainMatch;
 
 class GameCameras : public SceneTest {
   protected:
@@ -31,8 +31,8 @@ class GameCameras : public SceneTest {
     static Platform::Camera& Lens(const char* name) {
         return *FindAny(name)->GetComponent<Platform::Camera>();
     }
-    static GameController& Controller() {
-        return *Platform::GameObject::Find("GameController")->GetComponent<GameController>();
+    static PlainMatch& Controller() {
+        return *Platform::GameObject::Find("GameController")->GetComponent<PlainMatch>();
     }
     // Where camera `name` shows the middle of square `cell` a piece's height above the board.
     static glm::vec2 SeenBy(const char* name, int cell) {

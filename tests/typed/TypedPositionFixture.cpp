@@ -105,7 +105,7 @@ std::vector<std::string> TypedPosition::PanelScript(const PanelChoices& choices,
 
 void TypedPosition::StartFromPanel(const PanelChoices& choices) {
     const auto begun = [this] {
-        const Kestrix::BvsBGamecontroll* controller = FindController();
+        const Kestrix::TypedPositionMatch* controller = FindController();
         return controller != nullptr && controller->SharedBoard() != nullptr;
     };
     // Stops in the frame the match begins in, so that its time is the match's start.
@@ -122,15 +122,15 @@ std::string TypedPosition::ActiveScene() const {
     return Platform::SceneManager::GetActiveScene().Name();
 }
 
-Kestrix::BvsBGamecontroll* TypedPosition::FindController() const {
+Kestrix::TypedPositionMatch* TypedPosition::FindController() const {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<Kestrix::BvsBGamecontroll>() : nullptr;
+    return object != nullptr ? object->GetComponent<Kestrix::TypedPositionMatch>() : nullptr;
 }
 
-Kestrix::BvsBGamecontroll& TypedPosition::Controller() const {
-    Kestrix::BvsBGamecontroll* controller = FindController();
+Kestrix::TypedPositionMatch& TypedPosition::Controller() const {
+    Kestrix::TypedPositionMatch* controller = FindController();
     if (controller == nullptr)
-        throw std::logic_error("no BvsBGamecontroll in the scene");
+        throw std::logic_error("no TypedPositionMatch in the scene");
     return *controller;
 }
 

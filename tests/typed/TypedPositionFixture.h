@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "match/BvsBGamecontroll.h"
+#include "match/TypedPositionMatch.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/animated/Spawner2.h"
 
@@ -59,8 +59,8 @@ class TypedPosition : public ::testing::Test {
     void RunFrames(int count);
 
     std::string ActiveScene() const;
-    Kestrix::BvsBGamecontroll* FindController() const;
-    Kestrix::BvsBGamecontroll& Controller() const;
+    Kestrix::TypedPositionMatch* FindController() const;
+    Kestrix::TypedPositionMatch& Controller() const;
     Kestrix::Spawner2& CharacterSpawner() const;
     double Now() const;
     double MatchStart() const { return matchStart; }

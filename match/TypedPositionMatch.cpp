@@ -1,4 +1,4 @@
-#include "match/BvsBGamecontroll.h"
+#include "match/TypedPositionMatch.h"
 
 #include <exception>
 #include <stdexcept>
@@ -45,7 +45,7 @@ int UsableDepth(int filed, const char* colour) {
 
 }  // namespace
 
-float BvsBGamecontroll::PauseFor(float a) {
+float TypedPositionMatch::PauseFor(float a) {
     if (a > 5.0f && a < 9.0f)
         return 10.0f;
     if (a > 9.0f && a < 13.0f)
@@ -55,7 +55,7 @@ float BvsBGamecontroll::PauseFor(float a) {
     return a;
 }
 
-std::shared_ptr<ChessBoard> BvsBGamecontroll::TakeParameters(MatchChoices& choices) const {
+std::shared_ptr<ChessBoard> TypedPositionMatch::TakeParameters(MatchChoices& choices) const {
     using Names = SceneLoading::Parameters;
     InjectionContext& boardStore = SceneLoading::Context();
     const bool named = playersFromStoredNames;
@@ -83,7 +83,7 @@ std::shared_ptr<ChessBoard> BvsBGamecontroll::TakeParameters(MatchChoices& choic
     return board;
 }
 
-void BvsBGamecontroll::Start() {
+void TypedPositionMatch::Start() {
     sceneName = Platform::SceneManager::GetActiveScene().Name();
     MatchChoices choices;
     std::shared_ptr<ChessBoard> board;
@@ -120,7 +120,7 @@ void BvsBGamecontroll::Start() {
     StartGame();
 }
 
-Platform::Routine BvsBGamecontroll::WatchCharacters() {
+Platform::Routine TypedPositionMatch::WatchCharacters() {
     for (;;) {
         co_await Platform::NextFrame{};
         if (waitingForStand && !CharactersBusy() && charactersStand.CurrentCount() == 0)
@@ -128,29 +128,29 @@ Platform::Routine BvsBGamecontroll::WatchCharacters() {
     }
 }
 
-bool BvsBGamecontroll::CharactersBusy() const {
+bool TypedPositionMatch::CharactersBusy() const {
     const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
     return motion != nullptr && motion->AnyCharacterBusy();
 }
 
-bool BvsBGamecontroll::TakesPersonInput() const {
+bool TypedPositionMatch::TakesPersonInput() const {
     const IPlayer* player = OnTurn();
     return personTurnOpen && !IsOver() && player != nullptr && player->IsHuman() &&
            !CharactersBusy();
 }
 
-void BvsBGamecontroll::StartGame() {
+void TypedPositionMatch::StartGame() {
     StartPause();
     StartTask(MatchLoop());
 }
 
-void BvsBGamecontroll::StartPause() {
+void TypedPositionMatch::StartPause() {
     ++pausesPending;
     pauseRunning = true;
     StartRoutine(delaytochange(delay));
 }
 
-Platform::Routine BvsBGamecontroll::delaytochange(float a) {
+Platform::Routine TypedPositionMatch::delaytochange(float a) {
     if (a < kShortestPause) {
         a = kShortestPause;
         delay = kShortestPause;
@@ -163,7 +163,7 @@ Platform::Routine BvsBGamecontroll::delaytochange(float a) {
         pauseOver.Release();
 }
 
-Platform::Task<void> BvsBGamecontroll::MatchLoop() {
+Platform::Task<void> TypedPositionMatch::MatchLoop() {
     try {
         for (;;) {
             personTurnOpen = false;
@@ -209,7 +209,7 @@ Platform::Task<void> BvsBGamecontroll::MatchLoop() {
     }
 }
 
-void BvsBGamecontroll::BotMove(const Move& move) {
+void TypedPositionMatch::BotMove(const Move& move) {
     const int before = movesPlayed;
     PlayComputerMove(move);
     if (movesPlayed == before)

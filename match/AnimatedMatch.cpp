@@ -1,4 +1,4 @@
-#include "match/GameController1.h"
+#include "match/AnimatedMatch.h"
 
 #include <exception>
 
@@ -24,7 +24,7 @@ const char* ClassNameOf(const IPlayer* player) {
 
 }  // namespace
 
-void GameController1::Start() {
+void AnimatedMatch::Start() {
     try {
         PrepareMatch(std::make_shared<ChessBoard>(StartFen));
     } catch (const std::exception& e) {
@@ -35,11 +35,11 @@ void GameController1::Start() {
     StartGame();
 }
 
-void GameController1::StartGame() {
+void AnimatedMatch::StartGame() {
     StartTask(MatchLoop());
 }
 
-bool GameController1::ComputerMayMove() const {
+bool AnimatedMatch::ComputerMayMove() const {
     // A move shown while a character still walks or fights would find the board and the
     // characters apart (two computers in the scene for a person raise no pause of their own).
     if (CharactersBusy())
@@ -51,7 +51,7 @@ bool GameController1::ComputerMayMove() const {
                                                                     : !flags->GetBotmove();
 }
 
-Platform::Task<void> GameController1::MatchLoop() {
+Platform::Task<void> AnimatedMatch::MatchLoop() {
     try {
         for (;;) {
             personTurnOpen = false;
@@ -95,7 +95,7 @@ Platform::Task<void> GameController1::MatchLoop() {
     }
 }
 
-Platform::Routine GameController1::WatchReadiness() {
+Platform::Routine AnimatedMatch::WatchReadiness() {
     for (;;) {
         co_await Platform::NextFrame{};
         if (heldMove && ComputerMayMove() && readyAgain.CurrentCount() == 0)
@@ -105,18 +105,18 @@ Platform::Routine GameController1::WatchReadiness() {
     }
 }
 
-bool GameController1::CharactersBusy() const {
+bool AnimatedMatch::CharactersBusy() const {
     const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
     return motion != nullptr && motion->AnyCharacterBusy();
 }
 
-bool GameController1::TakesPersonInput() const {
+bool AnimatedMatch::TakesPersonInput() const {
     const IPlayer* player = OnTurn();
     return personTurnOpen && !IsOver() && player != nullptr && player->IsHuman() &&
            !CharactersBusy();
 }
 
-void GameController1::RaiseFlagFor(const IPlayer* player, bool selecting) {
+void AnimatedMatch::RaiseFlagFor(const IPlayer* player, bool selecting) {
     IMoveReadiness* flags = Readiness();
     if (flags == nullptr || player == nullptr)
         return;
@@ -128,26 +128,26 @@ void GameController1::RaiseFlagFor(const IPlayer* player, bool selecting) {
     }
 }
 
-void GameController1::BeforeSelecting() {
+void AnimatedMatch::BeforeSelecting() {
     RaiseFlagFor(OnTurn(), true);
 }
 
-void GameController1::BeforeMoving() {
+void AnimatedMatch::BeforeMoving() {
     RaiseFlagFor(OnTurn(), false);
 }
 
-void GameController1::AfterTakeBack() {
+void AnimatedMatch::AfterTakeBack() {
     if (IMoveReadiness* flags = Readiness())
         flags->SetPause(false);
 }
 
-void GameController1::BotMove(const Move& move) {
+void AnimatedMatch::BotMove(const Move& move) {
     // Plays the move as found (an under-promotion stays one) through the selection and move
     // steps every controller shares.
     PlayComputerMove(move);
 }
 
-IMoveReadiness* GameController1::Readiness() const {
+IMoveReadiness* AnimatedMatch::Readiness() const {
     return dynamic_cast<IMoveReadiness*>(readinessFlags.Get());
 }
 

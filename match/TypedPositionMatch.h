@@ -15,7 +15,7 @@
 
 namespace Assets::Project::Kestrix {
 
-class BvsBGamecontroll : public MatchController {
+class TypedPositionMatch : public MatchController {
   public:
     // Whether a computer move may be played now: set when a waiting routine ends, cleared when
     // a computer move is played.

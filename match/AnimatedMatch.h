@@ -26,7 +26,7 @@ struct AnimatedMatchSettings {
     ComputerWaitsOn computerWaitsOn = ComputerWaitsOn::PersonsMove;
 };
 
-class GameController1 : public MatchController {
+class AnimatedMatch : public MatchController {
   public:
     // Set in the scene: the component of "CurrentWrapper" that carries the readiness flags.
     Platform::Ref<Platform::Component> readinessFlags;

@@ -1,4 +1,4 @@
-#include "match/GameController.h"
+#include "match/PlainMatch.h"
 
 #include <exception>
 
@@ -17,7 +17,7 @@ namespace Assets::Project::Kestrix {
 
 using ChessEngine::Move;
 
-void GameController::Start() {
+void PlainMatch::Start() {
     try {
         std::shared_ptr<ChessBoard> filed =
             Settings.start == PlainStart::FiledGame ? TakeFiledGame() : nullptr;
@@ -29,7 +29,7 @@ void GameController::Start() {
     StartGame();
 }
 
-std::shared_ptr<ChessBoard> GameController::StartPosition(PlainStart start) {
+std::shared_ptr<ChessBoard> PlainMatch::StartPosition(PlainStart start) {
     if (start != PlainStart::StoredPractice)
         return std::make_shared<ChessBoard>(kStartFen);
     const std::string stored = Platform::PlayerPrefs::GetString("Boardno");
@@ -52,7 +52,7 @@ std::shared_ptr<ChessBoard> GameController::StartPosition(PlainStart start) {
     return std::make_shared<ChessBoard>(kStartFen);
 }
 
-std::shared_ptr<ChessBoard> GameController::TakeFiledGame() {
+std::shared_ptr<ChessBoard> PlainMatch::TakeFiledGame() {
     using Names = ::Kestrix::Dependency::SceneLoading1::Parameters;
     ::Kestrix::Dependency::InjectionContext& store =
         ::Kestrix::Dependency::SceneLoading1::Context();
@@ -91,11 +91,11 @@ std::shared_ptr<ChessBoard> GameController::TakeFiledGame() {
     return board;
 }
 
-void GameController::StartGame() {
+void PlainMatch::StartGame() {
     StartTask(MatchLoop());
 }
 
-Platform::Task<void> GameController::MatchLoop() {
+Platform::Task<void> PlainMatch::MatchLoop() {
     try {
         for (;;) {
             if (BeginTurn()) {
@@ -141,14 +141,14 @@ Platform::Task<void> GameController::MatchLoop() {
     }
 }
 
-Platform::Routine GameController::delaytochange(int v) {
+Platform::Routine PlainMatch::delaytochange(int v) {
     co_await Platform::WaitForSeconds{static_cast<float>(v)};
     next = true;
     if (pauseOver.CurrentCount() == 0)
         pauseOver.Release();
 }
 
-void GameController::SetBackButtonVisible(bool visible) {
+void PlainMatch::SetBackButtonVisible(bool visible) {
     if (Platform::GameObject* button = backButton.Get())
         button->SetActive(visible);
 }

@@ -26,7 +26,7 @@ struct PlainMatchSettings {
     bool pauseAfterComputerMove = true;
 };
 
-class GameController : public MatchController {
+class PlainMatch : public MatchController {
   public:
     // Set in the scene: the undo button.
     Platform::Ref<Platform::GameObject> backButton;
