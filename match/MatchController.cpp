@@ -63,10 +63,10 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
                                    e.what() + "); a new game starts");
         }
     }
-    wc = choices.whiteChoice;
-    bc = choices.blackChoice;
-    wd = choices.whiteDepth;
-    bd = choices.blackDepth;
+    whiteChoice = choices.whiteChoice;
+    blackChoice = choices.blackChoice;
+    whiteDepth = choices.whiteDepth;
+    blackDepth = choices.blackDepth;
     WhitePlayer = choices.whiteName;
     BlackPlayer = choices.blackName;
     const auto makePlayer = [this](const std::string& choice, const std::string& name,
@@ -75,9 +75,9 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
             return std::make_unique<HumanPlayer>(*this, name);
         return std::make_unique<ComputerPlayer>(*this, name, depth, VoiceOfComputers());
     };
-    players[0] = makePlayer(wc, WhitePlayer, wd);
+    players[0] = makePlayer(whiteChoice, WhitePlayer, whiteDepth);
     onTurn = players[0].get();
-    players[1] = makePlayer(bc, BlackPlayer, bd);
+    players[1] = makePlayer(blackChoice, BlackPlayer, blackDepth);
     positionAfterLastMove = ChessEngine::WriteFen(*board);
     SetupPieces();
 }

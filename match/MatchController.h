@@ -39,8 +39,8 @@ class MatchController : public Platform::Component {
     const std::array<std::unique_ptr<IPlayer>, 2>& Players() const { return players; }
     IPlayer* OnTurn() const { return onTurn; }
 
-    std::string wc, bc;  // "Human", or anything else for the computer
-    int wd = 0, bd = 0;  // the computers' depths
+    std::string whiteChoice, blackChoice;  // "Human", or anything else for the computer
+    int whiteDepth = 0, blackDepth = 0;    // the computers' depths
     std::string WhitePlayer, BlackPlayer;
 
     // ---- operations ----

@@ -116,11 +116,11 @@ Platform::Task<void> PlainMatch::MatchLoop() {
                 heldMove.reset();
                 if (!Settings.pauseAfterComputerMove) {
                     PlayComputerMove(move);
-                } else if (next) {
+                } else if (computerMayMove) {
                     PlayComputerMove(move);
-                    next = false;
+                    computerMayMove = false;
                     pauseOver.TryWait();  // a release nobody waited for is stale
-                    StartRoutine(delaytochange(2));
+                    StartRoutine(PauseThenLetGo(2));
                 } else {
                     heldMove = move;
                     heldKey = Board().StateKey;
@@ -141,9 +141,9 @@ Platform::Task<void> PlainMatch::MatchLoop() {
     }
 }
 
-Platform::Routine PlainMatch::delaytochange(int v) {
-    co_await Platform::WaitForSeconds{static_cast<float>(v)};
-    next = true;
+Platform::Routine PlainMatch::PauseThenLetGo(int seconds) {
+    co_await Platform::WaitForSeconds{static_cast<float>(seconds)};
+    computerMayMove = true;
     if (pauseOver.CurrentCount() == 0)
         pauseOver.Release();
 }

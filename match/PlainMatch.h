@@ -33,7 +33,7 @@ class PlainMatch : public MatchController {
 
     PlainMatchSettings Settings;
 
-    bool next = true;  // whether a computer move may be played now
+    bool computerMayMove = true;  // whether a computer move may be played now
 
     void Start() override;
     void StartGame() override;
@@ -41,7 +41,7 @@ class PlainMatch : public MatchController {
     // From the start of a computer's turn until its move is played (the search, and with
     // pauses the pause after it).
     bool ComputerMoveInProgress() const override { return computerTurn; }
-    Platform::Routine delaytochange(int v);
+    Platform::Routine PauseThenLetGo(int seconds);
 
     // The start position for a start other than a filed game: the standard one, or the stored
     // practice position made playable (castling rights no king and rook back are dropped); a
@@ -61,8 +61,8 @@ class PlainMatch : public MatchController {
     void SetBackButtonVisible(bool visible);
 
     bool computerTurn = false;
-    // A computer move found while `next` was false, kept for the unchanged position and played
-    // when the pause is over instead of searching the same position again.
+    // A computer move found while `computerMayMove` was false, kept for the unchanged position and
+    // played when the pause is over instead of searching the same position again.
     std::optional<ChessEngine::Move> heldMove;
     std::uint64_t heldKey = 0;
     Platform::Semaphore pauseOver{0, 1};

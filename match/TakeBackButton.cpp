@@ -65,8 +65,8 @@ bool TakeBackButton::Bind() {
     if (match == nullptr || !match->SharedBoard())
         return false;
     board = match->SharedBoard();
-    whiteIsPerson = match->wc == "Human";
-    personPlays = whiteIsPerson || match->bc == "Human";
+    whiteIsPerson = match->whiteChoice == "Human";
+    personPlays = whiteIsPerson || match->blackChoice == "Human";
     // A resumed plain game keeps the take-backs it had used.
     if (!Settings.characters)
         takeBacksDone = match->ResumedUndoCount();

@@ -45,14 +45,14 @@ int UsableDepth(int filed, const char* colour) {
 
 }  // namespace
 
-float TypedPositionMatch::PauseFor(float a) {
-    if (a > 5.0f && a < 9.0f)
+float TypedPositionMatch::PauseFor(float asked) {
+    if (asked > 5.0f && asked < 9.0f)
         return 10.0f;
-    if (a > 9.0f && a < 13.0f)
+    if (asked > 9.0f && asked < 13.0f)
         return 15.0f;
-    if (a > 15.0f && a < 20.0f)
+    if (asked > 15.0f && asked < 20.0f)
         return 20.0f;
-    return a;
+    return asked;
 }
 
 std::shared_ptr<ChessBoard> TypedPositionMatch::TakeParameters(MatchChoices& choices) const {
@@ -108,7 +108,7 @@ void TypedPositionMatch::Start() {
     OnMovePlayed([this](const Move&) {
         ++movesPlayed;
         if (const auto* spawner = dynamic_cast<const IMoveDistance*>(pieceSpawner.Get()))
-            delay = spawner->LastMoveDistance();
+            nextPause = spawner->LastMoveDistance();
     });
     try {
         PrepareMatch(std::move(board), choices);
@@ -147,17 +147,17 @@ void TypedPositionMatch::StartGame() {
 void TypedPositionMatch::StartPause() {
     ++pausesPending;
     pauseRunning = true;
-    StartRoutine(delaytochange(delay));
+    StartRoutine(PauseThenLetGo(nextPause));
 }
 
-Platform::Routine TypedPositionMatch::delaytochange(float a) {
-    if (a < kShortestPause) {
-        a = kShortestPause;
-        delay = kShortestPause;
+Platform::Routine TypedPositionMatch::PauseThenLetGo(float seconds) {
+    if (seconds < kShortestPause) {
+        seconds = kShortestPause;
+        nextPause = kShortestPause;
     }
-    a = PauseFor(a);
-    co_await Platform::WaitForSeconds{a};
-    oknext = true;
+    seconds = PauseFor(seconds);
+    co_await Platform::WaitForSeconds{seconds};
+    computerMayMove = true;
     pauseRunning = --pausesPending > 0;
     if (pauseOver.CurrentCount() == 0)
         pauseOver.Release();
@@ -180,13 +180,13 @@ Platform::Task<void> TypedPositionMatch::MatchLoop() {
                 else
                     move = co_await player->CalculateNextMove();
                 heldMove.reset();
-                if (oknext) {
+                if (computerMayMove) {
                     BotMove(move);
                 } else {
                     heldMove = move;
                     heldKey = Board().StateKey;
                     pauseOver.TryWait();  // a release nobody waited for is stale
-                    if (!oknext)
+                    if (!computerMayMove)
                         co_await pauseOver.WaitAsync();
                 }
             } else {
@@ -215,7 +215,7 @@ void TypedPositionMatch::BotMove(const Move& move) {
     if (movesPlayed == before)
         return;  // nothing was played: the loop asks again
     // The next computer move waits for a pause of its own, as long as this move went far.
-    oknext = false;
+    computerMayMove = false;
     StartPause();
 }
 

@@ -19,10 +19,10 @@ class TypedPositionMatch : public MatchController {
   public:
     // Whether a computer move may be played now: set when a waiting routine ends, cleared when
     // a computer move is played.
-    bool oknext = false;
+    bool computerMayMove = false;
     // The pause asked for before the next computer move: the distance the spawner reports for
     // each move shown (10 before the first), at least kShortestPause.
-    float delay = 10.0f;
+    float nextPause = 10.0f;
 
     // Chosen by the scene's builder: whether the players' names are the stored ones and their
     // kinds come from the store the board is filed in (the scene made for named players), or
@@ -36,12 +36,12 @@ class TypedPositionMatch : public MatchController {
     void StartGame() override;
     // A computer's move: the search report, then the selection and the move.
     void BotMove(const ChessEngine::Move& move);
-    // Waits `a` seconds of game time (raised to kShortestPause, then rounded up by
+    // Waits `seconds` of game time (raised to kShortestPause, then rounded up by
     // PauseFor), then lets the next computer move go.
-    Platform::Routine delaytochange(float a);
-    // The pause a request of `a` seconds (at least kShortestPause) becomes: 5 < a < 9 gives 10,
-    // 9 < a < 13 gives 15, 15 < a < 20 gives 20; other values stay.
-    static float PauseFor(float a);
+    Platform::Routine PauseThenLetGo(float seconds);
+    // The pause a request of `asked` seconds (at least kShortestPause) becomes: 5 < asked < 9 gives
+    // 10, 9 < asked < 13 gives 15, 15 < asked < 20 gives 20; other values stay.
+    static float PauseFor(float asked);
 
     // Whether a waiting routine is running.
     bool PauseRunning() const { return pauseRunning; }

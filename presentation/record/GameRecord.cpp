@@ -142,10 +142,10 @@ void GameRecord::KeepSavedGame() {
     game.scene = Platform::SceneManager::GetActiveScene().Name();
     if (!SavedGameFile::IsResumableScene(game.scene))
         return;
-    game.whiteChoice = match->wc;
-    game.blackChoice = match->bc;
-    game.whiteDepth = match->wd;
-    game.blackDepth = match->bd;
+    game.whiteChoice = match->whiteChoice;
+    game.blackChoice = match->blackChoice;
+    game.whiteDepth = match->whiteDepth;
+    game.blackDepth = match->blackDepth;
     game.whitePlayer = match->WhitePlayer;
     game.blackPlayer = match->BlackPlayer;
     game.undomade = Platform::PlayerPrefs::GetString("undomade");

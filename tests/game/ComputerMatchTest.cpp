@@ -105,7 +105,7 @@ TEST_F(GameScene, AStoredDepthIsBroughtIntoOneToTenWithALogLine) {
         Platform::PlayerPrefs::SetString("BlackChoice", "Bot");
         Platform::SceneManager::LoadScene("PvsP");
         backend->RunFrames(3);
-        EXPECT_EQ(Controller().bd, c.depth);
+        EXPECT_EQ(Controller().blackDepth, c.depth);
         const auto* bot =
             dynamic_cast<const Kestrix::ComputerPlayer*>(Controller().Players()[1].get());
         ASSERT_NE(bot, nullptr);

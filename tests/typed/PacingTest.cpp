@@ -32,18 +32,19 @@ TEST_F(TypedPosition, EachWaitingRoutineLastsItsRoundedPauseAndThenLetsAMoveGo) 
     StartFromPanel({0, 0, 0, 0, ""});
     ASSERT_FALSE(HasFatalFailure());
     Kestrix::TypedPositionMatch& controller = Controller();
-    ASSERT_TRUE(Run([&] { return controller.oknext; }));
+    ASSERT_TRUE(Run([&] { return controller.computerMayMove; }));
     EXPECT_GE(Now() - MatchStart(), 15.0);
     EXPECT_LE(Now() - MatchStart(), 15.0 + 2 * frame);
 
     for (const Pause& p : kPauses) {
         SCOPED_TRACE(p.asked);
-        controller.oknext = false;
-        controller.delay = 10.0f;
+        controller.computerMayMove = false;
+        controller.nextPause = 10.0f;
         const double began = Now();
-        controller.StartRoutine(controller.delaytochange(p.asked));
-        EXPECT_EQ(controller.delay, p.asked < 5.0f ? 5.0f : 10.0f) << "only a short wait sets it";
-        ASSERT_TRUE(Run([&] { return controller.oknext; }));
+        controller.StartRoutine(controller.PauseThenLetGo(p.asked));
+        EXPECT_EQ(controller.nextPause, p.asked < 5.0f ? 5.0f : 10.0f)
+            << "only a short wait sets it";
+        ASSERT_TRUE(Run([&] { return controller.computerMayMove; }));
         EXPECT_GE(Now() - began, p.waited);
         EXPECT_LE(Now() - began, p.waited + 2 * frame);
     }

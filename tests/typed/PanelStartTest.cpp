@@ -32,10 +32,10 @@ TEST_F(TypedPosition, ThePanelsChoicesAndPositionReachTheMatch) {
     EXPECT_EQ(ActiveScene(), "PvsPAnim");
     Kestrix::TypedPositionMatch& controller = Controller();
     EXPECT_EQ(Engine::WriteFen(controller.Board()), kPawnEnding);
-    EXPECT_EQ(controller.wc, "Computer");
-    EXPECT_EQ(controller.bc, "Computer");
-    EXPECT_EQ(controller.wd, 2);
-    EXPECT_EQ(controller.bd, 3);
+    EXPECT_EQ(controller.whiteChoice, "Computer");
+    EXPECT_EQ(controller.blackChoice, "Computer");
+    EXPECT_EQ(controller.whiteDepth, 2);
+    EXPECT_EQ(controller.blackDepth, 3);
     EXPECT_EQ(controller.WhitePlayer, "White player");
     EXPECT_EQ(controller.BlackPlayer, "Black player");
     const auto* white = dynamic_cast<const Kestrix::ComputerPlayer*>(controller.Players()[0].get());
@@ -47,7 +47,7 @@ TEST_F(TypedPosition, ThePanelsChoicesAndPositionReachTheMatch) {
     // One character per piece, on its square, and the first computer move still waits.
     EXPECT_EQ(Characters(), ExpectedCharacters());
     EXPECT_EQ(Characters().size(), 3u);
-    EXPECT_FALSE(controller.oknext);
+    EXPECT_FALSE(controller.computerMayMove);
     EXPECT_TRUE(controller.PauseRunning());
     // What the panel filed is played on now: a later start of the scene must not find it.
     EXPECT_FALSE(SceneLoading::Context().Contains(SceneLoading::Parameters::Board));
@@ -63,7 +63,7 @@ TEST_F(TypedPosition, ASecondStartInTheSameRunPlaysTheNewPosition) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(VisibleText("ErrorText"), "");
     EXPECT_EQ(Engine::WriteFen(Controller().Board()), second);
-    EXPECT_EQ(Controller().wc, "Human");
+    EXPECT_EQ(Controller().whiteChoice, "Human");
     EXPECT_EQ(Characters(), ExpectedCharacters());
 }
 
@@ -117,7 +117,7 @@ TEST_F(TypedPosition, InTheNamedPlayersSceneTheNamesAreTheStoredOnes) {
         << (FindController() ? Controller().PositionAfterLastMove() : ActiveScene());
     EXPECT_EQ(Controller().WhitePlayer, "Ann");
     EXPECT_EQ(Controller().BlackPlayer, "Ben");
-    EXPECT_EQ(Controller().wd, 2);
+    EXPECT_EQ(Controller().whiteDepth, 2);
     EXPECT_EQ(Controller().ResultText(), "White Ann wins.");  // the rook walked to a8
 }
 
