@@ -6,6 +6,7 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -69,13 +70,39 @@ ImGuiLayer::~ImGuiLayer() {
 }
 
 void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
+    DeliverHeldReleases();
+    // This ImGui keeps only whether a key is down at each frame: a key pressed and released
+    // between two frames (a quick tap on Backspace, a slow frame) would never be seen. Its release
+    // waits for the next frame, so every press counts once.
+    if (event.type == SDL_KEYDOWN) {
+        pressedThisFrame.push_back(static_cast<int>(event.key.keysym.scancode));
+    } else if (event.type == SDL_KEYUP &&
+               std::find(pressedThisFrame.begin(), pressedThisFrame.end(),
+                         static_cast<int>(event.key.keysym.scancode)) != pressedThisFrame.end()) {
+        releasesForNextFrame.push_back(event);
+        return;
+    }
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
+void ImGuiLayer::DeliverHeldReleases() {
+    if (heldReleases.empty())
+        return;
+    // Moved out first: delivering goes through ProcessEvent's own bookkeeping untouched.
+    const std::vector<SDL_Event> releases = std::move(heldReleases);
+    heldReleases.clear();
+    for (const SDL_Event& release : releases)
+        ImGui_ImplSDL2_ProcessEvent(&release);
+}
+
 void ImGuiLayer::BeginFrame() {
+    DeliverHeldReleases();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    pressedThisFrame.clear();
+    heldReleases = std::move(releasesForNextFrame);
+    releasesForNextFrame.clear();
 }
 
 bool ImGuiLayer::PointerOverUi() const {

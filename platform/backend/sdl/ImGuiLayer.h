@@ -3,6 +3,8 @@
 // system has it (ImGui's own otherwise) and every button is at least about 9 mm tall at the
 // display's DPI. Tells the frame loop whether the pointer is over a control, so such taps never
 // reach the 3D scene.
+#include <vector>
+
 #include "platform/backend/sdl/SdlWindow.h"
 
 union SDL_Event;
@@ -29,6 +31,12 @@ class ImGuiLayer {
     int LastDrawCalls() const { return drawCalls; }
 
   private:
+    // Key releases held back from the frame in which their key went down.
+    void DeliverHeldReleases();
+
+    std::vector<int> pressedThisFrame;            // scancodes
+    std::vector<SDL_Event> releasesForNextFrame;  // held back during this frame's events
+    std::vector<SDL_Event> heldReleases;          // delivered before the next frame's events
     float buttonHeight = 36.0f;
     float fontSize = 18.0f;
     bool dejaVu = false;
