@@ -106,13 +106,21 @@ if (typeof window === 'object') {
     Module.kestrixContextRestored = true;
   });
 
-  // The back button is the game's back key: one entry of the page's history stands in front of
-  // the game, and each back press that takes it is put back, so the page is never left by
-  // surprise. The game itself asks before a game is left.
-  const historyGuard = { kestrix: 'game' };
-  if (!(history.state && history.state.kestrix)) history.pushState(historyGuard, '');
-  window.addEventListener('popstate', function () {
-    history.pushState(historyGuard, '');
+  // The back button is the game's back key: an entry of the page's history stands in front of
+  // the game, and a back press that takes it reaches the game instead of leaving the page. The
+  // entry is put in place with a touch or a key (a browser skips entries a page adds without
+  // one), so after each back press the next touch puts it back. The game itself asks before a
+  // game is left.
+  let guarded = false;
+  const guard = function () {
+    if (guarded) return;
+    guarded = true;
+    history.pushState({ kestrix: 'guard' }, '');
+  };
+  for (const kind of ['touchend', 'mouseup', 'keyup']) window.addEventListener(kind, guard, true);
+  window.addEventListener('popstate', function (event) {
+    if (event.state && event.state.kestrix === 'guard') return;
+    guarded = false;
     if (Module.calledRun) Module.ccall('kestrix_press_back', null, [], []);
   });
 
