@@ -478,7 +478,7 @@ async function plainHostVisit(browser) {
     const counts = {};
     for (const l of log) counts[l.kind] = (counts[l.kind] || 0) + 1;
     console.log('console lines by kind: ' + JSON.stringify(counts));
-    if (failures > 0) console.log(log.slice(-40).map((l) => `[${l.kind}] ${l.text}`).join('\n'));
+    if (failures > 0 || process.env.KESTRIX_WEB_LOG) console.log(log.slice(-40).map((l) => `[${l.kind}] ${l.text}`).join('\n'));
 
     // A second visit without a network: everything comes from the service worker's cache.
     await page.evaluate(() => navigator.serviceWorker.ready);

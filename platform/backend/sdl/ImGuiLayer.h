@@ -31,12 +31,11 @@ class ImGuiLayer {
     int LastDrawCalls() const { return drawCalls; }
 
   private:
-    // Key releases held back from the frame in which their key went down.
-    void DeliverHeldReleases();
+    // Hands ImGui the events that may reach it this frame.
+    void DeliverWaiting();
 
-    std::vector<int> pressedThisFrame;            // scancodes
-    std::vector<SDL_Event> releasesForNextFrame;  // held back during this frame's events
-    std::vector<SDL_Event> heldReleases;          // delivered before the next frame's events
+    std::vector<int> keysChangedThisFrame;  // scancodes of keys that went down or up this frame
+    std::vector<SDL_Event> waiting;         // from the next change of such a key on, in order
     float buttonHeight = 36.0f;
     float fontSize = 18.0f;
     bool dejaVu = false;

@@ -44,16 +44,13 @@ void EchoToConsole(Log::Kind kind, std::string_view line) {
 
 bool OfferTextToPage(const std::string& text) {
     return EM_ASM_INT(
-               {
-                   return Module.kestrixOfferText ? Module.kestrixOfferText(UTF8ToString($0))
-                                                  : 0;
-               },
+               { return Module.kestrixOfferText ? Module.kestrixOfferText(UTF8ToString($0)) : 0; },
                text.c_str()) != 0;
 }
 
 bool TakeContextRestored() {
     return EM_ASM_INT({
-               const restored = Module.kestrixContextRestored === true;
+               const restored = Module.kestrixContextRestored == = true;
                Module.kestrixContextRestored = false;
                return restored ? 1 : 0;
            }) != 0;

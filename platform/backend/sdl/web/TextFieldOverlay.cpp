@@ -17,16 +17,15 @@ void BeginFrame() {
     fieldsThisFrame = 0;
 }
 
-bool Field(const UiRect& rect, std::string& text, std::string_view placeholder,
-           bool interactable, float fontSize) {
+bool Field(const UiRect& rect, std::string& text, std::string_view placeholder, bool interactable,
+           float fontSize) {
     const int index = fieldsThisFrame++;
     const std::string hint(placeholder);
     std::array<char, kLongestText * 4 + 1> edited{};
     const int length = EM_ASM_INT(
         {
             return Module.kestrixField ? Module.kestrixField($0, $1, $2, $3, $4, UTF8ToString($5),
-                                                             UTF8ToString($6), $7 != 0, $8, $9,
-                                                             $10)
+                                                             UTF8ToString($6), $7 != 0, $8, $9, $10)
                                        : -1;
         },
         index, rect.x, rect.y, rect.width, rect.height, text.c_str(), hint.c_str(),

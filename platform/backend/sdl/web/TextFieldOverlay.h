@@ -16,8 +16,8 @@ void BeginFrame();
 // Places the page's element of the next field over `rect` (window points, which are the page's
 // CSS pixels). True when the person changed the text there since the last frame: `text` then
 // holds the new text. Otherwise the element is given `text`, unless it is being edited.
-bool Field(const UiRect& rect, std::string& text, std::string_view placeholder,
-           bool interactable, float fontSize);
+bool Field(const UiRect& rect, std::string& text, std::string_view placeholder, bool interactable,
+           float fontSize);
 // Hides the elements of fields that were not drawn this frame.
 void EndFrame();
 
