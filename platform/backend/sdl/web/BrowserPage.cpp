@@ -50,7 +50,7 @@ bool OfferTextToPage(const std::string& text) {
 
 bool TakeContextRestored() {
     return EM_ASM_INT({
-               const restored = Module.kestrixContextRestored == = true;
+               const restored = !!Module.kestrixContextRestored;
                Module.kestrixContextRestored = false;
                return restored ? 1 : 0;
            }) != 0;
