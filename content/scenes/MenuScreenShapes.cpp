@@ -177,6 +177,10 @@ void PlaceCustomPanel(TallLayout& layout, const std::string& panel) {
         r.sizeDelta = {kTallWidth, 120.0f};
         return Moved(r, {0.0f, -280.0f});
     });
+    layout.Place(panel + "/ErrorReason", [](RectLayout r) {
+        r.sizeDelta = {kTallWidth, 80.0f};
+        return Moved(r, {0.0f, -372.0f});
+    });
     const auto button = [](glm::vec2 at) {
         return [at](RectLayout r) {
             r.sizeDelta = {420.0f, 130.0f};

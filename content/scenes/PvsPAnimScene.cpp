@@ -7,6 +7,7 @@
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
+#include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/BvsBGamecontroll.h"
 #include "platform/core/Transform.h"
@@ -96,6 +97,7 @@ void BuildPvsPAnim() {
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
     AddCameraControls(canvas);
+    AddLeaveGamePanel(canvas);
 }
 
 }  // namespace Content
