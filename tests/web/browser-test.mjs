@@ -364,6 +364,13 @@ async function plainHostVisit(browser) {
     page.on('console', (message) => log.push({ kind: message.type(), text: message.text() }));
     page.on('pageerror', (error) => log.push({ kind: 'error', text: 'page error: ' + error.message }));
     await page.evaluateOnNewDocument(() => {
+      // Downloads the page offers, as links it clicks.
+      window.kestrixDownloads = [];
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function () {
+        if (this.download) window.kestrixDownloads.push({ name: this.download, href: this.href });
+        return click.call(this);
+      };
       // The game writes this line when it has drawn its first picture.
       const original = console.log.bind(console);
       console.log = (...args) => {
@@ -446,6 +453,23 @@ async function plainHostVisit(browser) {
                     /InputInfoText: \(White\) Ann Turn\./.test(Module.kestrixDump()),
         kAnswerTimeoutMs, "the computer's answer").then(() => true, () => false);
       check(answered, 'on the plain host, a game against the computer is played by taps and answered');
+      // Save PGN hands the file over as a download, and the text to the clipboard.
+      await context.overridePermissions(base, ['clipboard-read', 'clipboard-write',
+                                               'clipboard-sanitized-write']);
+      if (answered && (await tapControl(page, 'SavePgn'))) {
+        const saved = await waitFor(page, () => window.kestrixDownloads.length > 0, 10000,
+                                    'the download').then(() => true, () => false);
+        const file = saved ? await page.evaluate(async () => {
+          const link = window.kestrixDownloads[0];
+          return { name: link.name, text: await (await fetch(link.href)).text() };
+        }) : null;
+        check(file !== null && /\.pgn$/.test(file.name) && /^\[Event /.test(file.text) &&
+              /1\. e4 /.test(file.text), `Save PGN downloads the game (${file && file.name})`);
+        const copied = await page.evaluate(() => navigator.clipboard.readText()).catch(() => null);
+        const line = ((await dumpOf(page)).match(/^SavedPgnText: (.*)$/m) || [])[1] || '';
+        check(copied !== null && /^\[Event /.test(copied) && /\(copied\)/.test(line),
+              `the clipboard holds the game as the text says ("${line}")`);
+      }
     } else {
       check(false, 'a game against the computer started from the menu on the plain host');
     }
