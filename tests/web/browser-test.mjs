@@ -297,6 +297,23 @@ async function checkSound(browser, base) {
   console.log(`sound: audio context ${before} before the first touch, ${state} after it; ` +
               `loudest sample ${loudest.toFixed(3)}`);
   check(state === 'running' && heard, 'music and effects reach the audio output after a touch');
+  // The page hidden (a phone switched to another app): the sound pauses and the stored data is
+  // copied to the browser's storage; shown again, the sound goes on.
+  const seen = (visibility) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visibility);
+  const copiesBefore = await page.evaluate(() => Module.kestrixStorage.copies);
+  await seen('hidden');
+  const paused = await waitFor(page, () => Module.SDL2.audioContext.state === 'suspended', 10000,
+                               'the paused sound').then(() => true, () => false);
+  const stored = await waitFor(page, (n) => Module.kestrixStorage.copies > n, 10000,
+                               'the copy to storage', copiesBefore).then(() => true, () => false);
+  await seen('visible');
+  const resumed = await waitFor(page, () => Module.SDL2.audioContext.state === 'running', 10000,
+                                'the sound again').then(() => true, () => false);
+  check(paused && stored && resumed,
+        'hidden, the page pauses its sound and stores its data; shown, the sound goes on');
   await context.close();
 }
 
