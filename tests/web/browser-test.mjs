@@ -366,6 +366,8 @@ async function typeInto(page, name, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
   await waitFrames(page, 5);
+  const after = await page.evaluate(() => document.activeElement.tagName);
+  check(after !== 'INPUT', `Enter ends the editing of ${name}`);
   return true;
 }
 
@@ -402,8 +404,10 @@ async function plainHostVisit(browser) {
     await page.goto(base, { waitUntil: 'load', timeout: kLoadTimeoutMs });
     const firstStart = Date.now();
     check(await menuWorks(page), 'served without isolation headers, the page reaches the main menu');
+    const firstVisitFrame = await page.evaluate(() => window.kestrixFirstFrameAt);
     console.log(`first visit: the main menu ${Date.now() - firstStart} ms after the first load ` +
-                '(the service worker installed and the page reloaded once)');
+                '(the service worker installed and the page reloaded once); first frame ' +
+                `${firstVisitFrame ? firstVisitFrame.toFixed(0) : '?'} ms after the reload started`);
     check(await page.evaluate(() => window.crossOriginIsolated),
           "the service worker made the page cross-origin isolated");
 
@@ -533,6 +537,18 @@ async function plainHostVisit(browser) {
     console.log(`second visit offline: first frame ${firstFrame ? firstFrame.toFixed(0) : '?'} ms, ` +
                 `main menu ${offlineMs} ms after the navigation started`);
     await page.setOfflineMode(false);
+
+    // A browser that lacks what the game needs is told so in words, and the game is not started.
+    const old = await context.newPage();
+    await old.evaluateOnNewDocument(() => {
+      WebAssembly.validate = () => false;
+    });
+    await old.goto(base, { waitUntil: 'load', timeout: kLoadTimeoutMs });
+    const told = await waitFor(old, () => /cannot run Kestrix.*Chrome/s.test(
+      document.getElementById('status').textContent), 10000, 'the explanation').then(() => true,
+                                                                                     () => false);
+    check(told && !(await old.evaluate(() => Module.calledRun === true)),
+          'a browser without WebAssembly exceptions is told in words which browsers work');
   } finally {
     await context.close();
     server.kill();
