@@ -258,6 +258,7 @@ class Loop {
     void RebuildGraphics() {
         painter.reset();
         ui.reset();
+        renderer->ForgetLostObjects();
         renderer.reset();
         renderer.emplace(window->Flavor(), 2);
         renderer->SetPassTiming(passTimes);
