@@ -7,6 +7,7 @@
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
+#include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/BvsBGamecontroll.h"
@@ -98,6 +99,7 @@ void BuildPvsPAnim() {
     AddPromotionPicker(canvas, controller);
     AddCameraControls(canvas);
     AddLeaveGamePanel(canvas);
+    AddGameScreenShapes(canvas, AnimatedPieceTemplates());
 }
 
 }  // namespace Content
