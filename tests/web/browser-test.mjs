@@ -14,6 +14,7 @@ import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { checkLayout } from './layout-check.mjs';
 
 const webFolder = process.argv[2];
 const shotFolder = process.argv[3] || path.join(webFolder, '..', 'web-test');
@@ -151,6 +152,16 @@ async function startFromMenu(page) {
                  'the game after the menu').then(() => true, () => false);
 }
 
+// A thumb's sizes in the view shown now, from the game's own layout report.
+async function layoutHolds(page, label) {
+  try {
+    await checkLayout(page, label);
+    check(true, `the sizes hold: ${label}`);
+  } catch (e) {
+    check(false, `the sizes hold: ${e.message}`);
+  }
+}
+
 async function runViewport(browser, base, width, height) {
   console.log(`--- ${width}x${height}`);
   const context = await browser.createBrowserContext();
@@ -187,8 +198,11 @@ async function runViewport(browser, base, width, height) {
   console.log(`screenshot ${shot}: ${variety.colours} colours, ${(variety.otherShare * 100).toFixed(0)}% ` +
               'off the main colour');
   check(variety.colours > 20 && variety.otherShare > 0.2, 'the first picture is not blank');
-  if (menuSteps.length > 0)
+  if (menuSteps.length > 0) {
+    await layoutHolds(page, `main menu ${width}x${height}`);
     check(await startFromMenu(page), `a game started from the menu by taps (${menuSteps.join(', ')})`);
+  }
+  await layoutHolds(page, `game ${width}x${height}`);
   await page.screenshot({ path: path.join(shotFolder, `kestrix-${width}x${height}-game.png`) });
   const start = await page.evaluate(() => Module.kestrixDump());
   check(/InputInfoText: \(White\) Ann Turn\./.test(start), 'White (Ann) is to move');
