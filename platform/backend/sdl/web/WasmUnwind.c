@@ -8,9 +8,9 @@
    compiled code looks for it. Defining every function of the glue here means the library's copy
    is never linked.
 
-   The context is shared by all threads: two threads unwinding at the very same moment would
-   race. Only the page's thread throws in this game (bad input, a failed component); the search
-   workers do not. */
+   The context is shared by all threads, as the compiled code has it: two threads unwinding at
+   the very same moment could mix their answers. The page's thread is the one that throws (bad
+   input, a failed component); on the workers an exception is a rare failed task. */
 #include <stddef.h>
 #include <stdint.h>
 #include <unwind.h>
