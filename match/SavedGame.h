@@ -1,11 +1,15 @@
 #pragma once
 // The unfinished game kept in the data folder: written after every move with the same crash-safe
 // write as the stored settings, offered by the menu as "Resume game", and gone once the game has
-// ended. A file that cannot be read, or that does not replay to a game that goes on, is set aside
-// with a log line and not offered.
+// ended. A file that cannot be read, whose start position the rules cannot play, or that does not
+// replay to a game that goes on, is set aside with a log line and not offered.
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Platform {
+class SettingsStore;
+}
 
 namespace Assets::Project::Kestrix {
 
@@ -22,10 +26,14 @@ struct SavedGameFile {
     static std::string Path();
     // The saved game, when there is one that can be played on.
     static std::optional<SavedGame> Load();
-    // Throws std::runtime_error when it cannot be written.
+    // Throws std::runtime_error when it cannot be written (the player is shown a short line; the
+    // file keeps the game it had).
     static void Save(const SavedGame& game);
     static void Remove();
     static bool IsResumableScene(const std::string& scene);
+
+  private:
+    static void Write(Platform::SettingsStore& store, const SavedGame& game);
 };
 
 // A resume the menu has asked for: the next game scene of that name starts from it.

@@ -2,14 +2,36 @@
 // there, and a search that ended during the walk is played, not repeated.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "AnimatedSceneFixture.h"
 #include "match/Players1.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Controls.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/animated/MoveINPawn.h"
 
 namespace AnimatedTest {
 namespace {
+
+// Two computers in the scene made for a person: nobody raises the pause there, yet each move
+// still waits for the characters of the move before (once it ran on and failed to find them).
+TEST_F(AnimatedScene, TwoComputersInThePersonsSceneWaitForTheCharactersToStand) {
+    Load(Content::kPvsPFinalAnimSceneName, {"Bot", "Bot", 1, 1});
+    std::vector<double> playedAt;
+    bool busyWhenShown = false;
+    Controller().OnMovePlayed([&](const Engine::Move&) { playedAt.push_back(Now()); });
+    const bool played = RunUntil([&] {
+        busyWhenShown = busyWhenShown || CharacterSpawner().AnyCharacterBusy();
+        return playedAt.size() >= 6;
+    });
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(busyWhenShown) << "the moves were walked";
+    // A walk takes its character well over a third of a second of game time.
+    for (std::size_t i = 1; i < playedAt.size(); ++i)
+        EXPECT_GE(playedAt[i] - playedAt[i - 1], 0.3) << "move " << i + 1;
+}
 
 TEST_F(AnimatedScene, ThePawnWalksToE4TurnsToItsViewpointAndOnlyThenTheComputerAnswers) {
     Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 1});
@@ -95,7 +117,7 @@ TEST_F(AnimatedScene, AComputerMoveFoundDuringTheWalkIsPlayedWithoutSearchingAga
     ExpectCharactersMatchBoard();
 }
 
-TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
+TEST_F(AnimatedScene, TouchesDuringAWalkArePlayedOnceTheCharactersStand) {
     Load(Content::kPvsPFinalAnimSceneName);
     Tap("e2");
     Tap("e4");
@@ -107,16 +129,19 @@ TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
     Tap("d5");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_TRUE(Mover(*pawn).on) << "the touches came during the walk";
     const auto undoShown = [] {
         const Platform::GameObject* button = Platform::GameObject::Find("backButton");
         return button != nullptr && button->ActiveInHierarchy();
     };
     EXPECT_FALSE(undoShown());
+    // Once White's pawn stands, the kept touches play d7-d5.
+    ASSERT_TRUE(RunUntil([this] { return Controller().Board().OnTurn == Engine::White; }, 4000));
     ASSERT_TRUE(WaitUntilStill());
     backend->RunFrames(1);
     EXPECT_TRUE(undoShown());
-    PlayMove("d7", "d5");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    ASSERT_NE(CharacterOn("d5"), nullptr);
+    EXPECT_EQ(CharacterOn("d5")->GetGameObject().Name(), "Black Pawn1");
     ExpectCharactersMatchBoard();
 }
 
@@ -163,6 +188,49 @@ TEST_F(AnimatedScene, ARefusedSelectionHoldsTheComputerOnlyUntilTheNextArrival) 
     PlayMove("e2", "e4");
     EXPECT_FALSE(Flags().Pause);
     ASSERT_TRUE(RunUntil([&] { return moves == 2; })) << "the computer answers";
+}
+
+}  // namespace
+}  // namespace AnimatedTest
+
+namespace AnimatedTest {
+namespace {
+
+std::string ShownText(const char* name) {
+    const Platform::GameObject* object = Platform::GameObject::Find(name);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        return "";
+    return object->GetComponent<Platform::Text>()->text;
+}
+
+TEST_F(AnimatedScene, ThePersonsTurnOpensOnceTheComputersCharacterStandsAndKeepsTheTouches) {
+    Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 1});
+    int moves = 0;
+    Controller().OnMovePlayed([&](const Engine::Move&) { ++moves; });
+    Tap("e2");
+    Tap("e4");
+    ASSERT_EQ(moves, 1);
+    // While the computer is on turn a touch is refused, and the game says why.
+    Tap("g1");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr);
+    EXPECT_EQ(ShownText("ErrorText"), Kestrix::AnimatedBoardInput::kWaitText);
+
+    ASSERT_TRUE(RunUntil([&] { return moves == 2; }));
+    ASSERT_TRUE(CharacterSpawner().AnyCharacterBusy()) << "the computer's character walks";
+    EXPECT_NE(ShownText("InputInfoText"), "(White) White Turn.");
+    // Touches during its walk are kept and played once it stands.
+    Tap("g1");
+    Tap("f3");
+    EXPECT_EQ(moves, 2);
+    bool turnLineDuringWalk = false;
+    ASSERT_TRUE(RunUntil([&] {
+        turnLineDuringWalk |= CharacterSpawner().AnyCharacterBusy() &&
+                              ShownText("InputInfoText") == "(White) White Turn.";
+        return moves == 3;
+    }));
+    EXPECT_FALSE(turnLineDuringWalk) << "the turn line showed while a character still walked";
+    ASSERT_NE(CharacterOn("f3"), nullptr);
+    EXPECT_EQ(CharacterOn("f3")->GetGameObject().Name(), "White Knight1");
 }
 
 }  // namespace
