@@ -14,10 +14,6 @@ bash scripts/layer-check.sh
 bash scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
-# Many tests spend part of their time waiting (for worker threads, a virtual X server, a game
-# program's exit), so the suites run two tests per core: on 2 cores that takes the sanitizer suite
-# from about 200 s to about 130 s. Every test is written to pass on a loaded machine.
-test_jobs=$((jobs * 2))
 # ccache keys on paths relative to the checkout, so a clone in another folder on the same machine
 # (CI) reuses what an earlier run compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
@@ -32,7 +28,7 @@ step "Release build"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 step "Release tests"
-ctest --preset release -j "$test_jobs"
+ctest --preset release -j "$jobs"
 step "Source format"
 bash scripts/format-check.sh
 step "Benchmark smoke (allocation-free loops stay allocation-free)"
@@ -43,12 +39,12 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 step "Sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j "$test_jobs"
+  ctest --preset asan -j "$jobs"
 
 step "ThreadSanitizer build (task and match tests)"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target kestrix_tsan_tests
-TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j "$test_jobs" -L tsan
+TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j "$jobs" -L tsan
 
 if command -v clang++ >/dev/null 2>&1; then
   step "Fuzzing FEN reading (short fixed time)"
