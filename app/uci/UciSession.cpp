@@ -6,6 +6,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "app/uci/UciAnalysis.h"
 #include "app/uci/UciFormat.h"
 #include "app/uci/UciPosition.h"
 #include "engine/Board.h"
@@ -13,6 +14,7 @@
 #include "engine/Constants.h"
 #include "engine/PvTable.h"
 #include "engine/SearchInfo.h"
+#include "engine/analysis/AnalysisSearch.h"
 
 namespace Kestrix::Uci {
 
@@ -26,6 +28,8 @@ struct UciSession::Search {
     std::uint64_t HashBytes = 0;
     Engine::SearchInfo Info;
     bool StopRequested = false;
+    bool Analysis = false;
+    bool NewGame = false;
 };
 
 namespace {
@@ -122,12 +126,14 @@ bool UciSession::HandleLine(const std::string& line) {
         Send("option name Hash type spin default " + std::to_string(DefaultHashMegabytes) +
              " min " + std::to_string(MinHashMegabytes) + " max " +
              std::to_string(MaxHashMegabytes));
+        Send("option name Engine type combo default game var game var analysis");
         Send("uciok");
     } else if (command == "isready") {
         Send("readyok");
     } else if (command == "ucinewgame") {
         StopSearches();
         board = BuildPosition({"startpos"}).Board;
+        analysisNewGame = true;
     } else if (command == "position") {
         StopSearches();
         PositionResult result = BuildPosition(arguments);
@@ -166,6 +172,16 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     const std::string name = Joined(words.begin() + 1, valueWord);
     const std::string value =
         valueWord == words.end() ? std::string() : Joined(valueWord + 1, words.end());
+    if (Lowered(name) == "engine") {
+        const std::string engine = Lowered(value);
+        if (engine != "game" && engine != "analysis") {
+            Send("info string setoption: Engine is game or analysis, not '" + EscapeForEcho(value) +
+                 "'; it stays " + (analysisEngine ? "analysis" : "game"));
+            return;
+        }
+        analysisEngine = engine == "analysis";
+        return;
+    }
     if (Lowered(name) != "hash") {
         Send("info string setoption: unknown option '" + EscapeForEcho(name) + "'; ignored");
         return;
@@ -205,6 +221,9 @@ void UciSession::Go(const std::vector<std::string>& words) {
     search->Board = board;
     search->Parameters = *parsed.Parameters;
     search->HashBytes = static_cast<std::uint64_t>(hashMegabytes) << 20;
+    search->Analysis = analysisEngine;
+    search->NewGame = analysisNewGame;
+    analysisNewGame = false;
     // One search at a time: an earlier one stops and answers first.
     StopSearches();
     {
@@ -258,6 +277,10 @@ void UciSession::SearchLoop() {
 }
 
 void UciSession::RunSearch(Search& search) {
+    if (search.Analysis) {
+        RunAnalysisSearch(search);
+        return;
+    }
     Engine::Board& searched = *search.Board;
     Engine::SearchInfo& info = search.Info;
     const GoParameters& parameters = search.Parameters;
@@ -308,6 +331,38 @@ void UciSession::RunSearch(Search& search) {
         clock.join();
     }
     Send("bestmove " + (best.IsNone() ? std::string("0000") : best.ToString()));
+}
+
+void UciSession::RunAnalysisSearch(Search& search) {
+    const std::size_t megabytes = static_cast<std::size_t>(search.HashBytes >> 20);
+    if (!analysis) {
+        analysis = std::make_unique<Engine::Analysis::AnalysisSearch>(megabytes);
+    } else {
+        analysis->SetHashMegabytes(megabytes);
+    }
+    if (search.NewGame) {
+        analysis->Clear();
+    }
+    Engine::Board& searched = *search.Board;
+    Engine::Analysis::SearchLimits limits =
+        AnalysisLimits(search.Parameters, searched.OnTurn == Engine::White);
+    limits.stop = &search.Info.Stopped;
+    const Engine::Analysis::SearchResult result =
+        analysis->Run(searched, limits, [this](const Engine::Analysis::IterationReport& report) {
+            Send(FormatAnalysisInfo(report));
+        });
+    {
+        std::unique_lock lock(searchMutex);
+        if (WaitsForStop(search.Parameters)) {
+            searchSignal.wait(lock, [this, &search] { return search.StopRequested || closing; });
+        }
+    }
+    std::string answer =
+        "bestmove " + (result.best.IsNone() ? std::string("0000") : result.best.ToString());
+    if (result.pv.size() >= 2) {
+        answer += " ponder " + result.pv[1].ToString();
+    }
+    Send(answer);
 }
 
 }  // namespace Kestrix::Uci

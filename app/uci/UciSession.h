@@ -18,6 +18,9 @@
 namespace Assets::Project::ChessEngine {
 class Board;
 struct SearchInfo;
+namespace Analysis {
+class AnalysisSearch;
+}
 }  // namespace Assets::Project::ChessEngine
 
 namespace Kestrix::Uci {
@@ -65,6 +68,7 @@ class UciSession {
     void StopSearches();
     void SearchLoop();
     void RunSearch(Search& search);
+    void RunAnalysisSearch(Search& search);
 
     LineSink sink;
     std::mutex outMutex;
@@ -72,6 +76,11 @@ class UciSession {
     // Used by the reading thread only; a search gets its own reference to the board.
     std::shared_ptr<Assets::Project::ChessEngine::Board> board;
     int hashMegabytes = DefaultHashMegabytes;
+    // The "Engine" option: the game's computer player (the default) or the analysis search.
+    bool analysisEngine = false;
+    bool analysisNewGame = true;  // the next analysis search forgets what it learnt
+    // Used by the search thread only.
+    std::unique_ptr<Assets::Project::ChessEngine::Analysis::AnalysisSearch> analysis;
 
     std::mutex searchMutex;
     std::condition_variable searchSignal;

@@ -56,6 +56,8 @@ TEST(UciSession, HandshakeAndReadiness) {
     EXPECT_EQ(transcript.Lines(),
               (std::vector<std::string>{"id name Kestrix", "id author the Kestrix developers",
                                         "option name Hash type spin default 64 min 1 max 1024",
+                                        "option name Engine type combo default game var game "
+                                        "var analysis",
                                         "uciok", "readyok"}));
     EXPECT_FALSE(session.HandleLine("quit"));
 }
