@@ -305,6 +305,10 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                     break;
                 }
             }
+            // Open lines towards the king invite the heavy pieces in.
+            if ((FileMask(f) & ownPawns) == 0) {
+                shield -= (FileMask(f) & enemyPawns) == 0 ? 25 : 15;
+            }
         }
         score.Add(shield, 0);
     }
@@ -375,9 +379,9 @@ int Evaluate(const Board& board) {
 
     int score = (middle * phase + end * (FullPhase - phase)) / FullPhase;
     // Without pawns, a side with no more than a minor piece cannot win.
-    if (score > 0 && whitePawns == 0 && whiteNonPawn < PieceWorth::Rook) {
+    if (score > 0 && whitePawns == 0 && whiteNonPawn < PieceWorth::Bishop + 50) {
         score /= 16;
-    } else if (score < 0 && blackPawns == 0 && blackNonPawn < PieceWorth::Rook) {
+    } else if (score < 0 && blackPawns == 0 && blackNonPawn < PieceWorth::Bishop + 50) {
         score /= 16;
     }
     constexpr int Tempo = 10;

@@ -159,12 +159,17 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
 
 namespace {
 
-// Brings the best-ordered remaining move to position `index`.
+// Brings the best-ordered remaining move to position `index`. Equal orders go by the move's
+// value, so the order never depends on the generator's, which follows the piece lists that
+// making and taking back moves reshuffle: a search to a fixed depth is the same on any board
+// object holding the position.
 const Move& PickMove(MoveList& moves, int index) {
     int best = index;
     for (int i = index + 1; i < moves.Count; ++i) {
-        if (moves.Moves[static_cast<std::size_t>(i)].Score() >
-            moves.Moves[static_cast<std::size_t>(best)].Score()) {
+        const Move& candidate = moves.Moves[static_cast<std::size_t>(i)];
+        const Move& held = moves.Moves[static_cast<std::size_t>(best)];
+        if (candidate.Score() > held.Score() ||
+            (candidate.Score() == held.Score() && candidate.Value() < held.Value())) {
             best = i;
         }
     }

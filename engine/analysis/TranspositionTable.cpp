@@ -1,6 +1,7 @@
 #include "engine/analysis/TranspositionTable.h"
 
 #include <algorithm>
+#include <new>
 
 namespace Assets::Project::ChessEngine::Analysis {
 
@@ -11,21 +12,28 @@ TranspositionTable::TranspositionTable(std::size_t megabytes) {
 void TranspositionTable::Resize(std::size_t megabytes) {
     const std::size_t bytes = std::max<std::size_t>(megabytes, 1) << 20;
     std::size_t buckets = 1;
-    while (buckets * 2 * 2 * EntryBytes <= bytes) {
+    while (buckets * 2 * (2 * EntryBytes + 1) <= bytes) {
         buckets *= 2;
     }
-    // Give the old storage back before taking the new, so the peak stays near one table.
-    entries = std::vector<TableEntry>();
-    ages = std::vector<std::uint8_t>();
-    entries.assign(buckets * 2, TableEntry{});
-    ages.assign(buckets, 0);
+    bucketCount = buckets;
     bucketMask = buckets - 1;
+    Allocate();
+}
+
+void TranspositionTable::Allocate() {
+    // The old storage goes back before the new is taken, so the peak stays near one table.
+    entries.reset();
+    ages.reset();
+    entries.reset(static_cast<TableEntry*>(std::calloc(bucketCount * 2, EntryBytes)));
+    ages.reset(static_cast<std::uint8_t*>(std::calloc(bucketCount, 1)));
+    if (!entries || !ages) {
+        throw std::bad_alloc();
+    }
+    generation = 0;
 }
 
 void TranspositionTable::Clear() {
-    std::fill(entries.begin(), entries.end(), TableEntry{});
-    std::fill(ages.begin(), ages.end(), std::uint8_t{0});
-    generation = 0;
+    Allocate();
 }
 
 const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
@@ -62,7 +70,7 @@ void TranspositionTable::Store(std::uint64_t key, std::int32_t move, int score, 
 }
 
 int TranspositionTable::Hashfull() const {
-    const std::size_t sample = std::min<std::size_t>(1000, ages.size());
+    const std::size_t sample = std::min<std::size_t>(1000, bucketCount);
     if (sample == 0) {
         return 0;
     }

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
 
 namespace Assets::Project::ChessEngine::Analysis {
 
@@ -24,6 +26,7 @@ struct TableEntry {
 class TranspositionTable {
   public:
     static constexpr std::size_t EntryBytes = sizeof(TableEntry);
+    static_assert(std::is_trivially_copyable_v<TableEntry>);
 
     explicit TranspositionTable(std::size_t megabytes = 16);
 
@@ -38,7 +41,8 @@ class TranspositionTable {
     const TableEntry* Probe(std::uint64_t key) const;
     void Store(std::uint64_t key, std::int32_t move, int score, int depth, Bound bound);
 
-    std::size_t SizeInBytes() const { return entries.size() * EntryBytes; }
+    // Entries and their ages together.
+    std::size_t SizeInBytes() const { return bucketCount * (2 * EntryBytes + 1); }
     // Permille of the first slots of the first thousand buckets used in this search.
     int Hashfull() const;
 
@@ -47,8 +51,17 @@ class TranspositionTable {
         return static_cast<std::size_t>(key & bucketMask) * 2;
     }
 
-    std::vector<TableEntry> entries;
-    std::vector<std::uint8_t> ages;  // the search that wrote each first slot
+    // Zeroed memory straight from the system: a large table costs nothing until it is used, so
+    // setting the size or emptying the table never holds up the next search. An all-zero entry
+    // is an empty one.
+    struct Release {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+    void Allocate();
+
+    std::unique_ptr<TableEntry[], Release> entries;
+    std::unique_ptr<std::uint8_t[], Release> ages;  // the search that wrote each first slot
+    std::size_t bucketCount = 0;
     std::uint64_t bucketMask = 0;
     std::uint8_t generation = 0;
 };
