@@ -11,12 +11,7 @@ TranspositionTable::TranspositionTable(std::size_t megabytes) {
 
 void TranspositionTable::Resize(std::size_t megabytes) {
     const std::size_t bytes = std::max<std::size_t>(megabytes, 1) << 20;
-    std::size_t buckets = 1;
-    while (buckets * 2 * (2 * EntryBytes + 1) <= bytes) {
-        buckets *= 2;
-    }
-    bucketCount = buckets;
-    bucketMask = buckets - 1;
+    bucketCount = std::max<std::size_t>(bytes / (2 * EntryBytes + 1), 1);
     Allocate();
 }
 

@@ -19,8 +19,8 @@ struct TableEntry {
     Bound bound = Bound::None;
 };
 
-// The analysis search's transposition table: a fixed number of two-entry buckets chosen from a
-// size in megabytes, allocated once when the size is set and never during a search. The first
+// The analysis search's transposition table: as many two-entry buckets as fit in a size in
+// megabytes, allocated once when the size is set and never during a search. The first
 // entry of a bucket keeps the deepest result of the current search, the second always takes
 // the newest.
 class TranspositionTable {
@@ -30,8 +30,7 @@ class TranspositionTable {
 
     explicit TranspositionTable(std::size_t megabytes = 16);
 
-    // Sets the size (at least one bucket; the largest power of two of buckets that fits) and
-    // empties the table.
+    // Sets the size (at least one bucket) and empties the table.
     void Resize(std::size_t megabytes);
     void Clear();
     // Starts a new search: entries of earlier searches may be replaced before deeper ones.
@@ -48,7 +47,9 @@ class TranspositionTable {
 
   private:
     std::size_t BucketOf(std::uint64_t key) const {
-        return static_cast<std::size_t>(key & bucketMask) * 2;
+        // The high half of key * count: an even spread over any number of buckets.
+        const auto product = static_cast<unsigned __int128>(key) * bucketCount;
+        return static_cast<std::size_t>(product >> 64) * 2;
     }
 
     // Zeroed memory straight from the system: a large table costs nothing until it is used, so
@@ -62,7 +63,6 @@ class TranspositionTable {
     std::unique_ptr<TableEntry[], Release> entries;
     std::unique_ptr<std::uint8_t[], Release> ages;  // the search that wrote each first slot
     std::size_t bucketCount = 0;
-    std::uint64_t bucketMask = 0;
     std::uint8_t generation = 0;
 };
 

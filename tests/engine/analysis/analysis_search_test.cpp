@@ -186,7 +186,7 @@ TEST(AnalysisSearch, TheTableStaysWithinItsSize) {
     for (const std::size_t megabytes : {1u, 3u, 16u, 64u}) {
         Analysis::AnalysisSearch search(megabytes);
         EXPECT_LE(search.HashBytes(), megabytes << 20);
-        EXPECT_GT(search.HashBytes(), (megabytes << 20) / 4);
+        EXPECT_GT(search.HashBytes(), (megabytes << 20) * 9 / 10);
     }
 }
 
