@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
             result.milliseconds > 0 ? result.nodes / result.milliseconds : result.nodes;
         const std::string hint = result.best.IsNone() ? "-" : Engine::ToSan(board, result.best);
         const bool mate = Analysis::IsMateScore(result.score);
-        const std::string score = mate ? "#" + std::to_string(Analysis::MateInMoves(result.score))
-                                       : std::to_string(result.score);
+        std::string score = mate ? "#" : "";
+        score += std::to_string(mate ? Analysis::MateInMoves(result.score) : result.score);
         std::printf("%-22s %5d %5d %7s %10lld %7lld %6lld %7llu %s\n", position.Name.c_str(),
                     result.depth, result.selectiveDepth, score.c_str(),
                     static_cast<long long>(result.nodes), static_cast<long long>(knps),
