@@ -137,10 +137,6 @@ constexpr std::array<std::array<std::uint64_t, 64>, 2> PassedSpan = [] {
     return spans;
 }();
 
-constexpr int Sq64Of(int sq120) {
-    return Geometry::SqIndexes120To64[static_cast<std::size_t>(sq120)];
-}
-
 struct Score {
     int middle = 0;
     int end = 0;
@@ -150,33 +146,65 @@ struct Score {
     }
 };
 
-// Squares a piece reaches (empty or holding an enemy piece).
-int KnightMobility(const Board& board, int from, Color own) {
+// The enemy king's square, its neighbours and the three squares beyond them towards the
+// attacker: where attacks count for king safety.
+constexpr std::array<std::array<std::uint64_t, 64>, 2> KingZone = [] {
+    std::array<std::array<std::uint64_t, 64>, 2> zones{};
+    for (int s = 0; s < 64; ++s) {
+        const int file = s % 8;
+        const int rank = s / 8;
+        for (int side = 0; side < 2; ++side) {
+            // side: the colour of the king; its attackers come from the other side.
+            const int forward = side == 0 ? 1 : -1;
+            std::uint64_t zone = 0;
+            for (int dr = -1; dr <= 2; ++dr) {
+                for (int df = -1; df <= 1; ++df) {
+                    const int r = rank + dr * forward;
+                    const int f = file + df;
+                    if (r >= 0 && r < 8 && f >= 0 && f < 8) {
+                        zone |= std::uint64_t{1} << (r * 8 + f);
+                    }
+                }
+            }
+            zones[static_cast<std::size_t>(side)][static_cast<std::size_t>(s)] = zone;
+        }
+    }
+    return zones;
+}();
+
+constexpr int Sq64Of(int sq120) {
+    return Geometry::SqIndexes120To64[static_cast<std::size_t>(sq120)];
+}
+
+// Squares a piece reaches (empty or holding an enemy piece); `hits` counts those in `zone`.
+int KnightMobility(const Board& board, int from, Color own, std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : Geometry::KnDirection) {
-        const Pieces::Piece* target = board.Pieces[static_cast<std::size_t>(from + step)];
+        const int to = from + step;
+        const Pieces::Piece* target = board.Pieces[static_cast<std::size_t>(to)];
         if (target == nullptr || (target->Color() != own && target->Color() != Both)) {
             ++count;
+            hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
         }
     }
     return count;
 }
 
 template <std::size_t N>
-int SliderMobility(const Board& board, int from, Color own, const std::array<int, N>& steps) {
+int SliderMobility(const Board& board, int from, Color own, const std::array<int, N>& steps,
+                   std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : steps) {
-        if (step == 0) {
-            continue;
-        }
         for (int to = from + step;; to += step) {
             const Pieces::Piece* target = board.Pieces[static_cast<std::size_t>(to)];
             if (target == nullptr) {
                 ++count;
+                hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
                 continue;
             }
             if (target->Color() != own && target->Color() != Both) {
                 ++count;
+                hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
             }
             break;
         }
@@ -202,6 +230,19 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
     const std::uint64_t ownPawns = board.Pawns[side].Value();
     const std::uint64_t enemyPawns = board.Pawns[enemy].Value();
     const auto tableIndex = [side](int sq64) { return side == White ? sq64 ^ 56 : sq64; };
+    const int enemyKing = board.Kings[enemy];
+    const std::uint64_t zone = enemyKing == Square::None
+                                   ? 0
+                                   : KingZone[enemy][static_cast<std::size_t>(Sq64Of(enemyKing))];
+    int attackUnits = 0;
+    int attackers = 0;
+    // Adds the attacks on the enemy king's zone of one piece, weighted by its kind.
+    const auto attack = [&attackUnits, &attackers](int hits, int weight) {
+        if (hits > 0) {
+            attackUnits += hits * weight;
+            ++attackers;
+        }
+    };
 
     for (int kind = 0; kind < 5; ++kind) {
         const int pieceIndex = base + kind + 1;
@@ -232,22 +273,28 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                 case 1:
                     score.Add(Knight[t], Knight[t]);
                     {
-                        const int mobility = KnightMobility(board, sq120, side) - 4;
+                        int hits = 0;
+                        const int mobility = KnightMobility(board, sq120, side, zone, hits) - 4;
                         score.Add(4 * mobility, 4 * mobility);
+                        attack(hits, 2);
                     }
                     break;
                 case 2: {
                     score.Add(Bishop[t], Bishop[t]);
+                    int hits = 0;
                     const int mobility =
-                        SliderMobility(board, sq120, side, Geometry::BiDirection) - 6;
+                        SliderMobility(board, sq120, side, Geometry::BiDirection, zone, hits) - 6;
                     score.Add(5 * mobility, 5 * mobility);
+                    attack(hits, 2);
                     break;
                 }
                 case 3: {
                     score.Add(Rook[t], Rook[t]);
+                    int hits = 0;
                     const int mobility =
-                        SliderMobility(board, sq120, side, Geometry::RkDirection) - 7;
+                        SliderMobility(board, sq120, side, Geometry::RkDirection, zone, hits) - 7;
                     score.Add(2 * mobility, 4 * mobility);
+                    attack(hits, 3);
                     const std::uint64_t file = FileMask(sq64 % 8);
                     if ((file & ownPawns) == 0) {
                         if ((file & enemyPawns) == 0) {
@@ -260,13 +307,20 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                 }
                 default: {
                     score.Add(Queen[t], Queen[t]);
+                    int hits = 0;
                     const int mobility =
-                        SliderMobility(board, sq120, side, Geometry::KiDirection) - 12;
+                        SliderMobility(board, sq120, side, Geometry::KiDirection, zone, hits) - 12;
                     score.Add(mobility, 2 * mobility);
+                    attack(hits, 5);
                     break;
                 }
             }
         }
+    }
+
+    // An attack on the king grows faster than the number of pieces in it, and needs the queen.
+    if (attackers >= 2 && board.PieceList.CountOf(base + 5) > 0) {
+        score.Add(std::min(attackUnits * attackUnits * 2 / 3, 500), 0);
     }
 
     // Doubled pawns: every pawn beyond the first on a file.

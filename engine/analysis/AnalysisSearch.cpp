@@ -26,7 +26,15 @@ constexpr std::int32_t TableMoveOrder = 30'000'000;
 constexpr std::int32_t CaptureOrder = 20'000'000;
 constexpr std::int32_t FirstKillerOrder = 19'000'000;
 constexpr std::int32_t SecondKillerOrder = 18'000'000;
-constexpr std::int32_t HistoryCap = 1'000'000;
+constexpr std::int32_t BadCaptureOrder = 17'000'000;
+// History scores stay within +-HistoryLimit: each update moves them part of the way there.
+constexpr std::int32_t HistoryLimit = 16384;
+static_assert(32 * 512 == HistoryLimit);
+constexpr int MaxQuietsRemembered = 64;
+
+void UpdateHistory(std::int32_t& entry, int bonus) {
+    entry += 32 * bonus - entry * std::abs(bonus) / 512;
+}
 
 constexpr std::array<int, 4> LateMoveLimit = {0, 7, 12, 19};
 
@@ -145,6 +153,12 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
                 order = -1;
             } else {
                 order = CaptureOrder + 16 * (victim + promoted) - WorthOfIndex(mover) / 64;
+                // A bigger piece taking a defended smaller one most likely loses the difference:
+                // tried after the killers.
+                if (promoted == 0 && WorthOfIndex(mover) > victim &&
+                    board->IsSquareAttacked(to, static_cast<Color>(board->OnTurn ^ 1))) {
+                    order = BadCaptureOrder + 16 * victim - WorthOfIndex(mover) / 64;
+                }
             }
         } else if (move == killers[0]) {
             order = FirstKillerOrder;
@@ -352,6 +366,9 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
     Move bestMove;
     int legal = 0;
     int quietsTried = 0;
+    // The quiet moves searched before a cut-off lose history; no heap, one array per node.
+    std::array<Move, MaxQuietsRemembered> quietsSearched;
+    int quietsSearchedCount = 0;
 
     for (int i = 0; i < moves.Count; ++i) {
         const Move move = PickMove(moves, i);
@@ -397,6 +414,9 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
         if (stopped) {
             return 0;
         }
+        if (quiet && quietsSearchedCount < MaxQuietsRemembered) {
+            quietsSearched[static_cast<std::size_t>(quietsSearchedCount++)] = move;
+        }
         if (score > bestScore) {
             bestScore = score;
             bestMove = move;
@@ -421,11 +441,15 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
                             killers[1] = killers[0];
                             killers[0] = move;
                         }
-                        const int piece =
-                            board->Pieces[static_cast<std::size_t>(move.FromSq())]->Index();
-                        auto& entry = w.history[static_cast<std::size_t>(piece)]
-                                               [static_cast<std::size_t>(move.ToSq())];
-                        entry = std::min(entry + depth * depth, HistoryCap);
+                        const int bonus = std::min(depth * depth, 400);
+                        for (int n = 0; n < quietsSearchedCount; ++n) {
+                            const Move& tried = quietsSearched[static_cast<std::size_t>(n)];
+                            const int piece =
+                                board->Pieces[static_cast<std::size_t>(tried.FromSq())]->Index();
+                            UpdateHistory(w.history[static_cast<std::size_t>(piece)]
+                                                   [static_cast<std::size_t>(tried.ToSq())],
+                                          tried == move ? bonus : -bonus);
+                        }
                     }
                     break;
                 }
