@@ -325,9 +325,10 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
 
     // Doubled pawns: every pawn beyond the first on a file.
     for (int file = 0; file < 8; ++file) {
-        const int onFile = std::popcount(ownPawns & FileMask(file));
-        if (onFile > 1) {
-            score.Add(-12 * (onFile - 1), -20 * (onFile - 1));
+        const std::uint64_t onFile = ownPawns & FileMask(file);
+        if ((onFile & (onFile - 1)) != 0) {
+            const int extra = std::popcount(onFile) - 1;
+            score.Add(-12 * extra, -20 * extra);
         }
     }
     if (board.PieceList.CountOf(base + 3) >= 2) {

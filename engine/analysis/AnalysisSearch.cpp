@@ -196,7 +196,7 @@ const Move& PickMove(MoveList& moves, int index) {
 
 }  // namespace
 
-int AnalysisSearch::Quiesce(int alpha, int beta, int ply) {
+int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
     ++nodes;
     if ((nodes & 1023) == 0) {
         CheckLimits();
@@ -211,7 +211,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply) {
     if (IsInsufficientMaterial(*board)) {
         return 0;
     }
-    const bool inCheck = InCheck();
+    const bool inCheck = knownCheck >= 0 ? knownCheck != 0 : InCheck();
     int best = -InfiniteScore;
     int standPat = 0;
     if (!inCheck) {
@@ -234,6 +234,18 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply) {
 
     MoveList& moves = work->moves[static_cast<std::size_t>(ply)];
     board->GenerateAllMoves(moves);
+    if (!inCheck) {
+        // Only captures and promotions are searched here: the rest leave the list before the
+        // ordering, which then picks among a few moves instead of all of them.
+        int kept = 0;
+        for (int i = 0; i < moves.Count; ++i) {
+            const Move& move = moves.Moves[static_cast<std::size_t>(i)];
+            if (!IsQuiet(move)) {
+                moves.Moves[static_cast<std::size_t>(kept++)] = move;
+            }
+        }
+        moves.Count = kept;
+    }
     ScoreMoves(moves, tableMove, ply);
     const Color mover = board->OnTurn;
     const auto opponent = static_cast<Color>(mover ^ 1);
@@ -285,7 +297,8 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply) {
     return best;
 }
 
-int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAllowed) {
+int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAllowed,
+                           int knownCheck) {
     Workspace& w = *work;
     w.pvLength[static_cast<std::size_t>(ply)] = ply;
     const bool root = ply == 0;
@@ -300,12 +313,12 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
             return alpha;
         }
     }
-    const bool inCheck = InCheck();
+    const bool inCheck = knownCheck >= 0 ? knownCheck != 0 : InCheck();
     if (inCheck) {
         ++depth;
     }
     if (depth <= 0) {
-        return Quiesce(alpha, beta, ply);
+        return Quiesce(alpha, beta, ply, inCheck ? 1 : 0);
     }
     ++nodes;
     if ((nodes & 1023) == 0) {
@@ -344,7 +357,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
             const int reduction = 3 + depth / 6;
             board->MakeNullMove();
             const int score =
-                -Search(-beta, -beta + 1, std::max(depth - 1 - reduction, 0), ply + 1, false);
+                -Search(-beta, -beta + 1, std::max(depth - 1 - reduction, 0), ply + 1, false, 0);
             board->TakeBackNullMove();
             if (stopped) {
                 return 0;
@@ -389,7 +402,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
         const int newDepth = depth - 1;
         int score = 0;
         if (legal == 1) {
-            score = -Search(-beta, -alpha, newDepth, ply + 1, true);
+            score = -Search(-beta, -alpha, newDepth, ply + 1, true, givesCheck ? 1 : 0);
         } else {
             int reduction = 0;
             const auto& killers = w.killers[static_cast<std::size_t>(ply)];
@@ -402,12 +415,13 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
                 }
                 reduction = std::clamp(reduction, 0, newDepth - 1);
             }
-            score = -Search(-alpha - 1, -alpha, newDepth - reduction, ply + 1, true);
+            const int check = givesCheck ? 1 : 0;
+            score = -Search(-alpha - 1, -alpha, newDepth - reduction, ply + 1, true, check);
             if (score > alpha && reduction > 0) {
-                score = -Search(-alpha - 1, -alpha, newDepth, ply + 1, true);
+                score = -Search(-alpha - 1, -alpha, newDepth, ply + 1, true, check);
             }
             if (score > alpha && score < beta) {
-                score = -Search(-beta, -alpha, newDepth, ply + 1, true);
+                score = -Search(-beta, -alpha, newDepth, ply + 1, true, check);
             }
         }
         board->UndoMove();

@@ -88,8 +88,10 @@ class AnalysisSearch {
   private:
     struct Workspace;
 
-    int Search(int alpha, int beta, int depth, int ply, bool nullAllowed);
-    int Quiesce(int alpha, int beta, int ply);
+    // `knownCheck`: whether the side to move is in check when the caller already knows (1 or
+    // 0), -1 when it does not.
+    int Search(int alpha, int beta, int depth, int ply, bool nullAllowed, int knownCheck = -1);
+    int Quiesce(int alpha, int beta, int ply, int knownCheck = -1);
     void ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply) const;
     void CheckLimits();
     bool InCheck() const;
