@@ -1,8 +1,11 @@
 #include "engine/Board.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "engine/Exceptions.h"
+#include "engine/FenFormCheck.h"
 #include "engine/Labels.h"
 #include "engine/PvTable.h"
 
@@ -39,6 +42,22 @@ char CharAt(std::string_view text, std::size_t position) {
         throw std::out_of_range("FEN text ends too early");
     }
     return text[position];
+}
+
+// The whole number of digits at `position`, or nothing. Counters beyond MaxFenCounter are taken
+// as that bound, so no length of digits overflows.
+std::optional<int> CounterAt(std::string_view text, std::size_t position) {
+    constexpr long bound = MaxFenCounter;
+    long value = 0;
+    std::size_t end = position;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+        value = std::min(bound, value * 10 + (text[end] - '0'));
+        ++end;
+    }
+    if (end == position || (end < text.size() && text[end] != ' ')) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -102,9 +121,26 @@ void Board::ReadFen(std::string_view fen) {
     }
 
     const char enPassantFile = CharAt(fen, separator + j + 4);
+    std::size_t afterEnPassant = separator + j + 5;
     if (enPassantFile != '-') {
         const char enPassantRank = CharAt(fen, separator + j + 5);
         EnPassant = (enPassantFile - 'a') + 10 * (enPassantRank - '1') + 21;
+        ++afterEnPassant;
+    }
+    // The counters, when both follow as whole numbers after single spaces: the half-move clock
+    // feeds the fifty- and 75-move rules, the move number the move list and the FEN written
+    // back. A move number of 0 counts as 1.
+    if (afterEnPassant < fen.size() && fen[afterEnPassant] == ' ') {
+        const std::size_t clockAt = afterEnPassant + 1;
+        if (const auto clock = CounterAt(fen, clockAt)) {
+            const std::size_t numberAt = fen.find(' ', clockAt);
+            if (numberAt != std::string_view::npos) {
+                if (const auto number = CounterAt(fen, numberAt + 1)) {
+                    FiftyMove = *clock;
+                    StartMoveNumber = std::max(1, *number);
+                }
+            }
+        }
     }
 
     StateKey = CalculateStateKey();

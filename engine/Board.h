@@ -87,6 +87,8 @@ class Board {
     // The empty board: no pieces, no kings, nobody to move (OnTurn = Both).
     Board();
     // Reads a FEN string; any failure raises FENFormatException "FEN parsing error. Try again.".
+    // The half-move clock and move number are taken when they are whole numbers, and otherwise
+    // left at 0 and 1.
     explicit Board(std::string_view fen);
     ~Board();
     Board(const Board&) = delete;
@@ -141,6 +143,10 @@ class Board {
     int EnPassant = ChessEngine::Square::None;
     int CastlePerm = 0;
     int HistoryPly = 0;
+    // The move number of the board's first position, from the FEN's last field (1 when the text
+    // has none): the move list, the FEN writer and PGN count on from it. HistoryPly stays the
+    // number of moves made on this board.
+    int StartMoveNumber = 1;
     int Ply = 0;
     std::uint64_t StateKey = 0;
     // One record per move made and not taken back, the most recent last. Room for a long game

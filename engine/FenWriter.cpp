@@ -49,7 +49,7 @@ std::string WriteFen(const Board& board) {
     // The side that made the first recorded move tells whether the plies fill whole moves.
     const int plies = board.HistoryPly;
     const bool blackMovedFirst = (board.OnTurn == Black) == (plies % 2 == 0);
-    const int moveNumber = 1 + (plies + (blackMovedFirst ? 1 : 0)) / 2;
+    const int moveNumber = board.StartMoveNumber + (plies + (blackMovedFirst ? 1 : 0)) / 2;
     fen += ' ' + std::to_string(board.FiftyMove) + ' ' + std::to_string(moveNumber);
     return fen;
 }

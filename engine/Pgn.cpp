@@ -2,7 +2,10 @@
 
 #include <cctype>
 
+#include "engine/FenFormCheck.h"
+#include "engine/Playability.h"
 #include "engine/San.h"
+#include "engine/TextEscape.h"
 
 namespace Assets::Project::ChessEngine {
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr std::string_view kStandardStart =
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsResult(std::string_view token) {
     return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
@@ -153,7 +158,8 @@ std::string WritePgn(const PgnGame& game) {
 PgnGame ReadPgn(std::string_view text) {
     PgnGame game;
     bool inMoves = false;
-    std::size_t i = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    std::size_t i = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (i < text.size()) {
         const char c = text[i];
         if (std::isspace(static_cast<unsigned char>(c))) {
@@ -174,11 +180,12 @@ PgnGame ReadPgn(std::string_view text) {
                    text[end] != '{' && text[end] != '(' && text[end] != ';' && text[end] != ')')
                 ++end;
             if (end == i)
-                throw PgnFormatError("unexpected '" + std::string(1, c) + "' at character " +
-                                     std::to_string(i + 1));
+                throw PgnFormatError("unexpected '" + EscapeControlBytes(std::string_view(&c, 1)) +
+                                     "' at character " + std::to_string(i + 1));
             std::string_view token = WithoutMoveNumber(text.substr(i, end - i));
             i = end;
-            if (token.empty() || token.front() == '$')
+            // "exd6 e.p." marks an en-passant capture in some older notations.
+            if (token.empty() || token.front() == '$' || token == "e.p.")
                 continue;
             if (IsResult(token)) {
                 game.result = std::string(token);
@@ -188,7 +195,7 @@ PgnGame ReadPgn(std::string_view text) {
         }
     }
     if (game.tags.empty() && game.moves.empty())
-        throw PgnFormatError("no game in the text");
+        throw PgnNoGameError("no game in the text");
     return game;
 }
 
@@ -196,20 +203,33 @@ std::shared_ptr<Board> ReplayPgn(const PgnGame& game) {
     std::string start(kStandardStart);
     if (game.Tag("SetUp") == "1" || !game.Tag("FEN").empty())
         start = game.Tag("FEN");
+    const std::string quoted = "the FEN tag \"" + EscapeControlBytes(start) + "\"";
+    // The board's reader takes almost any text for some position; a file must say exactly what
+    // it means, and the rules must be able to play it.
+    if (const auto malformed = CheckFenForm(start))
+        throw PgnFormatError(quoted + " is not a position: " + *malformed);
     std::shared_ptr<Board> board;
     try {
         board = std::make_shared<Board>(start);
     } catch (const std::exception&) {
-        throw PgnFormatError("the FEN tag is not a position: \"" + start + "\"");
+        throw PgnFormatError(quoted + " is not a position");
     }
+    if (const auto problem = CheckPlayable(*board))
+        throw PgnFormatError(quoted + " is refused: " + *problem);
+    const bool blackFirst = board->OnTurn == Black;
     for (std::size_t ply = 0; ply < game.moves.size(); ++ply) {
-        const auto move = FromSan(*board, game.moves[ply]);
-        if (!move) {
-            throw PgnFormatError("move " + std::to_string(ply / 2 + 1) +
-                                 (ply % 2 == 0 ? ". " : "... ") + game.moves[ply] +
-                                 " is not legal in the position before it");
+        const int plies = static_cast<int>(ply) + (blackFirst ? 1 : 0);
+        const std::string named = "move " + std::to_string(board->StartMoveNumber + plies / 2) +
+                                  (plies % 2 == 0 ? ". " : "... ") +
+                                  EscapeControlBytes(game.moves[ply]);
+        try {
+            const auto move = FromSan(*board, game.moves[ply]);
+            if (move && board->DoMove(*move))
+                continue;
+        } catch (const std::exception& error) {
+            throw PgnFormatError(named + " cannot be played: " + error.what());
         }
-        board->DoMove(*move);
+        throw PgnFormatError(named + " is not legal in the position before it");
     }
     return board;
 }

@@ -27,15 +27,26 @@ class PgnFormatError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A text without a single tag or move (an empty file, only comments).
+class PgnNoGameError : public PgnFormatError {
+  public:
+    using PgnFormatError::PgnFormatError;
+};
+
 // The game as PGN text: tags, then numbered moves wrapped below 80 columns, then the result.
 std::string WritePgn(const PgnGame& game);
 
-// The first game of a PGN text. Comments, variations, numeric annotation glyphs and move
-// numbers are skipped; the moves are kept as written. Throws PgnFormatError.
+// The first game of a PGN text. A UTF-8 byte-order mark, comments, variations, numeric
+// annotation glyphs, move numbers and "e.p." marks are skipped; the moves are kept as written.
+// Throws PgnFormatError (PgnNoGameError when there is no game at all). Messages quote the text
+// with its control bytes escaped.
 PgnGame ReadPgn(std::string_view text);
 
-// Plays the game's moves from its start (the FEN tag when SetUp is "1", else the standard
-// position) and returns the board. Throws PgnFormatError naming the first move that is not legal.
+// Plays the game's moves from its start (the FEN tag when SetUp is "1" or a FEN tag is given,
+// else the standard position) and returns the board. The FEN tag passes the same form and
+// playability checks as any position from outside. Throws PgnFormatError naming the FEN tag that
+// is refused or the first move (with its number, counted from the FEN's move number) that is not
+// legal.
 std::shared_ptr<Board> ReplayPgn(const PgnGame& game);
 
 }  // namespace Assets::Project::ChessEngine

@@ -124,6 +124,17 @@ std::optional<std::string> CheckPlayable(const Board& board) {
         return Refusal("en-passant square " + square +
                        " without a pawn that has just made its double step");
     }
+    // Kings side by side would each be in check; said as such, it tells what to fix.
+    const int whiteKing = board.Kings[White];
+    const int blackKing = board.Kings[Black];
+    const int fileApart = Board::FileBoard[static_cast<std::size_t>(whiteKing)] -
+                          Board::FileBoard[static_cast<std::size_t>(blackKing)];
+    const int rankApart = Board::GetRank(whiteKing) - Board::GetRank(blackKing);
+    if (fileApart >= -1 && fileApart <= 1 && rankApart >= -1 && rankApart <= 1) {
+        return Refusal("the kings stand on touching squares (" +
+                       SquareMethods::GetLabel(whiteKing) + " and " +
+                       SquareMethods::GetLabel(blackKing) + ")");
+    }
     const Color notToMove = static_cast<Color>(board.OnTurn ^ 1);
     if (board.IsSquareAttacked(board.Kings[notToMove], board.OnTurn)) {
         return Refusal("the side not to move is in check");

@@ -16,8 +16,8 @@ namespace Assets::Project::ChessEngine {
 // The reason, one line such as "Position not playable: no black king.", or nothing when the
 // position is playable: one king per side, no pawn on the first or last rank, castling rights
 // only with that king and rook on their home squares, an en-passant square only directly behind
-// a pawn of the side not to move that has just made its double step, and the side not to move
-// not in check.
+// a pawn of the side not to move that has just made its double step, the kings not on touching
+// squares, and the side not to move not in check.
 std::optional<std::string> CheckPlayable(const Board& board);
 
 // For positions of our own: drops the castling rights that no king and rook back and an

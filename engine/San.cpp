@@ -119,6 +119,9 @@ std::string ToSan(Board& board, const Move& move) {
 std::optional<Move> FromSan(Board& board, std::string_view san) {
     while (!san.empty() && std::string_view("+#!?").find(san.back()) != std::string_view::npos)
         san.remove_suffix(1);
+    // "exd6e.p." as some older texts mark an en-passant capture.
+    if (san.ends_with("e.p."))
+        san.remove_suffix(4);
     if (san.empty())
         return std::nullopt;
 
@@ -164,7 +167,8 @@ std::optional<Move> FromSan(Board& board, std::string_view san) {
     if (target[0] < 'a' || target[0] > 'h' || target[1] < '1' || target[1] > '8')
         return std::nullopt;
     const int to = Board::ConvertToSq120(target[0] - 'a', target[1] - '1');
-    if (!body.empty() && body.back() == 'x')
+    // "x" for a capture; "-" between the squares of long algebraic notation ("e2-e4", "Ng1-f3").
+    if (!body.empty() && (body.back() == 'x' || body.back() == '-'))
         body.remove_suffix(1);
     int fromFile = -1, fromRank = -1;
     for (const char c : body) {

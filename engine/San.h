@@ -14,8 +14,8 @@ namespace Assets::Project::ChessEngine {
 std::string ToSan(Board& board, const Move& move);
 
 // The legal move a SAN text names, or nothing when it names none or more than one. Check and
-// annotation marks ("+", "#", "!", "?"), "0-0" for "O-O" and a promotion without "=" are
-// accepted.
+// annotation marks ("+", "#", "!", "?"), "0-0" for "O-O", a promotion without "=", long
+// algebraic notation ("e2e4", "e2-e4", "Ng1xf3") and an "e.p." mark are accepted.
 std::optional<Move> FromSan(Board& board, std::string_view san);
 
 // Every legal move of the side to move, in generation order.

@@ -6,6 +6,8 @@
 
 #include "engine/Board.h"
 #include "engine/FenFormCheck.h"
+#include "engine/Playability.h"
+#include "match/GameEnd.h"
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
 #include "platform/settings/SettingsStore.h"
@@ -50,6 +52,10 @@ std::optional<std::string> Problem(const SavedGame& game) {
         return "start position: " + *form;
     try {
         ChessEngine::Board board(game.startFen);
+        // A position the rules cannot play would open on a wrong end or stop the game with an
+        // error at its first move, at every start.
+        if (const auto problem = ChessEngine::CheckPlayable(board))
+            return "start position: " + *problem;
         for (const std::string& text : game.moves) {
             bool played = false;
             for (const ChessEngine::Move& move : board.GenerateAllMoves()) {
@@ -61,6 +67,8 @@ std::optional<std::string> Problem(const SavedGame& game) {
             if (!played)
                 return "move " + text + " is not legal there";
         }
+        if (const auto drawn = DrawWithMovesLeft(board))
+            return "the game is over: " + *drawn;
         for (const ChessEngine::Move& move : board.GenerateAllMoves()) {
             if (board.DoMove(move)) {
                 board.UndoMove();

@@ -1,8 +1,8 @@
 #pragma once
 // The unfinished game kept in the data folder: written after every move with the same crash-safe
 // write as the stored settings, offered by the menu as "Resume game", and gone once the game has
-// ended. A file that cannot be read, or that does not replay to a game that goes on, is set aside
-// with a log line and not offered.
+// ended. A file that cannot be read, whose start position the rules cannot play, or that does not
+// replay to a game that goes on, is set aside with a log line and not offered.
 #include <optional>
 #include <string>
 #include <vector>

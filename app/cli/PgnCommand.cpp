@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -6,6 +7,7 @@
 #include "app/cli/Command.h"
 #include "engine/FenWriter.h"
 #include "engine/Pgn.h"
+#include "engine/TextEscape.h"
 
 namespace Kestrix::Cli {
 
@@ -15,15 +17,22 @@ int RunPgn(Arguments arguments) {
     if (arguments.size() != 1)
         throw BadUsage("expects one PGN file");
     const std::string path(arguments[0]);
+    const std::string shownPath = ChessEngine::EscapeControlBytes(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw std::runtime_error("cannot read " + shownPath + ": it is a folder");
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
-    if (!in || !(text << in.rdbuf()))
-        throw std::runtime_error("cannot read " + path);
+    // An empty file reads as no characters at all, which `<<` takes for a failure.
+    if (!in || (in.peek() != std::char_traits<char>::eof() && !(text << in.rdbuf())))
+        throw std::runtime_error("cannot read " + shownPath);
     try {
         const auto board = ChessEngine::ReplayPgn(ChessEngine::ReadPgn(text.str()));
         std::cout << ChessEngine::WriteFen(*board) << '\n';
+    } catch (const ChessEngine::PgnNoGameError&) {
+        throw PositionRefused("no game in " + shownPath);
     } catch (const ChessEngine::PgnFormatError& error) {
-        throw PositionRefused(path + ": " + error.what());
+        throw PositionRefused(shownPath + ": " + error.what());
     }
     return ExitDone;
 }

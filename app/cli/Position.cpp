@@ -1,7 +1,11 @@
 #include "app/cli/Position.h"
 
+#include <iostream>
+#include <utility>
+
 #include "engine/Exceptions.h"
 #include "engine/FenFormCheck.h"
+#include "engine/Labels.h"
 #include "engine/Playability.h"
 
 namespace Kestrix::Cli {
@@ -38,6 +42,31 @@ std::shared_ptr<Board> ReadPositionArgument(Arguments positional, std::size_t in
 
 std::shared_ptr<Board> ReadPlayablePositionArgument(Arguments positional, std::size_t index) {
     return Playable(ReadPositionArgument(positional, index));
+}
+
+std::shared_ptr<Board> ReadNormalisedPositionArgument(Arguments positional, std::size_t index) {
+    auto board = ReadPositionArgument(positional, index);
+    const int writtenCastling = board->CastlePerm;
+    const int writtenEnPassant = board->EnPassant;
+    if (const auto reason = Assets::Project::ChessEngine::NormalisePosition(*board)) {
+        throw PositionRefused(*reason);
+    }
+    if (board->CastlePerm != writtenCastling) {
+        std::string letters;
+        for (const auto& [permit, letter] : {std::pair{1, 'K'}, {2, 'Q'}, {4, 'k'}, {8, 'q'}}) {
+            if ((writtenCastling & ~board->CastlePerm & permit) != 0) {
+                letters += letter;
+            }
+        }
+        std::cerr << "castling rights " << letters
+                  << " dropped: their king and rook are not on their home squares\n";
+    }
+    if (board->EnPassant != writtenEnPassant) {
+        std::cerr << "en-passant square "
+                  << Assets::Project::ChessEngine::SquareMethods::GetLabel(writtenEnPassant)
+                  << " dropped: no pawn has just made a double step past it\n";
+    }
+    return board;
 }
 
 void ExpectAtMost(Arguments positional, std::size_t count) {

@@ -20,6 +20,12 @@ std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPositionArgument(Argume
 std::shared_ptr<Assets::Project::ChessEngine::Board> ReadPlayablePositionArgument(
     Arguments positional, std::size_t index);
 
+// The same, with the castling rights and the en-passant square that nothing on the board backs
+// dropped, as the game and bench do for the practice positions; one line on stderr says what was
+// dropped. Refused (PositionRefused) unless the rest is playable.
+std::shared_ptr<Assets::Project::ChessEngine::Board> ReadNormalisedPositionArgument(
+    Arguments positional, std::size_t index);
+
 // At most `count` positional arguments (an optional FEN among them): too many is bad usage.
 void ExpectAtMost(Arguments positional, std::size_t count);
 

@@ -15,7 +15,7 @@ int RunSearch(Arguments arguments) {
     }
     ExpectAtMost(arguments, 2);
     const int depth = ParseDepth(arguments[0]);
-    const auto board = ReadPlayablePositionArgument(arguments, 1);
+    const auto board = ReadNormalisedPositionArgument(arguments, 1);
 
     // The report writes seconds with the decimal separator of the user's locale.
     std::setlocale(LC_NUMERIC, "");

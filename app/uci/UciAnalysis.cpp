@@ -6,18 +6,23 @@ namespace Kestrix::Uci {
 
 namespace Analysis = Assets::Project::ChessEngine::Analysis;
 
-Analysis::SearchLimits AnalysisLimits(const GoParameters& parameters, bool whiteToMove) {
+Analysis::SearchLimits AnalysisLimits(const GoParameters& parameters, bool whiteToMove,
+                                      std::int64_t reserveMilliseconds,
+                                      std::int64_t elapsedMilliseconds) {
     Analysis::SearchLimits limits;
     limits.depth = SearchDepth(parameters, Analysis::MaxPly - 1);
     if (parameters.Nodes) {
         limits.nodes = std::max<std::int64_t>(*parameters.Nodes, 1);
     }
-    const TimeBudget budget = ComputeTimeBudget(parameters, whiteToMove);
+    const TimeBudget budget = ComputeTimeBudget(parameters, whiteToMove, reserveMilliseconds);
+    // A limit already spent still lets the first iteration finish, which is quick.
     if (budget.HardLimitMilliseconds) {
-        limits.hardMilliseconds = std::max<std::int64_t>(*budget.HardLimitMilliseconds, 1);
+        limits.hardMilliseconds =
+            std::max<std::int64_t>(*budget.HardLimitMilliseconds - elapsedMilliseconds, 1);
     }
     if (budget.SoftLimitMilliseconds) {
-        limits.softMilliseconds = std::max<std::int64_t>(*budget.SoftLimitMilliseconds, 1);
+        limits.softMilliseconds =
+            std::max<std::int64_t>(*budget.SoftLimitMilliseconds - elapsedMilliseconds, 1);
     }
     return limits;
 }

@@ -115,7 +115,15 @@ GoParseResult ParseGoParameters(const std::vector<std::string>& words) {
     return {parameters, {}, notes};
 }
 
-TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove) {
+std::int64_t ClockReserve(std::int64_t moveOverheadMilliseconds,
+                          std::int64_t recentLatenessMilliseconds) {
+    const std::int64_t floor = std::clamp<std::int64_t>(
+        recentLatenessMilliseconds, MinAnswerFloorMilliseconds, MaxMilliseconds);
+    return std::max(std::clamp<std::int64_t>(moveOverheadMilliseconds, 0, MaxMilliseconds), floor);
+}
+
+TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove,
+                             std::int64_t reserveMilliseconds) {
     TimeBudget budget;
     if (parameters.Infinite) {
         return budget;
@@ -141,8 +149,9 @@ TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove) {
         bounded(useWhite ? parameters.WhiteIncrement : parameters.BlackIncrement);
     const std::int64_t remaining = bounded(*clock);
     const int movesToGo = std::clamp(parameters.MovesToGo.value_or(30), 1, 1000);
-    // Keep a reserve for the protocol round trip; never plan beyond what is on the clock.
-    const std::int64_t reserve = std::min<std::int64_t>(50, remaining / 10);
+    // Keep the reserve for the round trip and the answer itself; never plan beyond what is on
+    // the clock.
+    const std::int64_t reserve = bounded(reserveMilliseconds);
     const std::int64_t usable = std::max<std::int64_t>(remaining - reserve, 1);
     std::int64_t share = remaining / movesToGo + increment * 3 / 4;
     share = std::clamp<std::int64_t>(share, 1, usable);

@@ -43,8 +43,22 @@ struct TimeBudget {
     std::optional<std::int64_t> SoftLimitMilliseconds;
 };
 
-// The budget of the side to move: a fixed move time, or a share of the clock.
-TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove);
+// What a clock keeps in reserve unless told otherwise.
+inline constexpr std::int64_t DefaultClockReserveMilliseconds = 30;
+// The least reserve whatever the move overhead is set to: an answer takes some milliseconds of
+// its own even when the search stops at once (waking the search thread, writing the line).
+inline constexpr std::int64_t MinAnswerFloorMilliseconds = 5;
+
+// The reserve kept on the clock: the move overhead asked for, but never less than the answer's
+// own time, that is the floor above or the lateness of recent answers past their budget,
+// whichever is larger.
+std::int64_t ClockReserve(std::int64_t moveOverheadMilliseconds,
+                          std::int64_t recentLatenessMilliseconds);
+
+// The budget of the side to move: a fixed move time, or a share of the clock that leaves
+// `reserveMilliseconds` on it (with less than that left, the smallest budget of 1 ms).
+TimeBudget ComputeTimeBudget(const GoParameters& parameters, bool whiteToMove,
+                             std::int64_t reserveMilliseconds = DefaultClockReserveMilliseconds);
 
 // The depth the search runs to: the depth asked for, twice the moves of a mate search, or the
 // search's own limit; the smallest of those given.

@@ -26,6 +26,10 @@ struct UciSession::Search {
     std::shared_ptr<Engine::Board> Board;
     GoParameters Parameters;
     std::uint64_t HashBytes = 0;
+    std::int64_t ClockReserveMilliseconds = 0;
+    // The budget counts from the moment the command was read, not from when the search thread
+    // woke up for it.
+    std::chrono::steady_clock::time_point Received;
     Engine::SearchInfo Info;
     bool StopRequested = false;
     bool Analysis = false;
@@ -98,10 +102,21 @@ void UciSession::Send(const std::string& line) {
 }
 
 void UciSession::Run(std::istream& in) {
-    for (std::string line; std::getline(in, line);) {
+    // Some GUIs end lines with a bare carriage return, which a read up to the line feed would
+    // hold back until the input closes. "\r\n" gives an empty line between, which is skipped.
+    std::string line;
+    for (char c; in.get(c);) {
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
         if (!HandleLine(line)) {
             return;
         }
+        line.clear();
+    }
+    if (!line.empty() && !HandleLine(line)) {
+        return;
     }
     // The input has ended: a GUI that went away waits for nothing, but commands piped in from a
     // file end the same way, so a search that is about to finish still gets a moment to.
@@ -126,6 +141,10 @@ bool UciSession::HandleLine(const std::string& line) {
         Send("option name Hash type spin default " + std::to_string(DefaultHashMegabytes) +
              " min " + std::to_string(MinHashMegabytes) + " max " +
              std::to_string(MaxHashMegabytes));
+        Send("option name Move Overhead type spin default " +
+             std::to_string(DefaultMoveOverheadMilliseconds) + " min " +
+             std::to_string(MinMoveOverheadMilliseconds) + " max " +
+             std::to_string(MaxMoveOverheadMilliseconds));
         Send("option name Engine type combo default game var game var analysis");
         Send("uciok");
     } else if (command == "isready") {
@@ -172,7 +191,13 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     const std::string name = Joined(words.begin() + 1, valueWord);
     const std::string value =
         valueWord == words.end() ? std::string() : Joined(valueWord + 1, words.end());
-    if (Lowered(name) == "engine") {
+    if (Lowered(name) == "hash") {
+        // Applies from the next search on; a running one keeps the table it has.
+        SetSpin("Hash", value, "megabytes", MinHashMegabytes, MaxHashMegabytes, hashMegabytes);
+    } else if (Lowered(name) == "move overhead") {
+        SetSpin("Move Overhead", value, "milliseconds", MinMoveOverheadMilliseconds,
+                MaxMoveOverheadMilliseconds, moveOverheadMilliseconds);
+    } else if (Lowered(name) == "engine") {
         const std::string engine = Lowered(value);
         if (engine != "game" && engine != "analysis") {
             Send("info string setoption: Engine is game or analysis, not '" + EscapeForEcho(value) +
@@ -180,31 +205,30 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
             return;
         }
         analysisEngine = engine == "analysis";
-        return;
-    }
-    if (Lowered(name) != "hash") {
+    } else {
         Send("info string setoption: unknown option '" + EscapeForEcho(name) + "'; ignored");
-        return;
     }
-    long long megabytes = 0;
-    const auto [next, error] =
-        std::from_chars(value.data(), value.data() + value.size(), megabytes);
+}
+
+void UciSession::SetSpin(const std::string& name, const std::string& value, const char* unit,
+                         int minimum, int maximum, int& setting) {
+    long long number = 0;
+    const auto [next, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     const bool whole = !value.empty() && next == value.data() + value.size();
     if (!whole || (error != std::errc{} && error != std::errc::result_out_of_range)) {
-        Send("info string setoption: Hash needs a whole number of megabytes, not '" +
-             EscapeForEcho(value) + "'; it stays " + std::to_string(hashMegabytes));
+        Send("info string setoption: " + name + " needs a whole number of " + unit + ", not '" +
+             EscapeForEcho(value) + "'; it stays " + std::to_string(setting));
         return;
     }
     if (error == std::errc::result_out_of_range) {
-        megabytes = value.front() == '-' ? MinHashMegabytes : MaxHashMegabytes;
+        number = value.front() == '-' ? minimum : maximum;
     }
-    const long long clamped = std::clamp<long long>(megabytes, MinHashMegabytes, MaxHashMegabytes);
-    if (clamped != megabytes || error != std::errc{}) {
-        Send("info string setoption: Hash " + EscapeForEcho(value) + " is out of range; " +
+    const long long clamped = std::clamp<long long>(number, minimum, maximum);
+    if (clamped != number || error != std::errc{}) {
+        Send("info string setoption: " + name + " " + EscapeForEcho(value) + " is out of range; " +
              std::to_string(clamped) + " is used");
     }
-    // Applies from the next search on; a running one keeps the table it has.
-    hashMegabytes = static_cast<int>(clamped);
+    setting = static_cast<int>(clamped);
 }
 
 void UciSession::Go(const std::vector<std::string>& words) {
@@ -218,6 +242,9 @@ void UciSession::Go(const std::vector<std::string>& words) {
         Send("info string " + EscapeForEcho(note));
     }
     auto search = std::make_shared<Search>();
+    search->Received = std::chrono::steady_clock::now();
+    search->ClockReserveMilliseconds =
+        ClockReserve(moveOverheadMilliseconds, answerLatenessMilliseconds.load());
     search->Board = board;
     search->Parameters = *parsed.Parameters;
     search->HashBytes = static_cast<std::uint64_t>(hashMegabytes) << 20;
@@ -285,34 +312,45 @@ void UciSession::RunSearch(Search& search) {
     Engine::SearchInfo& info = search.Info;
     const GoParameters& parameters = search.Parameters;
     searched.GetPvTable().SetMemoryLimit(search.HashBytes);
-    const TimeBudget budget = ComputeTimeBudget(parameters, searched.OnTurn == Engine::White);
+    const TimeBudget budget = ComputeTimeBudget(parameters, searched.OnTurn == Engine::White,
+                                                search.ClockReserveMilliseconds);
     info.DepthLimit = SearchDepth(parameters, Engine::Constants::MaxSearchDepth);
     if (parameters.Nodes) {
         info.NodeLimit = *parameters.Nodes;
     }
-    info.OnIteration = [this, &info, budget](const Engine::SearchIteration& iteration) {
+    const auto received = search.Received;
+    const auto sinceReceived = [received] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - received)
+            .count();
+    };
+    info.OnIteration = [this, &info, budget,
+                        sinceReceived](const Engine::SearchIteration& iteration) {
         if (iteration.PvMoves != nullptr && !iteration.PvMoves->empty()) {
             Send(FormatInfoLine(iteration));
         }
-        if (budget.SoftLimitMilliseconds &&
-            iteration.ElapsedMilliseconds >= *budget.SoftLimitMilliseconds) {
+        if (budget.SoftLimitMilliseconds && sinceReceived() >= *budget.SoftLimitMilliseconds) {
             info.Stopped.store(true);
         }
     };
 
-    // The clock: abandons the running iteration once the hard limit has passed.
+    // The clock: abandons the running iteration once the hard limit has passed. A limit already
+    // spent (a nearly empty clock, a late wake-up) leaves the first iteration alone, at once.
     bool searchDone = false;
     std::thread clock;
     if (budget.HardLimitMilliseconds) {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::milliseconds(*budget.HardLimitMilliseconds);
-        clock = std::thread([this, &search, &searchDone, deadline] {
-            std::unique_lock lock(searchMutex);
-            if (!searchSignal.wait_until(lock, deadline,
-                                         [&] { return searchDone || search.StopRequested; })) {
-                search.Info.Stopped.store(true);
-            }
-        });
+        const auto deadline = received + std::chrono::milliseconds(*budget.HardLimitMilliseconds);
+        if (deadline <= std::chrono::steady_clock::now()) {
+            info.Stopped.store(true);
+        } else {
+            clock = std::thread([this, &search, &searchDone, deadline] {
+                std::unique_lock lock(searchMutex);
+                if (!searchSignal.wait_until(lock, deadline,
+                                             [&] { return searchDone || search.StopRequested; })) {
+                    search.Info.Stopped.store(true);
+                }
+            });
+        }
     }
 
     std::string report;
@@ -331,6 +369,13 @@ void UciSession::RunSearch(Search& search) {
         clock.join();
     }
     Send("bestmove " + (best.IsNone() ? std::string("0000") : best.ToString()));
+    if (budget.HardLimitMilliseconds && !WaitsForStop(parameters)) {
+        // How far past its budget this answer came: the next reserves cover it. Older lateness
+        // fades, so one slow moment does not cost the rest of the game.
+        const std::int64_t late = sinceReceived() - *budget.HardLimitMilliseconds;
+        const std::int64_t before = answerLatenessMilliseconds.load();
+        answerLatenessMilliseconds.store(std::max(late, before * 7 / 8));
+    }
 }
 
 void UciSession::RunAnalysisSearch(Search& search) {
@@ -344,8 +389,15 @@ void UciSession::RunAnalysisSearch(Search& search) {
         analysis->Clear();
     }
     Engine::Board& searched = *search.Board;
+    const auto received = search.Received;
+    const auto sinceReceived = [received] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - received)
+            .count();
+    };
     Engine::Analysis::SearchLimits limits =
-        AnalysisLimits(search.Parameters, searched.OnTurn == Engine::White);
+        AnalysisLimits(search.Parameters, searched.OnTurn == Engine::White,
+                       search.ClockReserveMilliseconds, sinceReceived());
     limits.stop = &search.Info.Stopped;
     const Engine::Analysis::SearchResult result =
         analysis->Run(searched, limits, [this](const Engine::Analysis::IterationReport& report) {
@@ -363,6 +415,14 @@ void UciSession::RunAnalysisSearch(Search& search) {
         answer += " ponder " + result.pv[1].ToString();
     }
     Send(answer);
+    const TimeBudget budget = ComputeTimeBudget(search.Parameters, searched.OnTurn == Engine::White,
+                                                search.ClockReserveMilliseconds);
+    if (budget.HardLimitMilliseconds && !WaitsForStop(search.Parameters)) {
+        // As for the game's engine: the next reserves cover a late answer.
+        const std::int64_t late = sinceReceived() - *budget.HardLimitMilliseconds;
+        const std::int64_t before = answerLatenessMilliseconds.load();
+        answerLatenessMilliseconds.store(std::max(late, before * 7 / 8));
+    }
 }
 
 }  // namespace Kestrix::Uci

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -40,6 +41,12 @@ class UciSession {
     static constexpr int DefaultHashMegabytes = 64;
     static constexpr int MinHashMegabytes = 1;
     static constexpr int MaxHashMegabytes = 1024;
+    // Kept off the clock for what lies between the engine and the clock a GUI runs: the pipe,
+    // the GUI's own work. The reserve is never below a floor that covers the session's own time
+    // from "go" to "bestmove" beyond its budget, as measured (ClockReserve).
+    static constexpr int DefaultMoveOverheadMilliseconds = 30;
+    static constexpr int MinMoveOverheadMilliseconds = 0;
+    static constexpr int MaxMoveOverheadMilliseconds = 5000;
 
     explicit UciSession(std::ostream& out);
     explicit UciSession(LineSink sink);
@@ -51,8 +58,9 @@ class UciSession {
 
     // Handles one command line; returns false after "quit".
     bool HandleLine(const std::string& line);
-    // Reads and handles lines until "quit" or the end of the input. At the end of the input a
-    // search still running after EndOfInputGrace is stopped (and answers).
+    // Reads and handles lines until "quit" or the end of the input; a line ends at a line feed, a
+    // carriage return or both. At the end of the input a search still running after
+    // EndOfInputGrace is stopped (and answers).
     void Run(std::istream& in);
     static constexpr std::chrono::milliseconds EndOfInputGrace{500};
     // Blocks until every search asked for so far has answered with "bestmove".
@@ -64,6 +72,9 @@ class UciSession {
     void Send(const std::string& line);
     void Go(const std::vector<std::string>& words);
     void SetOption(const std::vector<std::string>& words);
+    // Sets a spin option from its text; out-of-range values are clamped; each case is said.
+    void SetSpin(const std::string& name, const std::string& value, const char* unit, int minimum,
+                 int maximum, int& setting);
     // Tells the running search and every waiting one to stop; returns at once.
     void StopSearches();
     void SearchLoop();
@@ -76,6 +87,9 @@ class UciSession {
     // Used by the reading thread only; a search gets its own reference to the board.
     std::shared_ptr<Assets::Project::ChessEngine::Board> board;
     int hashMegabytes = DefaultHashMegabytes;
+    int moveOverheadMilliseconds = DefaultMoveOverheadMilliseconds;
+    // The longest recent lateness of an answer past its budget (written by the search thread).
+    std::atomic<std::int64_t> answerLatenessMilliseconds{0};
     // The "Engine" option: the game's computer player (the default) or the analysis search.
     bool analysisEngine = false;
     bool analysisNewGame = true;  // the next analysis search forgets what it learnt

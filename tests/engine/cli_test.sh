@@ -62,6 +62,32 @@ expect 3 err '^Position not playable: no black king\.$' perft 2 "8/8/8/8/8/8/8/4
 expect 3 err '^Position not playable: castling right K' moves "4k3/8/8/8/8/8/8/4K3 w K - 0 1"
 expect 3 err '^Position not playable: en-passant square' perft 1 "4k3/8/8/8/8/8/8/4K3 w - e6 0 1"
 
+# The check also says why a position with sound bookkeeping cannot be played.
+expect 1 out '^Position not playable: more than one white king\.$' check "4k3/8/8/8/8/8/8/K3K3 w - - 0 1"
+expect 1 out '^Position not playable: more than one white king\.$' check "kkkkkkkk/8/8/8/8/8/8/KKKKKKKK w - - 0 1"
+expect 1 out '^Position not playable: the kings stand on touching squares \(e1 and d1\)\.$' check "8/8/8/8/8/8/8/3kK3 w - - 0 1"
+expect 1 out '^Position not playable: pawn on the first or last rank \(d8\)\.$' check "3Pk3/8/8/8/8/8/8/4K3 w - - 0 1"
+expect 1 out '^Position not playable: the side not to move is in check\.$' check "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1"
+# The search drops what the practice positions claim without king and rook, as the game does.
+practice="r1b4k/ppqnbrpp/2p2n2/4p1N1/4P3/8/PPP1QPPP/RNBR3K w Qq - 0 1"
+expect 0 err '^castling rights Qq dropped: their king and rook are not on their home squares$' search 1 "$practice"
+expect 0 out '^Depth: 1 ' search 1 "$practice"
+
+# pgn: the end position with its counters; refused input is exit 3 and names the file and move.
+pgn_dir=$(mktemp -d)
+trap 'rm -rf "$pgn_dir"' EXIT
+printf '[SetUp "1"]\n[FEN "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10"]\n\n10. Nf3 *\n' >"$pgn_dir/counters.pgn"
+expect 0 out '^rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 8 10$' pgn "$pgn_dir/counters.pgn"
+printf '[SetUp "1"]\n[FEN "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1"]\n\n1. Rxe8 *\n' >"$pgn_dir/capture-king.pgn"
+expect 3 err "^$pgn_dir/capture-king.pgn: the FEN tag .* is refused: Position not playable: the side not to move is in check\.$" pgn "$pgn_dir/capture-king.pgn"
+printf '1. e4 e5 2. Ke3 *\n' >"$pgn_dir/illegal.pgn"
+expect 3 err "^$pgn_dir/illegal.pgn: move 2. Ke3 is not legal" pgn "$pgn_dir/illegal.pgn"
+: >"$pgn_dir/empty.pgn"
+expect 3 err "^no game in $pgn_dir/empty.pgn$" pgn "$pgn_dir/empty.pgn"
+expect 1 err "cannot read $pgn_dir: it is a folder" pgn "$pgn_dir"
+printf '1. e4 \033[2J *\n' >"$pgn_dir/control.pgn"
+expect 3 err 'move 1\.\.\. \\x1B\[2J is not legal' pgn "$pgn_dir/control.pgn"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures kestrix-cli case(s) failed"
     exit 1

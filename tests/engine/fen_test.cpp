@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Board.h"
@@ -68,6 +69,55 @@ TEST(Fen, FieldsAfterThePlacement) {
         EXPECT_EQ(board.CastlePerm, c.castlePerm) << c.fen;
         EXPECT_EQ(board.EnPassant, c.enPassant) << c.fen;
     }
+}
+
+TEST(Fen, TheCountersAreReadWhenTheyAreWholeNumbers) {
+    struct Case {
+        const char* fen;
+        int fiftyMove;
+        int startMoveNumber;
+    };
+    for (const Case c : {
+             Case{"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10", 7, 10},
+             Case{"4k3/8/8/8/8/8/8/3QK3 w - - 150 80", 150, 80},
+             Case{"4k3/8/8/8/8/8/8/4K3 b Kq - 0 0", 0, 1},  // move 0 counts as 1
+             Case{"4k3/8/8/8/8/8/8/4K3 w - - 99999999999 3", 1'000'000, 3},
+             // Without both counters, or with anything but digits, the defaults stand.
+             Case{"4k3/8/8/8/8/8/8/4K3 w - -", 0, 1},
+             Case{"4k3/8/8/8/8/8/8/4K3 w - - 12", 0, 1},
+             Case{"4k3/8/8/8/8/8/8/4K3 w - - -5 -3", 0, 1},
+             Case{"4k3/8/8/8/8/8/8/4K3 w - - 5x 7", 0, 1},
+             Case{"4k3/8/8/8/8/8/8/4K3 w - - 5  7", 0, 1},
+         }) {
+        const Board board(c.fen);
+        EXPECT_EQ(board.FiftyMove, c.fiftyMove) << c.fen;
+        EXPECT_EQ(board.StartMoveNumber, c.startMoveNumber) << c.fen;
+        EXPECT_EQ(board.HistoryPly, 0) << c.fen;
+        EXPECT_TRUE(board.History.empty()) << c.fen;
+    }
+}
+
+TEST(Fen, AClockLongerThanTheHistoryScansOnlyTheHistory) {
+    // Seven quiet moves claimed, none recorded: nothing before the first record is read.
+    Board board("4k3/8/8/8/8/8/8/R3K3 w - - 7 30");
+    EXPECT_FALSE(board.IsRepetition());
+    for (const auto& [from, to] : {std::pair{Square::A1, Square::A2},
+                                   {Square::E8, Square::D8},
+                                   {Square::A2, Square::A1},
+                                   {Square::D8, Square::E8}}) {
+        bool played = false;
+        for (const Move& move : board.GenerateAllMoves()) {
+            if (move.FromSq() == from && move.ToSq() == to) {
+                played = board.DoMove(move);
+                break;
+            }
+        }
+        ASSERT_TRUE(played);
+    }
+    EXPECT_EQ(board.FiftyMove, 11);
+    EXPECT_TRUE(board.IsRepetition());  // the start position again, found in the records
+    board.UndoMove();
+    EXPECT_FALSE(board.IsRepetition());
 }
 
 TEST(Fen, EmptyRanksReadWithoutKings) {

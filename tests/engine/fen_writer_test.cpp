@@ -43,4 +43,20 @@ TEST(FenWriter, CountsMovesAndTheFiftyMoveClockAsTheGameGoesOn) {
     EXPECT_EQ(WriteFen(fromBlack), "3k4/8/8/8/8/8/8/4K3 w - - 1 2");
 }
 
+TEST(FenWriter, CountsOnFromTheCountersOfTheFen) {
+    Board board("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10");
+    EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10");
+    Play(board, Square::G1, Square::F3);
+    EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 8 10");
+    Play(board, Square::B8, Square::C6);
+    EXPECT_EQ(WriteFen(board), "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 9 11");
+    board.UndoMove();
+    board.UndoMove();
+    EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10");
+
+    Board fromBlack("4k3/8/8/8/8/8/8/4K3 b - - 149 80");
+    Play(fromBlack, Square::E8, Square::D8);
+    EXPECT_EQ(WriteFen(fromBlack), "3k4/8/8/8/8/8/8/4K3 w - - 150 81");
+}
+
 }  // namespace

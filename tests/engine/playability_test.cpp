@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Board.h"
+#include "engine/FenRefusal.h"
 #include "engine/Playability.h"
 #include "tests/engine/TestPositions.h"
 
@@ -55,6 +56,10 @@ TEST(Playability, ReasonsForPositionsThatCannotBePlayed) {
              Case{"4k3/8/8/8/8/8/8/4K3 w - i1",
                   "Position not playable: en-passant square 29 without a pawn that has just made "
                   "its double step."},
+             Case{"kkkkkkkk/8/8/8/8/8/8/KKKKKKKK w - - 0 1",
+                  "Position not playable: more than one white king."},
+             Case{"8/8/8/8/8/8/3k4/4K3 b - - 0 1",
+                  "Position not playable: the kings stand on touching squares (e1 and d2)."},
              Case{"4k2R/8/8/8/8/8/8/4K3 b - - 0 1", nullptr},
              Case{"4k2R/8/8/8/8/8/8/4K3 w - - 0 1",
                   "Position not playable: the side not to move is in check."},
@@ -87,6 +92,33 @@ TEST(Playability, NormalisingDropsWhatNothingBacks) {
     Board kingless("8/8/8/8/8/8/8/4K3 w KQkq - 0 1");
     EXPECT_EQ(NormalisePosition(kingless).value_or(""), "Position not playable: no black king.");
     EXPECT_EQ(kingless.CastlePerm, 0);
+}
+
+TEST(Playability, TheReasonForAPersonNamesTheFaultWithoutTheLeadIn) {
+    const struct {
+        const char* fen;
+        const char* reason;  // null: playable
+    } cases[] = {
+        {EngineTests::StartFen, nullptr},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq - 0 1",
+         "castling right K without the white king on e1 and rook on h1"},
+        {"4k3/8/8/8/8/8/PPPPPPPPP/4K3 w - - 0 1",
+         "rank 2 of the placement describes 9 squares instead of 8"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0",
+         "the FEN has 5 fields instead of 6 (placement, side to "
+         "move, castling, en passant, half-move clock, move number)"},
+        {"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "more than one white king"},
+        {"4k3/8/8/8/8/8/8/4K3 \x1b - - 0 1", "the side to move \"\\x1B\" is neither w nor b"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> reason = FenRefusalReason(c.fen);
+        if (c.reason == nullptr) {
+            EXPECT_FALSE(reason.has_value()) << c.fen << ": " << reason.value_or("");
+        } else {
+            EXPECT_EQ(reason.value_or("playable"), c.reason) << c.fen;
+        }
+    }
+    EXPECT_EQ(RefusalReasonText("Position not playable: no black king."), "no black king");
 }
 
 }  // namespace

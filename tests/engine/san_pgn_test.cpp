@@ -146,4 +146,78 @@ TEST(Pgn, ReportsWhatCannotBeRead) {
     EXPECT_THROW(ReplayPgn(badStart), PgnFormatError);
 }
 
+// The message of the PgnFormatError the text raises on reading and replaying, "" when none does.
+std::string ReplayError(const std::string& text) {
+    try {
+        ReplayPgn(ReadPgn(text));
+    } catch (const PgnFormatError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+std::string WithFen(const std::string& fen, const std::string& moves) {
+    return "[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n" + moves + " *\n";
+}
+
+TEST(Pgn, AFenTagPassesTheFormAndPlayabilityChecks) {
+    const struct {
+        const char* fen;
+        const char* moves;
+        const char* reason;  // a part of the message
+    } cases[] = {
+        {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", "1. Rxe8", "the side not to move is in check"},
+        {"8/8/8/8/8/8/8/8 w - - 0 1", "", "no white king"},
+        {"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "1. Kd2", "more than one white king"},
+        {"3Pk3/8/8/8/8/8/8/4K3 w - - 0 1", "", "pawn on the first or last rank (d8)"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1 7", "", "7 fields instead of 6"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - -5 -3", "", "half-move clock \"-5\" is not a whole number"},
+        {"4k3/8/8/8/8/8/8/4K3 w Q - 0 1", "1. Kd2", "castling right Q without the white king"},
+        {"", "1. e4", "the FEN is empty"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = ReplayError(WithFen(c.fen, c.moves));
+        EXPECT_NE(message.find(std::string("the FEN tag \"") + c.fen + "\""), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << c.fen << ": " << message;
+    }
+}
+
+TEST(Pgn, MovesAreNumberedFromTheFenTagAndTheEndPositionKeepsItsCounters) {
+    const std::string fen = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10";
+    EXPECT_EQ(WriteFen(*ReplayPgn(ReadPgn(WithFen(fen, "10. Nf3")))),
+              "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 8 10");
+    EXPECT_EQ(ReplayError(WithFen(fen, "10. Nf3 Nc6 11. Ke3")),
+              "move 11. Ke3 is not legal in the position before it");
+    EXPECT_EQ(ReplayError(WithFen("4k3/8/8/8/8/8/8/4K3 b - - 3 40", "40... Kd7 41. Kd2 Ke9")),
+              "move 41... Ke9 is not legal in the position before it");
+}
+
+TEST(Pgn, ReadsTheLooserNotationsOfOtherPrograms) {
+    const struct {
+        const char* text;
+        const char* fen;
+    } cases[] = {
+        {"\xEF\xBB\xBF[Event \"x\"]\n\n1. e4 e5 *\n",
+         "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2"},
+        {"1. e2-e4 d7-d5 2. e4xd5 Ng8-f6 3. Bf1-b5+ *",
+         "rnbqkb1r/ppp1pppp/5n2/1B1P4/8/8/PPPP1PPP/RNBQK1NR b KQkq - 2 3"},
+        {"1. e4 Nf6 2. e5 d5 3. exd6 e.p. *",
+         "rnbqkb1r/ppp1pppp/3P1n2/8/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 3"},
+        {"1. e4 Nf6 2. e5 d5 3. exd6e.p. *",
+         "rnbqkb1r/ppp1pppp/3P1n2/8/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteFen(*ReplayPgn(ReadPgn(c.text))), c.fen) << c.text;
+}
+
+TEST(Pgn, NoGameIsItsOwnErrorAndMessagesEscapeControlBytes) {
+    for (const char* empty : {"", "\xEF\xBB\xBF", "  \n", "{only a comment}\n"})
+        EXPECT_THROW(ReadPgn(empty), PgnNoGameError) << empty;
+    const std::string message = ReplayError("1. e4 \x1B[2J *");
+    EXPECT_EQ(message, "move 1... \\x1B[2J is not legal in the position before it");
+    const std::string tag = ReplayError(WithFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1\a", ""));
+    EXPECT_NE(tag.find("4K3 w - - 0 1\\x07\""), std::string::npos) << tag;
+}
+
 }  // namespace

@@ -229,6 +229,33 @@ TEST(Search, FiftyMoveCountAtTheRootIsADrawAndTheFallbackMoves) {
     EXPECT_TRUE(board->MoveExists(move));
 }
 
+TEST(Search, TheHalfMoveClockOfTheFenCounts) {
+    // Read from the text, a clock past the fifty-move count makes every line a draw...
+    auto drawn = MakeBoard("4k3/8/8/8/8/8/8/3QK3 w - - 150 80");
+    SearchInfo info;
+    info.DepthLimit = 4;
+    std::string report;
+    const Engine::Move move = Engine::FindComputerMove(*drawn, info, report);
+    EXPECT_TRUE(drawn->MoveExists(move));
+    EXPECT_NE(report.find(" Score: 0 "), std::string::npos) << report;
+
+    // ... while a clock that the search cannot carry to the count changes no report.
+    for (const std::string placement :
+         {"4k3/8/8/8/8/8/8/3QK3 w - - ",
+          "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - "}) {
+        for (const char* counters : {"37 20", "89 120"}) {
+            SCOPED_TRACE(placement + counters);
+            auto fromZero = MakeBoard(placement + "0 1");
+            auto counted = MakeBoard(placement + counters);
+            SearchInfo zero;
+            SearchInfo clock;
+            EXPECT_EQ(WithoutTime(Search(*counted, 4, clock)),
+                      WithoutTime(Search(*fromZero, 4, zero)));
+            EXPECT_EQ(clock.NodesVisited, zero.NodesVisited);
+        }
+    }
+}
+
 TEST(Search, FallbackSearchesDepthOneWhenTheDepthIsBelowOne) {
     auto board = MakeBoard(StartFen);
     board->PvMoves = {GeneratedMove(*board, "h2h3")};  // a stale line must not be played

@@ -145,5 +145,48 @@ TEST_F(ResumeScene, AMoveThatDoesNotReplayIsSetAside) {
     EXPECT_FALSE(SavedGameFile::Load());
 }
 
+TEST_F(ResumeScene, AGameFromAPositionKeepsItsClockAndReachesItsSeventyFiveMoveDraw) {
+    Kestrix::SavedGame game;
+    game.scene = "PvsP";
+    game.whiteChoice = game.blackChoice = "Human";
+    game.startFen = "4k3/8/8/8/8/8/8/R3K3 b - - 148 80";
+    game.moves = {"e8d8"};
+    SavedGameFile::Save(game);
+    OpenMenu();
+    ASSERT_TRUE(PressResume());
+    EXPECT_EQ(Controller().Board().FiftyMove, 149);
+    EXPECT_EQ(Controller().PositionAfterLastMove(), "3k4/8/8/8/8/8/8/R3K3 w - - 149 81");
+    EXPECT_EQ(TextOf("MoveListText").substr(0, 10), "80... Kd8\n");
+    Move("a1", "a2");
+    ASSERT_TRUE(Controller().IsOver());
+    EXPECT_EQ(TextOf("WinText"), "Draw by the 75-move rule.");
+}
+
+TEST_F(ResumeScene, AStartPositionTheRulesCannotPlayIsSetAside) {
+    const char* const unplayable[] = {
+        "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",     // two white kings
+        "8/8/8/8/8/8/8/4K3 w - - 0 1",        // no black king
+        "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1",    // the king can be taken
+        "4k3/8/8/8/8/8/8/4K3 w K - 0 1",      // castling without a rook
+        "8/8/8/4k3/8/8/8/4K3 w - - 0 1",      // drawn from the start
+        "4k3/8/8/8/8/8/8/R3K3 w - - 150 90",  // drawn by the 75-move rule
+    };
+    for (const char* fen : unplayable) {
+        SCOPED_TRACE(fen);
+        Kestrix::SavedGame game;
+        game.scene = "PvsP";
+        game.whiteChoice = game.blackChoice = "Human";
+        game.startFen = fen;
+        SavedGameFile::Save(game);
+        Platform::Log::Capture log;
+        EXPECT_FALSE(SavedGameFile::Load());
+        EXPECT_FALSE(fs::exists(SavedGameFile::Path()));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("cannot be played on"), std::string::npos) << log.Lines()[0];
+    }
+    OpenMenu();
+    EXPECT_FALSE(PressResume());
+}
+
 }  // namespace
 }  // namespace GameTest

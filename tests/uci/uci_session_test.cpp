@@ -56,6 +56,8 @@ TEST(UciSession, HandshakeAndReadiness) {
     EXPECT_EQ(transcript.Lines(),
               (std::vector<std::string>{"id name Kestrix", "id author the Kestrix developers",
                                         "option name Hash type spin default 64 min 1 max 1024",
+                                        "option name Move Overhead type spin default 30 min 0 "
+                                        "max 5000",
                                         "option name Engine type combo default game var game "
                                         "var analysis",
                                         "uciok", "readyok"}));
@@ -119,6 +121,10 @@ TEST(UciSession, BadInputIsAnsweredAndIgnored) {
         {"go depth 3\x1b[1m", "bad number '3\\x1B[1m' after depth"},
         {"setoption name Hash value 0", "Hash 0 is out of range; 1 is used"},
         {"setoption name hash value 99999999999999999999999", "out of range; 1024 is used"},
+        {"setoption name Move Overhead value soon",
+         "Move Overhead needs a whole number of milliseconds, not 'soon'; it stays 30"},
+        {"setoption name move overhead value -3", "Move Overhead -3 is out of range; 0 is used"},
+        {"setoption name Move Overhead value 9000", "Move Overhead 9000 is out of range; 5000"},
     };
     for (const auto& c : cases) {
         const std::size_t before = transcript.Size();
@@ -189,6 +195,9 @@ TEST(UciSession, SpecialPositions) {
         {"position fen R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "go depth 3", "0000", nullptr},
         {"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go movetime 20", "0000", nullptr},
         {"position startpos", "go depth 0", "d2d4", "info depth 1 score cp 30 "},
+        // The half-move clock of the FEN counts: 150 quiet half-moves make every line a draw.
+        {"position fen 4k3/8/8/8/8/8/8/3QK3 w - - 150 80", "go depth 4", nullptr,
+         "info depth 4 score cp 0 "},
     };
     for (const auto& c : cases) {
         Transcript transcript;
@@ -242,6 +251,65 @@ TEST(UciSession, RunReadsUntilQuitAndEverySearchAnswersOnce) {
     EXPECT_FALSE(Kestrix::Uci::FindLegalMove(*start, answers[0]).IsNone()) << answers[0];
     EXPECT_EQ(answers[1], GameMove({"startpos", "moves", "e2e4"}, 1));
     EXPECT_EQ(out.str().find("readyok"), std::string::npos);
+}
+
+TEST(UciSession, ACarriageReturnEndsALineAsALineFeedDoes) {
+    for (const char* input : {"uci\risready\r", "uci\r\nisready\r\n", "uci\nisready",
+                              "uci\r\risready\rquit\risready\r"}) {
+        std::istringstream in(input);
+        std::ostringstream out;
+        {
+            UciSession session(out);
+            session.Run(in);
+        }
+        const std::string answers = out.str();
+        EXPECT_NE(answers.find("\nuciok\nreadyok\n"), std::string::npos) << answers;
+        EXPECT_EQ(answers.find("unknown command"), std::string::npos) << answers;
+        // Nothing after quit is read.
+        EXPECT_EQ(answers.find("readyok"), answers.rfind("readyok")) << answers;
+    }
+}
+
+TEST(UciGoParameters, TheClockKeepsTheMoveOverheadAndNeverLessThanTheAnswersOwnTime) {
+    using Kestrix::Uci::ClockReserve;
+    using Kestrix::Uci::MinAnswerFloorMilliseconds;
+    const struct {
+        std::int64_t overhead;
+        std::int64_t lateness;
+        std::int64_t reserve;
+    } reserves[] = {
+        {30, 0, 30},    {0, 0, MinAnswerFloorMilliseconds}, {0, -4, MinAnswerFloorMilliseconds},
+        {2, 12, 12},  // answers came 12 ms late: the reserve covers that
+        {100, 12, 100},
+    };
+    for (const auto& c : reserves) {
+        EXPECT_EQ(ClockReserve(c.overhead, c.lateness), c.reserve)
+            << c.overhead << " " << c.lateness;
+    }
+
+    const struct {
+        std::vector<std::string> go;
+        std::int64_t reserve;
+        std::int64_t hardLimit;
+    } budgets[] = {
+        // The share is cut to what lies above the reserve...
+        {{"wtime", "20", "winc", "1000"}, 5, 15},
+        {{"wtime", "500", "winc", "5000"}, 30, 470},
+        {{"wtime", "500", "winc", "5000"}, 100, 400},
+        // ... and with the clock at or below it, the search answers with its first iteration.
+        {{"wtime", "20", "winc", "1000"}, 30, 1},
+        {{"wtime", "30", "winc", "5"}, 30, 1},
+        // A fixed move time is the GUI's own choice.
+        {{"movetime", "50"}, 30, 50},
+    };
+    for (const auto& c : budgets) {
+        const auto parameters = Kestrix::Uci::ParseGoParameters(c.go).Parameters;
+        ASSERT_TRUE(parameters);
+        EXPECT_EQ(
+            Kestrix::Uci::ComputeTimeBudget(*parameters, true, c.reserve).HardLimitMilliseconds,
+            c.hardLimit)
+            << c.go[1] << " reserve " << c.reserve;
+    }
 }
 
 TEST(UciFormat, MateScoresInMovesAndCentipawnsOtherwise) {
