@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/Board.h"
 #include "engine/Pgn.h"
 #include "engine/San.h"
@@ -113,17 +115,25 @@ int RunReview(Arguments arguments) {
     }
 
     const int total = static_cast<int>(moves.size()) + 1;
-    const auto progress = [total](int done, int) {
-        std::cerr << "\rreviewing: position " << done << " of " << total << std::flush;
+    // On a terminal one line counts up; into a file or a pipe a line every tenth of the way.
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    const auto progress = [total, terminal](int done, int) {
+        if (terminal) {
+            std::cerr << "\rreviewing: position " << done << " of " << total << std::flush;
+        } else if (done == total || done * 10 / total != (done - 1) * 10 / total) {
+            std::cerr << "reviewing: position " << done << " of " << total << '\n';
+        }
     };
     std::vector<Analysis::ReviewedMove> reviewed;
     try {
         reviewed = Analysis::GameReview::Run(start, moves, settings, progress);
     } catch (const std::invalid_argument& error) {
-        std::cerr << '\n';
+        if (terminal)
+            std::cerr << '\n';
         throw PositionRefused(path + ": " + error.what());
     }
-    std::cerr << '\n';
+    if (terminal)
+        std::cerr << '\n';
 
     if (annotate) {
         ChessEngine::PgnGame annotated = game;
