@@ -8,6 +8,7 @@
 #include "match/MoveDistance.h"
 #include "match/Players2.h"
 #include "match/StoredDepth.h"
+#include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -119,7 +120,27 @@ void BvsBGamecontroll::Start() {
         Platform::Log::Error(std::string("BvsBGamecontroll: no match: ") + e.what());
         return;
     }
+    StartRoutine(WatchCharacters());
     StartGame();
+}
+
+Platform::Routine BvsBGamecontroll::WatchCharacters() {
+    for (;;) {
+        co_await Platform::NextFrame{};
+        if (waitingForStand && !CharactersBusy() && charactersStand.CurrentCount() == 0)
+            charactersStand.Release();
+    }
+}
+
+bool BvsBGamecontroll::CharactersBusy() const {
+    const auto* motion = dynamic_cast<const IPieceMotion*>(Spawner.Get());
+    return motion != nullptr && motion->AnyCharacterBusy();
+}
+
+bool BvsBGamecontroll::TakesPersonInput() const {
+    const IPlayer* player = OnTurn();
+    return personTurnOpen && !IsOver() && player != nullptr && player->IsHuman() &&
+           !CharactersBusy();
 }
 
 void BvsBGamecontroll::StartGame() {
@@ -149,6 +170,7 @@ Platform::Routine BvsBGamecontroll::delaytochange(float a) {
 Platform::Task<void> BvsBGamecontroll::MatchLoop() {
     try {
         for (;;) {
+            personTurnOpen = false;
             if (BeginTurn())
                 co_return;
             IPlayer* player = OnTurn();
@@ -173,6 +195,14 @@ Platform::Task<void> BvsBGamecontroll::MatchLoop() {
                 }
             } else {
                 co_await player->CalculateNextMove();
+                // The turn line and the touches wait until the move before has been shown.
+                while (CharactersBusy()) {
+                    waitingForStand = true;
+                    charactersStand.TryWait();  // a release nobody waited for is stale
+                    co_await charactersStand.WaitAsync();
+                }
+                waitingForStand = false;
+                personTurnOpen = true;
                 co_await player->SelectPiece();
                 if (SelectedPiece() != nullptr)
                     co_await player->DoMove();

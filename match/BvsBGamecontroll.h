@@ -46,6 +46,9 @@ class BvsBGamecontroll : public MatchController {
 
     // Whether a waiting routine is running.
     bool PauseRunning() const { return pauseRunning; }
+    // Whether a person's touch may be played now: their turn line shows, which happens once
+    // every character stands after the move before.
+    bool TakesPersonInput() const;
 
     IMatchTexts* Texts() const override;
     IPieceObjects* PieceObjects() const override;
@@ -62,6 +65,8 @@ class BvsBGamecontroll : public MatchController {
     std::shared_ptr<ChessBoard> TakeParameters(MatchChoices& choices) const;
     Platform::Task<void> MatchLoop();
     void StartPause();
+    bool CharactersBusy() const;
+    Platform::Routine WatchCharacters();
 
     std::string sceneName;
     std::optional<ChessEngine::Move> heldMove;
@@ -70,6 +75,10 @@ class BvsBGamecontroll : public MatchController {
     bool pauseRunning = false;
     int pausesPending = 0;
     int movesPlayed = 0;
+    // A person's turn waits for the characters to stand before it opens.
+    Platform::Semaphore charactersStand{0, 1};
+    bool waitingForStand = false;
+    bool personTurnOpen = false;
 };
 
 }  // namespace Assets::Project::Kestrix

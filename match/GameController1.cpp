@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "match/Players1.h"
+#include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -54,6 +55,7 @@ bool GameController1::ComputerMayMove() const {
 Platform::Task<void> GameController1::MatchLoop() {
     try {
         for (;;) {
+            personTurnOpen = false;
             if (BeginTurn())
                 co_return;
             IPlayer* player = OnTurn();
@@ -76,6 +78,14 @@ Platform::Task<void> GameController1::MatchLoop() {
                 }
             } else {
                 co_await player->CalculateNextMove();
+                // The turn line and the touches wait until the move before has been shown.
+                while (CharactersBusy()) {
+                    waitingForStand = true;
+                    charactersStand.TryWait();  // a release nobody waited for is stale
+                    co_await charactersStand.WaitAsync();
+                }
+                waitingForStand = false;
+                personTurnOpen = true;
                 co_await player->SelectPiece();
                 if (SelectedPiece() != nullptr)
                     co_await player->DoMove();
@@ -91,7 +101,20 @@ Platform::Routine GameController1::WatchReadiness() {
         co_await Platform::NextFrame{};
         if (heldMove && ComputerMayMove() && readyAgain.CurrentCount() == 0)
             readyAgain.Release();
+        if (waitingForStand && !CharactersBusy() && charactersStand.CurrentCount() == 0)
+            charactersStand.Release();
     }
+}
+
+bool GameController1::CharactersBusy() const {
+    const auto* motion = dynamic_cast<const IPieceMotion*>(Spawner.Get());
+    return motion != nullptr && motion->AnyCharacterBusy();
+}
+
+bool GameController1::TakesPersonInput() const {
+    const IPlayer* player = OnTurn();
+    return personTurnOpen && !IsOver() && player != nullptr && player->IsHuman() &&
+           !CharactersBusy();
 }
 
 void GameController1::RaiseFlagFor(const IPlayer* player, bool selecting) {

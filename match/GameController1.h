@@ -47,6 +47,9 @@ class GameController1 : public MatchController {
 
     // Whether the computer on turn may show its move now in this scene.
     bool ComputerMayMove() const;
+    // Whether a person's touch may be played now: their turn line shows, which happens once
+    // every character stands after the move before.
+    bool TakesPersonInput() const;
 
     // From the start of a computer's turn until its move is played (the search, and the wait for
     // the characters): the board is the search's, nothing else may change it.
@@ -67,11 +70,16 @@ class GameController1 : public MatchController {
     Platform::Task<void> MatchLoop();
     Platform::Routine WatchReadiness();
     void RaiseFlagFor(const IPlayer* player, bool selecting);
+    bool CharactersBusy() const;
 
     std::string sceneName;
     std::optional<ChessEngine::Move> heldMove;
     std::uint64_t heldKey = 0;
     Platform::Semaphore readyAgain{0, 1};
+    // A person's turn waits for the characters to stand before it opens.
+    Platform::Semaphore charactersStand{0, 1};
+    bool waitingForStand = false;
+    bool personTurnOpen = false;
 };
 
 }  // namespace Assets::Project::Kestrix

@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/SaveProblemLine.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -137,6 +138,15 @@ std::optional<SavedGame> SavedGameFile::Load() {
 
 void SavedGameFile::Save(const SavedGame& game) {
     Platform::SettingsStore store(Path());
+    try {
+        Write(store, game);
+    } catch (const Platform::StoreWriteError& e) {
+        Platform::SaveProblemLine::Report(e.ShortText());
+        throw;
+    }
+}
+
+void SavedGameFile::Write(Platform::SettingsStore& store, const SavedGame& game) {
     store.SetMany({{"scene", game.scene},
                    {"WhiteChoice", game.whiteChoice},
                    {"BlackChoice", game.blackChoice},

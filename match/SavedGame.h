@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace Platform {
+class SettingsStore;
+}
+
 namespace Assets::Project::Kestrix {
 
 struct SavedGame {
@@ -22,10 +26,14 @@ struct SavedGameFile {
     static std::string Path();
     // The saved game, when there is one that can be played on.
     static std::optional<SavedGame> Load();
-    // Throws std::runtime_error when it cannot be written.
+    // Throws std::runtime_error when it cannot be written (the player is shown a short line; the
+    // file keeps the game it had).
     static void Save(const SavedGame& game);
     static void Remove();
     static bool IsResumableScene(const std::string& scene);
+
+  private:
+    static void Write(Platform::SettingsStore& store, const SavedGame& game);
 };
 
 // A resume the menu has asked for: the next game scene of that name starts from it.

@@ -23,11 +23,14 @@ bool undo::Bind() {
         return false;
     board = controller->SharedBoard();
     go = controller->wc == "Human";
+    personPlays = go || controller->bc == "Human";
     i = controller->ResumedUndoCount();  // a resumed game keeps the take-backs it had used
     return true;
 }
 
 void undo::back() {
+    if (Bind() && !personPlays)
+        return;
     if (i < 4) {
         test();
         return;
@@ -37,6 +40,10 @@ void undo::back() {
 }
 
 bool undo::Allowed(int& plies) const {
+    if (!personPlays) {
+        plies = 0;
+        return false;
+    }
     plies =
         PliesToTakeBack(Platform::PlayerPrefs::GetString("undomade"), go, board->History.size());
     return plies > 0;

@@ -65,11 +65,14 @@ bool undo1::Bind() {
         return false;
     board = controller->SharedBoard();
     go = controller->wc == "Human";
+    personPlays = go || controller->bc == "Human";
     return true;
 }
 
 void undo1::back() {
     Platform::Log::Write("hihah" + std::to_string(board ? board->History.size() : 0));
+    if (Bind() && !personPlays)
+        return;
     if (i > 3) {
         if (Platform::GameObject* panel = clockaddss.Get())
             panel->SetActive(true);
@@ -98,6 +101,8 @@ void undo1::twotest() {
         Platform::Log::Write("undo refused: a move is still being shown");
         return;
     }
+    if (!personPlays)
+        return;
     const std::string mode = Platform::PlayerPrefs::GetString("undomade");
     if (mode == "pvsb")
         Platform::Log::Write("hihah");

@@ -33,6 +33,8 @@ class undo1 : public Platform::Component {
 
     int i = 0;        // take-backs performed in this scene
     bool go = false;  // White is a person
+    // Either side is a person: a game between computers has no undo, whatever "undomade" says.
+    bool personPlays = false;
 
     // The controller's board; none until the controller has one.
     ChessEngine::Board* Board() const { return board.get(); }

@@ -116,6 +116,14 @@ void CameraTilt::SetArmLength(float length) {
     Place();
 }
 
+void CameraTilt::SetBaseArm(const glm::vec3& arm) {
+    if (!(glm::length(arm) > 0.0f))
+        return;
+    baseArm = arm;
+    armKnown = true;
+    Place();
+}
+
 void CameraTilt::Place() {
     Platform::Transform& t = GetTransform();
     t.SetPosition(pivot + TiltedArm(baseArm, offset));

@@ -51,6 +51,8 @@ class CameraTilt : public Platform::Component {
     // Moves the camera along its arm to `length` from the pivot, keeping its tilt and the point it
     // looks at: how a screen of another shape gets the whole board in view.
     void SetArmLength(float length);
+    // A new untilted arm (another height over the board), keeping the current tilt.
+    void SetBaseArm(const glm::vec3& arm);
 
     void Start() override;
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/SavedGame.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
@@ -95,5 +96,7 @@ void soundonroff::clickme() {
 
 void soundonroff::close() {
     Platform::PlayerPrefs::DeleteAll();
+    // A reset leaves nothing to resume: the saved game would bring the old players back.
+    Assets::Project::Kestrix::SavedGameFile::Remove();
     Platform::Application::Quit();
 }

@@ -1,9 +1,11 @@
 // kestrix: the game. Opens the window (or runs headless) and starts a scene: the one named by
 // --scene, else the main menu.
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -74,11 +76,30 @@ void WarmDefaultContent() {
 
 // Headless game time does not run ahead of the background work: each frame starts once the
 // workers are done (a search, content being made), so a scripted run plays the same moves at the
-// same game times on a fast machine, a slow one and a busy one.
-void WaitForWorkers(Platform::Runtime& runtime) {
+// same game times on a fast machine, a slow one and a busy one. The wait ends early at `runEnds`
+// (false then): a search that outlasts the run is told to stop as the run ends.
+bool WaitForWorkers(Platform::Runtime& runtime,
+                    std::optional<std::chrono::steady_clock::time_point> runEnds) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    while (runtime.Pool().Busy() != 0 && std::chrono::steady_clock::now() < giveUp)
+    while (runtime.Pool().Busy() != 0 && std::chrono::steady_clock::now() < giveUp) {
+        if (runEnds && std::chrono::steady_clock::now() >= *runEnds)
+            return false;
         std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return true;
+}
+
+// Headless, --max-seconds also bounds the real time of the run: game time stands still while the
+// computer thinks, so a deep search would otherwise keep the run going for as long as it takes.
+// Headless frames run far faster than real time, so the game-time bound comes first unless a
+// search holds the run up. At a time scale below 1 game seconds take longer than real ones.
+std::optional<std::chrono::steady_clock::time_point> RealEndOf(
+    const Game::GameOptions& options, std::chrono::steady_clock::time_point start) {
+    if (options.maxSeconds <= 0.0f)
+        return std::nullopt;
+    const double seconds = options.maxSeconds / std::min(1.0f, options.timeScale);
+    return start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(seconds));
 }
 
 int RunHeadless(const Game::GameOptions& options) {
@@ -88,6 +109,7 @@ int RunHeadless(const Game::GameOptions& options) {
     backendOptions.buildRenderList = true;
     Platform::HeadlessBackend backend(backendOptions);
     backend.GetRuntime().GetClock().SetTimeScale(options.timeScale);
+    const auto runEnds = RealEndOf(options, std::chrono::steady_clock::now());
     const auto run = StartScenes(options);
     const auto start = std::chrono::steady_clock::now();
     int frames = 0;
@@ -95,7 +117,16 @@ int RunHeadless(const Game::GameOptions& options) {
            (options.frames == 0 || frames < options.frames)) {
         backend.RunFrame();
         ++frames;
-        WaitForWorkers(backend.GetRuntime());
+        // The last frame waits for nothing: a search still running is stopped as the run ends.
+        if (Platform::Application::QuitRequested() || frames == options.frames)
+            break;
+        const bool overInRealTime = runEnds && std::chrono::steady_clock::now() >= *runEnds;
+        if (overInRealTime || !WaitForWorkers(backend.GetRuntime(), runEnds)) {
+            Platform::Log::Write(
+                "The run's --max-seconds are over in real time; a search still "
+                "running is stopped");
+            Platform::Application::Quit();
+        }
     }
     run->Finish();
     if (options.stats) {

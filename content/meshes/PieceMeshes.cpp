@@ -165,8 +165,9 @@ void CarveSlit(Platform::Mesh& mesh, float centreY, float halfWidth, float depth
     }
 }
 
-// Side outline of the knight's head, (z forward, y up), about 2 units tall.
-std::vector<glm::vec2> KnightOutline(KnightHead head) {
+}  // namespace
+
+std::vector<glm::vec2> KnightHeadOutline(KnightHead head) {
     switch (head) {
         case KnightHead::Classic:
             return {{-0.55f, 0.0f},  {0.55f, 0.0f},  {0.42f, 0.5f},   {0.85f, 0.78f},
@@ -177,11 +178,16 @@ std::vector<glm::vec2> KnightOutline(KnightHead head) {
             return {{-0.6f, 0.0f}, {0.6f, 0.0f},   {0.5f, 0.6f},  {1.15f, 0.9f}, {1.1f, 1.3f},
                     {0.3f, 1.75f}, {0.15f, 2.15f}, {-0.2f, 1.8f}, {-0.7f, 1.3f}};
         case KnightHead::Blocky:
-            return {{-0.62f, 0.0f}, {0.62f, 0.0f}, {0.62f, 0.7f},  {1.1f, 0.8f},   {1.1f, 1.35f},
-                    {0.4f, 1.55f},  {0.4f, 1.95f}, {0.05f, 1.95f}, {0.05f, 1.75f}, {-0.62f, 1.6f}};
+            // Chunky, in straight facets, but a horse's head all the same: a chest sloping to
+            // the jaw, a muzzle thrust forward, a pointed ear and a mane falling down the back.
+            return {{-0.62f, 0.0f}, {0.6f, 0.0f},   {0.46f, 0.55f},  {1.05f, 0.76f},
+                    {1.22f, 0.92f}, {1.22f, 1.3f},  {0.5f, 1.64f},   {0.44f, 2.12f},
+                    {0.12f, 1.84f}, {-0.3f, 1.86f}, {-0.66f, 1.36f}, {-0.78f, 0.6f}};
     }
     return {};
 }
+
+namespace {
 
 Platform::Mesh BuildKnight(const StyleShape& s, float scale, float height) {
     Profile p(s.faceted);
@@ -192,7 +198,7 @@ Platform::Mesh BuildKnight(const StyleShape& s, float scale, float height) {
     p.To(0.0f, collarTop + 0.05f * scale, true);
     Platform::Mesh mesh = Lathe(p.points, s.segments);
 
-    std::vector<glm::vec2> outline = KnightOutline(s.knight);
+    std::vector<glm::vec2> outline = KnightHeadOutline(s.knight);
     const float headHeight = height - collarTop;
     const float k = headHeight / 2.12f;
     for (glm::vec2& q : outline)
@@ -266,7 +272,9 @@ Platform::Mesh BuildLathePiece(const StyleShape& s, PieceKind kind, float scale,
         case PieceKind::Queen:
         case PieceKind::King: {
             const bool queen = kind == PieceKind::Queen;
-            const float crownTop = height - (queen ? 0.45f : 0.85f) * scale;
+            // The king's cross is bold and rises well above its crown, so that it tells the king
+            // from the queen from across the board in every look.
+            const float crownTop = height - (queen ? 0.45f : 1.25f) * scale;
             const float collarTop =
                 AddStemAndCollar(p, s, scale, crownTop - 0.95f * scale, baseR * 0.3f);
             const float rimR = baseR * (queen ? 0.62f : 0.55f);
@@ -280,10 +288,10 @@ Platform::Mesh BuildLathePiece(const StyleShape& s, PieceKind kind, float scale,
             } else {
                 p.To(rimR * 0.6f, crownTop + 0.18f * scale);
                 p.To(0.0f, crownTop + 0.3f * scale, true);
-                const float c = 0.11f * scale, base = crownTop + 0.2f * scale;
+                const float c = 0.18f * scale, base = crownTop + 0.2f * scale;
                 extras.Append(Box({-c, base, -c}, {c, height, c}));
-                const float armY = base + (height - base) * 0.58f;
-                extras.Append(Box({-c * 3.0f, armY - c, -c}, {c * 3.0f, armY + c, c}));
+                const float armY = base + (height - base) * 0.62f;
+                extras.Append(Box({-c * 3.4f, armY - c, -c}, {c * 3.4f, armY + c, c}));
                 AddCrownTips(extras, s, scale, 5, rimR * 0.93f, crownTop, 0.07f);
             }
             break;

@@ -78,7 +78,7 @@ std::array<StyleShape, kPieceStyleCount> MakeShapes() {
             0.9f,
             CrownTip::Ball,
             KnightHead::Blocky,
-            0.42f};
+            0.3f};
     s[4] = {"Modern",
             20,
             false,
@@ -106,7 +106,7 @@ std::array<StyleShape, kPieceStyleCount> MakeShapes() {
             0.82f,
             CrownTip::Block,
             KnightHead::Blocky,
-            0.45f};
+            0.32f};
     return s;
 }
 

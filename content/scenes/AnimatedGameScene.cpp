@@ -129,7 +129,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     AddPromotionPicker(canvas, controller);
     BuildAnimatedGameUndo(controller, spawner, canvas, back, pieces);
     AddLeaveGamePanel(canvas);
-    AddGameScreenShapes(canvas);
+    AddGameScreenShapes(canvas, templates);
 }
 
 void BuildPvsPFinalAnim() {

@@ -94,7 +94,7 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
 
     GameObject& list = GameObject::Create("MoveListText", panelObject);
     auto& listText = list.AddComponent<Platform::Text>();
-    listText.fontSize = 30.0f;
+    listText.fontSize = 32.0f;
     listText.alignment = Platform::Text::Align::Left;
     listText.rect = RectLayout::Centered({0.5f, 0.0f}, {310.0f, 330.0f}, {0.0f, 215.0f});
 
@@ -106,7 +106,7 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
     // Where the last save went, on the list's panel under the moves.
     GameObject& saved = GameObject::Create("SavedPgnText", panelObject);
     auto& savedText = saved.AddComponent<Platform::Text>();
-    savedText.fontSize = 22.0f;
+    savedText.fontSize = 32.0f;
     savedText.rect = RectLayout::Centered({0.5f, 0.0f}, {340.0f, 40.0f}, {0.0f, 28.0f});
 
     GameObject& recordObject = GameObject::Create("GameRecord");

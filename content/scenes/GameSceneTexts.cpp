@@ -25,6 +25,31 @@ GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayo
     return object;
 }
 
+// A line's box shows only while the line has something to say: no empty red box after an
+// error was cleared, no empty black box once the game is over. The panel's object keeps the
+// visibility the match gives it; only its box is left out.
+class BoxOnlyWithText : public Platform::Component {
+  public:
+    Platform::Ref<Platform::Panel> box;
+    Platform::Ref<Platform::Text> line;
+
+    void Update() override {
+        Platform::Panel* shown = box.Get();
+        const Platform::Text* text = line.Get();
+        if (shown == nullptr || text == nullptr)
+            return;
+        const bool says = !text->text.empty();
+        if (shown->Enabled() != says)
+            shown->SetEnabled(says);
+    }
+};
+
+void HideBoxWhileEmpty(GameObject& panel, Platform::Text& text) {
+    auto& rule = panel.AddComponent<BoxOnlyWithText>();
+    rule.box = *panel.GetComponent<Platform::Panel>();
+    rule.line = text;
+}
+
 }  // namespace
 
 Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::GameTexts& ui,
@@ -33,16 +58,20 @@ Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::G
 
     GameObject& input = AddPanel(canvas, "input", topLine, {0.0f, 0.0f, 0.0f, 0.55f});
     ui.input = input;
-    ui.InputInfoText = AddText(input, "InputInfoText", RectLayout::Stretch(), 40.0f);
+    Platform::Text& turnLine = AddText(input, "InputInfoText", RectLayout::Stretch(), 40.0f);
+    ui.InputInfoText = turnLine;
+    HideBoxWhileEmpty(input, turnLine);
 
     GameObject& error = AddPanel(canvas, "error", topLine, {0.55f, 0.05f, 0.05f, 0.75f});
     ui.error = error;
-    ui.ErrorText = AddText(error, "ErrorText", RectLayout::Stretch(), 40.0f);
+    Platform::Text& errorLine = AddText(error, "ErrorText", RectLayout::Stretch(), 40.0f);
+    ui.ErrorText = errorLine;
+    HideBoxWhileEmpty(error, errorLine);
     error.SetActive(false);
 
     ui.SearchInfoText =
         AddText(canvas, "SearchInfoText",
-                RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 28.0f);
+                RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 32.0f);
 
     GameObject& win = AddPanel(canvas, "Win", RectLayout::Centered({0.5f, 0.5f}, {900.0f, 360.0f}),
                                {0.05f, 0.06f, 0.10f, 0.85f});

@@ -38,13 +38,16 @@ std::vector<ShapedControl> GameControls() {
                           Edge tallEdge) {
         c.push_back({path, wide, wideEdge, tall, tallEdge});
     };
+    // The turn line shares the top row with the button that leads out of the game.
     for (const char* line : {"input", "error"})
         add(line, At(kTopLeft, {column, 170.0f}, {columnX, -115.0f}), Edge::Left,
-            At(kTop, {900.0f, 150.0f}, {0.0f, -105.0f}), Edge::Top);
-    add("SearchInfoText", At(kTopLeft, {column, 200.0f}, {columnX, -320.0f}), Edge::Left,
-        At(kTop, {900.0f, 90.0f}, {0.0f, -235.0f}), Edge::Top);
-    add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -625.0f}), Edge::Right,
-        At(kTop, {300.0f, 120.0f}, {-300.0f, -350.0f}), Edge::Top);
+            At(kTop, {640.0f, 150.0f}, {-130.0f, -105.0f}), Edge::Top);
+    add("LeaveGameButton", At(kTopRight, {column, 110.0f}, {-columnX, -85.0f}), Edge::Right,
+        At(kTop, {240.0f, 150.0f}, {330.0f, -105.0f}), Edge::Top);
+    add("SearchInfoText", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
+        At(kTop, {900.0f, 120.0f}, {0.0f, -250.0f}), Edge::Top);
+    add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -725.0f}), Edge::Right,
+        At(kTop, {300.0f, 120.0f}, {-300.0f, -380.0f}), Edge::Top);
 
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);
@@ -53,15 +56,16 @@ std::vector<ShapedControl> GameControls() {
     add("Onpressed", At(kBottomLeft, {column, 110.0f}, {columnX, 345.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 385.0f}), Edge::Bottom);
 
-    add("MoveList", At(kTopRight, {column, 520.0f}, {-columnX, -290.0f}), Edge::Right,
-        At(kBottom, {440.0f, 450.0f}, {-230.0f, 255.0f}), Edge::Bottom);
+    add("MoveList", At(kTopRight, {column, 500.0f}, {-columnX, -410.0f}), Edge::Right,
+        At(kBottom, {440.0f, 480.0f}, {-230.0f, 260.0f}), Edge::Bottom);
     add("MoveList/MoveListTitle", At(kTop, {380.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over,
         At(kTop, {400.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over);
-    add("MoveList/MoveListText", At(kBottom, {380.0f, 400.0f}, {0.0f, 250.0f}), Edge::Over,
-        At(kBottom, {400.0f, 340.0f}, {0.0f, 215.0f}), Edge::Over);
-    // Where the last save went, under the moves.
-    add("MoveList/SavedPgnText", At(kBottom, {380.0f, 40.0f}, {0.0f, 28.0f}), Edge::Over,
-        At(kBottom, {400.0f, 40.0f}, {0.0f, 25.0f}), Edge::Over);
+    // The list right under its title, as tall as the lines it shows, so it starts at the top.
+    add("MoveList/MoveListText", At(kTop, {380.0f, 300.0f}, {0.0f, -218.0f}), Edge::Over,
+        At(kTop, {400.0f, 300.0f}, {0.0f, -218.0f}), Edge::Over);
+    // Where the last save went, under the moves: two lines for a long file name.
+    add("MoveList/SavedPgnText", At(kBottom, {380.0f, 80.0f}, {0.0f, 45.0f}), Edge::Over,
+        At(kBottom, {400.0f, 80.0f}, {0.0f, 45.0f}), Edge::Over);
 
     // Questions over the board: narrower on a tall screen, and on a wide one over the far half
     // of the board, so the pieces near the player stay in sight and in reach.
@@ -91,24 +95,42 @@ std::vector<ShapedControl> GameControls() {
     return c;
 }
 
-// The board's frame corners, and the tallest piece's top over each corner square.
-std::vector<glm::vec3> BoardOutline() {
+// How high the tallest of the pieces stands over the board: the top of every mesh of every
+// template (a character's body, head and weapon are meshes of their own), as placed on a square.
+float TallestPiece(const PieceTemplates& templates) {
     float tallest = 0.0f;
-    for (const auto& piece : PlainPieceTemplates()) {
+    for (const auto& piece : templates) {
         if (!piece)
             continue;
-        const auto* renderer = piece->GetComponent<Platform::MeshRenderer>();
-        if (renderer != nullptr && renderer->mesh)
-            tallest =
-                std::max(tallest, piece->GetTransform().Position().y + renderer->mesh->boundsMax.y);
+        const auto top = [&tallest](const Platform::Transform& at, const Platform::MeshPtr& mesh) {
+            if (!mesh)
+                return;
+            for (const float x : {mesh->boundsMin.x, mesh->boundsMax.x})
+                for (const float z : {mesh->boundsMin.z, mesh->boundsMax.z})
+                    tallest = std::max(tallest, at.TransformPoint({x, mesh->boundsMax.y, z}).y);
+        };
+        std::vector<Platform::MeshRenderer*> meshes;
+        piece->GetComponentsInChildren(meshes);
+        for (const auto* renderer : meshes)
+            top(renderer->GetTransform(), renderer->mesh);
+        std::vector<Platform::SkinnedMeshRenderer*> skinned;
+        piece->GetComponentsInChildren(skinned);
+        for (const auto* renderer : skinned)
+            top(renderer->GetTransform(), renderer->mesh);
     }
+    return tallest;
+}
+
+// The board's corners (`half` from its centre: the frame's or the squares'), and the tallest
+// piece's top over each corner square.
+std::vector<glm::vec3> BoardOutline(float half, float tallestPiece) {
     // Other piece styles stand a little taller than the default one.
-    tallest *= 1.15f;
+    const float tallest = tallestPiece * 1.15f;
     const float corner = kBoardHalf - 0.5f * kSquareSize;
     std::vector<glm::vec3> points;
     for (const float x : {-1.0f, 1.0f})
         for (const float z : {-1.0f, 1.0f}) {
-            points.push_back({x * kFrameHalf, kBoardTopY, z * kFrameHalf});
+            points.push_back({x * half, kBoardTopY, z * half});
             points.push_back({x * corner, kBoardTopY + tallest, z * corner});
         }
     return points;
@@ -124,7 +146,7 @@ GameObject* FindRoot(const std::string& name) {
 
 }  // namespace
 
-void AddGameScreenShapes(GameObject& canvas) {
+void AddGameScreenShapes(GameObject& canvas, const PieceTemplates& pieces) {
     GameObject& object = GameObject::Create("ScreenShape");
     auto& layout = object.AddComponent<ScreenShapeLayout>();
     layout.canvas = canvas;
@@ -132,7 +154,9 @@ void AddGameScreenShapes(GameObject& canvas) {
     for (const char* name : {"Cam1", "Cam2"})
         if (GameObject* camera = FindRoot(name))
             layout.cameras.emplace_back(*camera);
-    layout.mustSee = BoardOutline();
+    const float tallest = TallestPiece(pieces);
+    layout.mustSee = BoardOutline(kFrameHalf, tallest);
+    layout.mustSeeOnPhones = BoardOutline(kBoardHalf, tallest);
     const Platform::Runtime& runtime = Platform::Runtime::Current();
     layout.Apply(runtime.ScreenWidth(), runtime.ScreenHeight());
 }

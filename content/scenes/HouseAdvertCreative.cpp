@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "content/scenes/ScreenShape.h"
 #include "content/textures/ProceduralTextures.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Controls.h"
 
 namespace Content {
@@ -60,8 +62,8 @@ Platform::Text& AddText(GameObject& parent, const std::string& name, const RectL
     return label;
 }
 
-// An 8 x 8 (or smaller) grid of squares whose top-left corner is `topLeft` from the screen's
-// centre, in reference pixels.
+// An 8 x 8 (or smaller) grid of squares whose top-left corner is `topLeft` from the centre of
+// its parent, in reference pixels.
 void AddSquares(GameObject& parent, const std::string& name, glm::vec2 topLeft, float square,
                 int count, const SquareColours& colours) {
     for (int row = 0; row < count; ++row) {
@@ -76,14 +78,24 @@ void AddSquares(GameObject& parent, const std::string& name, glm::vec2 topLeft, 
     }
 }
 
-void AddDiagram(GameObject& panel) {
-    constexpr float square = 66.0f;
-    const glm::vec2 topLeft{-830.0f, 290.0f};
-    AddImage(panel, "AdvertBoardFrame",
-             RectLayout::Centered({0.5f, 0.5f}, {8 * square + 28.0f, 8 * square + 28.0f},
-                                  topLeft + glm::vec2(4 * square, -4 * square)),
+// A group of the advert's parts that moves as one between the layouts of wide and tall screens.
+GameObject& AddGroup(GameObject& parent, const std::string& name, glm::vec2 size) {
+    GameObject& object = GameObject::Create(name, parent);
+    auto& group = object.AddComponent<Platform::Panel>();
+    group.color = glm::vec4(0.0f);
+    group.rect = RectLayout::Centered({0.5f, 0.5f}, size);
+    return object;
+}
+
+constexpr float kDiagramSquare = 62.0f;
+const glm::vec2 kDiagramSize{8 * kDiagramSquare + 28.0f, 8 * kDiagramSquare + 28.0f};
+
+void AddDiagram(GameObject& group) {
+    constexpr float square = kDiagramSquare;
+    const glm::vec2 topLeft{-4 * square, 4 * square};
+    AddImage(group, "AdvertBoardFrame", RectLayout::Centered({0.5f, 0.5f}, kDiagramSize),
              {0.24f, 0.15f, 0.08f, 1.0f});
-    AddSquares(panel, "AdvertSquare", topLeft, square, 8, kBoardSquares[0]);
+    AddSquares(group, "AdvertSquare", topLeft, square, 8, kBoardSquares[0]);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
             const char piece = kDiagram[static_cast<std::size_t>(row)][column];
@@ -93,35 +105,36 @@ void AddDiagram(GameObject& panel) {
             const glm::vec2 centre =
                 topLeft + glm::vec2((static_cast<float>(column) + 0.5f) * square,
                                     -(static_cast<float>(row) + 0.5f) * square);
-            const RectLayout at = RectLayout::Centered({0.5f, 0.5f}, {48.0f, 48.0f}, centre);
+            const RectLayout at = RectLayout::Centered({0.5f, 0.5f}, {46.0f, 46.0f}, centre);
             // A rim in the other side's colour keeps a piece clear on a square of its own shade.
-            AddImage(panel, "AdvertPieceRim",
-                     RectLayout::Centered({0.5f, 0.5f}, {54.0f, 54.0f}, centre),
+            AddImage(group, "AdvertPieceRim",
+                     RectLayout::Centered({0.5f, 0.5f}, {52.0f, 52.0f}, centre),
                      white ? glm::vec4(0.20f, 0.14f, 0.08f, 1.0f)
                            : glm::vec4(0.85f, 0.80f, 0.68f, 1.0f));
-            AddImage(panel, "AdvertPiece", at,
+            AddImage(group, "AdvertPiece", at,
                      white ? glm::vec4(0.97f, 0.95f, 0.88f, 1.0f)
                            : glm::vec4(0.10f, 0.10f, 0.12f, 1.0f));
             const char letter = static_cast<char>(white ? piece : piece - 'a' + 'A');
-            AddText(panel, "AdvertPieceLetter", at, std::string(1, letter), 34.0f,
+            AddText(group, "AdvertPieceLetter", at, std::string(1, letter), 34.0f,
                     white ? glm::vec4(0.12f, 0.12f, 0.14f, 1.0f)
                           : glm::vec4(0.95f, 0.93f, 0.86f, 1.0f));
         }
     }
 }
 
-void AddBoards(GameObject& panel) {
+// The five boards in a row `width` wide, their tops `top` above the parent's centre.
+void AddBoards(GameObject& parent, float width, float top) {
     constexpr float square = 34.0f;
-    constexpr float gap = 40.0f;
     const float board = 4 * square;
+    const float step = width / static_cast<float>(kBoardCount);
     for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo) {
-        const glm::vec2 topLeft{30.0f + static_cast<float>(boardNo - 1) * (board + gap), 60.0f};
-        AddSquares(panel, "AdvertBoard", topLeft, square, 4,
+        const float middle = -0.5f * width + (static_cast<float>(boardNo) - 0.5f) * step;
+        const glm::vec2 topLeft{middle - 0.5f * board, top};
+        AddSquares(parent, "AdvertBoard", topLeft, square, 4,
                    kBoardSquares[static_cast<std::size_t>(boardNo - 1)]);
-        AddText(panel, "AdvertBoardName",
-                RectLayout::Centered({0.5f, 0.5f}, {board + gap, 50.0f},
-                                     topLeft + glm::vec2(board * 0.5f, -board - 36.0f)),
-                BoardName(boardNo), 30.0f, {0.85f, 0.87f, 0.92f, 1.0f});
+        AddText(parent, "AdvertBoardName",
+                RectLayout::Centered({0.5f, 0.5f}, {step, 50.0f}, {middle, top - board - 36.0f}),
+                BoardName(boardNo), 32.0f, {0.85f, 0.87f, 0.92f, 1.0f});
     }
 }
 
@@ -130,25 +143,50 @@ void AddBoards(GameObject& panel) {
 void BuildHouseAdvertCreative(GameObject& panel) {
     const glm::vec4 gold{0.96f, 0.80f, 0.38f, 1.0f};
     const glm::vec4 soft{0.80f, 0.83f, 0.90f, 1.0f};
-    AddText(panel, "AdvertTitle",
-            RectLayout::Centered({0.5f, 0.5f}, {900.0f, 150.0f}, {440.0f, 330.0f}), "KESTRIX",
-            140.0f, gold);
-    AddText(panel, "AdvertTagline",
-            RectLayout::Centered({0.5f, 0.5f}, {900.0f, 70.0f}, {440.0f, 220.0f}),
+    // The words and the five boards in a column, the diagram beside it on a wide screen and
+    // under it on a tall one; each fits the narrowest screen of its shape (a 4:3 screen is 1662
+    // reference pixels wide, a phone held upright 943), clear of the countdown and the close
+    // button along the top.
+    constexpr float columnWidth = 880.0f;
+    // A phone held sideways is 980 reference pixels high: 135 for the countdown above, 125
+    // for the thanks below.
+    constexpr float kColumnHeight = 720.0f;
+    GameObject& column = AddGroup(panel, "AdvertColumn", {columnWidth, kColumnHeight});
+    AddText(column, "AdvertTitle",
+            RectLayout::Centered({0.5f, 1.0f}, {columnWidth, 140.0f}, {0.0f, -70.0f}), "KESTRIX",
+            118.0f, gold);
+    AddText(column, "AdvertTagline",
+            RectLayout::Centered({0.5f, 1.0f}, {columnWidth, 70.0f}, {0.0f, -170.0f}),
             "Chess in three dimensions", 52.0f);
-    AddDiagram(panel);
-    AddText(panel, "AdvertBoardsHeading",
-            RectLayout::Centered({0.5f, 0.5f}, {900.0f, 60.0f}, {440.0f, 120.0f}),
+    AddText(column, "AdvertBoardsHeading",
+            RectLayout::Centered({0.5f, 1.0f}, {columnWidth, 60.0f}, {0.0f, -245.0f}),
             "Five boards, five piece styles", 40.0f, soft);
-    AddBoards(panel);
-    AddText(panel, "AdvertPitch",
-            RectLayout::Centered({0.5f, 0.5f}, {880.0f, 170.0f}, {440.0f, -250.0f}),
+    AddBoards(column, columnWidth, 75.0f);
+    AddText(column, "AdvertPitch",
+            RectLayout::Centered({0.5f, 0.0f}, {columnWidth, 170.0f}, {0.0f, 85.0f}),
             "Play a friend on one screen, the computer at the depth you choose, or a practice "
             "position. Watch the pieces walk and fight in the animated boards.",
             36.0f, soft);
+    GameObject& diagram = AddGroup(panel, "AdvertDiagram", kDiagramSize);
+    AddDiagram(diagram);
     AddText(panel, "AdvertThanks",
-            RectLayout::Centered({0.5f, 0.0f}, {1600.0f, 60.0f}, {0.0f, 70.0f}),
+            RectLayout::Centered({0.5f, 0.0f}, {900.0f, 100.0f}, {0.0f, 70.0f}),
             "Thank you for watching: it keeps Kestrix free.", 32.0f, {0.62f, 0.65f, 0.72f, 1.0f});
+
+    GameObject& shapeObject = GameObject::Create("AdvertScreenShape", panel);
+    auto& shapes = shapeObject.AddComponent<ScreenShapeLayout>();
+    shapes.canvas = panel;
+    const auto at = [](glm::vec2 offset, glm::vec2 size) {
+        return RectLayout::Centered({0.5f, 0.5f}, size, offset);
+    };
+    shapes.controls = {
+        {"AdvertColumn", at({290.0f, -5.0f}, {columnWidth, kColumnHeight}), ScreenEdge::Over,
+         at({0.0f, 430.0f}, {columnWidth, kColumnHeight}), ScreenEdge::Over},
+        {"AdvertDiagram", at({-450.0f, -5.0f}, kDiagramSize), ScreenEdge::Over,
+         at({0.0f, -380.0f}, kDiagramSize), ScreenEdge::Over},
+    };
+    const Platform::Runtime& runtime = Platform::Runtime::Current();
+    shapes.Apply(runtime.ScreenWidth(), runtime.ScreenHeight());
 }
 
 }  // namespace Content

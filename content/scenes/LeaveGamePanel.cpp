@@ -56,6 +56,18 @@ void AddLeaveGamePanel(GameObject& canvas) {
         if (LeaveGameOnBack* k = keyRef.Get())
             k->Stay();
     });
+
+    // A phone may have no back key, and a browser's back button is the page's: a button of the
+    // game itself asks the same question. Its place on each screen shape is the scene's layout.
+    GameObject& askObject = GameObject::Create("LeaveGameButton", canvas);
+    auto& ask = askObject.AddComponent<Platform::Button>();
+    ask.label = "Menu";
+    ask.color = {0.28f, 0.30f, 0.38f, 1.0f};
+    ask.rect = RectLayout::Centered({1.0f, 1.0f}, {240.0f, 110.0f}, {-140.0f, -75.0f});
+    ask.onClick.AddListener([keyRef] {
+        if (LeaveGameOnBack* k = keyRef.Get())
+            k->Ask();
+    });
 }
 
 }  // namespace Content

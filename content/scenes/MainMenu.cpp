@@ -59,9 +59,13 @@ void BuildBackdrop() {
 void BuildMainScreenButtons(GameObject& mainScreen, GameObject& modes,
                             const MainMenuParts::NameForms& forms,
                             const MainMenuParts::CustomPanels& custom, StartGameValid& starts) {
-    AddText(mainScreen, "Title", "Kestrix", At({0.0f, 390.0f}, {1200.0f, 150.0f}), 130.0f);
+    // From the top edge, so a notch's inset moves them down with the buttons of the top row.
+    const glm::vec2 top{0.5f, 1.0f};
+    AddText(mainScreen, "Title", "Kestrix",
+            Platform::RectLayout::Centered(top, {1200.0f, 150.0f}, {0.0f, -105.0f}), 130.0f);
     AddText(mainScreen, "Subtitle", "Chess in three dimensions",
-            At({0.0f, 290.0f}, {1200.0f, 60.0f}), 40.0f, kCaptionColour);
+            Platform::RectLayout::Centered(top, {1200.0f, 60.0f}, {0.0f, -217.0f}), 40.0f,
+            kCaptionColour);
     const glm::vec2 size{720.0f, kControlHeight};
     const float left = -390.0f, right = 390.0f;
     const float rows[] = {150.0f, 10.0f, -130.0f, -270.0f};

@@ -47,6 +47,8 @@ GameObject& AddCustomPanel(const Screens& screens, const std::string& name,
                       At({0.0f, -100.0f}, {1500.0f, kControlHeight}));
     controller.ErrorText =
         AddText(panel, "ErrorText", "", At({0.0f, -200.0f}, {1500.0f, 70.0f}), 40.0f, kErrorColour);
+    controller.ErrorReason = AddText(panel, "ErrorReason", "",
+                                     At({0.0f, -265.0f}, {1800.0f, 56.0f}), 32.0f, kErrorColour);
     AddButton(panel, "Back", "Back", At({-520.0f, -380.0f}, {440.0f, kControlHeight}),
               Switch(panel, screens.mainScreen), kQuietColour);
     controller.ExitButton =

@@ -1,6 +1,7 @@
 // The name forms: two colour cards with a name field each (and a depth list where the computer
 // plays), a check button, and the start panel that follows.
 #include <string>
+#include <vector>
 
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
@@ -29,6 +30,28 @@ struct Card {
     Platform::Button* swap = nullptr;
 };
 
+// The captions of a card follow its face: orange on the dark card, a deep brown on the cream
+// one, where orange would be pale.
+class CardCaptions : public Platform::Component {
+  public:
+    std::vector<Platform::Ref<Platform::Text>> captions;
+
+    void Update() override {
+        const auto* face = GetGameObject().GetComponent<Platform::Image>();
+        if (face == nullptr)
+            return;
+        const glm::vec4 c = face->color;
+        const float light = 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z;
+        const glm::vec4 colour = light > 0.5f ? kCaptionOnLight : kCaptionColour;
+        for (const auto& caption : captions)
+            if (Platform::Text* text = caption.Get())
+                text->color = colour;
+    }
+
+  private:
+    static constexpr glm::vec4 kCaptionOnLight{0.45f, 0.23f, 0.03f, 1.0f};
+};
+
 // A card of the form: its face, a caption, the name field and, for a computer, its depth list.
 // Card one carries the button that swaps the colours (on the card's own object, as the colour
 // lives in the card's name).
@@ -37,21 +60,25 @@ Card AddCard(GameObject& form, bool first, const std::string& caption, const cha
     const float x = first ? -kCardX : kCardX;
     GameObject& object = GameObject::Create(first ? "Black" : "White", form);
     object.AddComponent<Platform::Image>().rect = At({x, kCardY}, kCardSize);
-    AddText(object, "Caption", caption,
-            Platform::RectLayout::Centered({0.5f, 1.0f}, {620.0f, 80.0f}, {0.0f, -55.0f}), 50.0f,
-            kCaptionColour);
-    AddText(object, "NameLabel", "Name (up to 5 letters)",
-            Platform::RectLayout::Centered({0.5f, 1.0f}, {620.0f, 50.0f}, {0.0f, -125.0f}), 32.0f,
-            kCaptionColour);
+    auto& captions = object.AddComponent<CardCaptions>();
+    captions.captions.emplace_back(
+        AddText(object, "Caption", caption,
+                Platform::RectLayout::Centered({0.5f, 1.0f}, {620.0f, 80.0f}, {0.0f, -55.0f}),
+                50.0f, kCaptionColour));
+    captions.captions.emplace_back(
+        AddText(object, "NameLabel", "Name (up to 5 letters)",
+                Platform::RectLayout::Centered({0.5f, 1.0f}, {620.0f, 50.0f}, {0.0f, -125.0f}),
+                32.0f, kCaptionColour));
     auto& name = AddInputField(
         object, fieldName, "",
         Platform::RectLayout::Centered({0.5f, 1.0f}, {560.0f, kControlHeight}, {0.0f, -210.0f}));
     Card card{object, name};
     if (depthName != nullptr) {
-        AddText(object, "DepthLabel", "Depth",
-                Platform::RectLayout::Centered({0.5f, 1.0f}, {200.0f, kControlHeight},
-                                               {-190.0f, -345.0f}),
-                40.0f, kCaptionColour);
+        captions.captions.emplace_back(
+            AddText(object, "DepthLabel", "Depth",
+                    Platform::RectLayout::Centered({0.5f, 1.0f}, {200.0f, kControlHeight},
+                                                   {-190.0f, -345.0f}),
+                    40.0f, kCaptionColour));
         card.depth = &AddDropdown(object, depthName, DepthOptions(),
                                   Platform::RectLayout::Centered(
                                       {0.5f, 1.0f}, {300.0f, kControlHeight}, {90.0f, -345.0f}));

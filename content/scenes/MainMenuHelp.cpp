@@ -85,8 +85,10 @@ void BuildHelp(GameObject& mainScreen, GameObject& covered) {
     auto& control = button.AddComponent<Platform::Button>();
     control.label = "How to play";
     control.color = kQuietColour;
+    // Top left on a wide screen, clear of the buttons of the modes and "Resume game" below
+    // them, whatever a phone's bottom inset takes from the height.
     control.rect =
-        Platform::RectLayout::Centered({0.0f, 0.0f}, {420.0f, kControlHeight}, {250.0f, 90.0f});
+        Platform::RectLayout::Centered({0.0f, 1.0f}, {420.0f, kControlHeight}, {250.0f, -75.0f});
     auto& animator = button.AddComponent<Platform::Animator>();
     animator.SetController(MenuButtonController());
     auto& toggle = button.AddComponent<menubuttonon>();

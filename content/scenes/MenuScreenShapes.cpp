@@ -1,5 +1,6 @@
 #include "content/scenes/MenuScreenShapes.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,9 +48,13 @@ class TallLayout {
     // Every other control wider than a tall screen keeps its place and gets narrower.
     void NarrowTheRest(GameObject& object, const std::string& path) {
         const Platform::Transform& t = object.GetTransform();
+        std::map<std::string, int> seen;  // children that share a name are told apart by number
         for (std::size_t i = 0; i < t.ChildCount(); ++i) {
             GameObject& child = t.GetChild(i).GetGameObject();
-            const std::string childPath = path.empty() ? child.Name() : path + "/" + child.Name();
+            const int earlier = seen[child.Name()]++;
+            const std::string name =
+                earlier == 0 ? child.Name() : child.Name() + "#" + std::to_string(earlier);
+            const std::string childPath = path.empty() ? name : path + "/" + name;
             auto* control = child.GetComponent<Platform::UiControl>();
             const bool centred =
                 control != nullptr && control->rect.anchorMin == control->rect.anchorMax;
@@ -92,10 +97,15 @@ class TallLayout {
 
 void PlaceMainScreen(TallLayout& layout) {
     layout.Place("MainScreen/Title", [](RectLayout r) {
-        return Narrowed(Moved(r, {0.0f, 800.0f}), kTallWidth);
+        return Narrowed(Moved(r, {0.0f, -225.0f}), kTallWidth);
     });
     layout.Place("MainScreen/Subtitle", [](RectLayout r) {
-        return Narrowed(Moved(r, {0.0f, 690.0f}), kTallWidth);
+        return Narrowed(Moved(r, {0.0f, -335.0f}), kTallWidth);
+    });
+    // Under the buttons on a tall screen; the top row there holds the music and the reset.
+    layout.Place("MainScreen/menubutton", [](RectLayout r) {
+        r.anchorMin = r.anchorMax = {0.0f, 0.0f};
+        return Moved(r, {250.0f, 90.0f});
     });
     const char* column[] = {"TwoPlayers",      "AgainstComputer", "ComputerVsComputer",
                             "CustomGamePlain", "CustomGame",      "Styles",
@@ -177,15 +187,19 @@ void PlaceCustomPanel(TallLayout& layout, const std::string& panel) {
         r.sizeDelta = {kTallWidth, 120.0f};
         return Moved(r, {0.0f, -280.0f});
     });
+    layout.Place(panel + "/ErrorReason", [](RectLayout r) {
+        r.sizeDelta = {kTallWidth, 80.0f};
+        return Moved(r, {0.0f, -372.0f});
+    });
     const auto button = [](glm::vec2 at) {
         return [at](RectLayout r) {
             r.sizeDelta = {420.0f, 130.0f};
             return Moved(r, at);
         };
     };
-    layout.Place(panel + "/Back", button({-225.0f, -480.0f}));
-    layout.Place(panel + "/StartButton", button({225.0f, -480.0f}));
-    layout.Place(panel + "/ExitButton", button({0.0f, -640.0f}));
+    layout.Place(panel + "/Back", button({-225.0f, -520.0f}));
+    layout.Place(panel + "/StartButton", button({225.0f, -520.0f}));
+    layout.Place(panel + "/ExitButton", button({0.0f, -680.0f}));
 }
 
 // The styles: the pieces above the boards.

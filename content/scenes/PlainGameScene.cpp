@@ -93,7 +93,7 @@ void BuildPlainGameScene() {
     AddMoveSounds(controller);
     AddCameraControls(canvas);
     AddLeaveGamePanel(canvas);
-    AddGameScreenShapes(canvas);
+    AddGameScreenShapes(canvas, PlainPieceTemplates());
 }
 
 }  // namespace Content

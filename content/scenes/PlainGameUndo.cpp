@@ -12,6 +12,31 @@ namespace Content {
 namespace Kestrix = ::Assets::Project::Kestrix;
 using Platform::GameObject;
 
+namespace {
+
+// Undo is a person's: in a game between two computers (finished or not) the button stays out of
+// sight, whenever the match would show it.
+class UndoOnlyForAPerson : public Platform::Component {
+  public:
+    Platform::Ref<Kestrix::GameController> controller;
+    Platform::Ref<Platform::Button> button;
+
+    void Update() override {
+        const Kestrix::GameController* match = controller.Get();
+        Platform::Button* shown = button.Get();
+        if (match == nullptr || shown == nullptr)
+            return;
+        const auto& players = match->Players();
+        if (!players[0] || !players[1])
+            return;  // not begun
+        const bool person = players[0]->IsHuman() || players[1]->IsHuman();
+        if (shown->Enabled() != person)
+            shown->SetEnabled(person);
+    }
+};
+
+}  // namespace
+
 void BuildPlainGameUndo(Kestrix::GameController& controller, Kestrix::Spawner& spawner,
                         GameObject& canvas, GameObject& backButton) {
     UseHouseAdvertsUnlessSet();
@@ -36,6 +61,9 @@ void BuildPlainGameUndo(Kestrix::GameController& controller, Kestrix::Spawner& s
     });
 
     if (auto* button = backButton.GetComponent<Platform::Button>()) {
+        auto& guard = undoObject.AddComponent<UndoOnlyForAPerson>();
+        guard.controller = controller;
+        guard.button = *button;
         const Platform::Ref<Kestrix::undo> ref(taker);
         button->onClick.AddListener([ref] {
             if (Kestrix::undo* shown = ref.Get())

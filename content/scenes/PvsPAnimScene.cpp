@@ -7,6 +7,8 @@
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
+#include "content/scenes/GameScreenShapes.h"
+#include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/BvsBGamecontroll.h"
 #include "platform/core/Transform.h"
@@ -96,6 +98,8 @@ void BuildPvsPAnim() {
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
     AddCameraControls(canvas);
+    AddLeaveGamePanel(canvas);
+    AddGameScreenShapes(canvas, AnimatedPieceTemplates());
 }
 
 }  // namespace Content

@@ -131,8 +131,10 @@ const BoardLook& Look(int boardNo) {
 }
 
 // Label ink coverage at (x, z): file letters along both rank-side strips, rank digits along
-// both file-side strips. Glyphs read upright for a player at White's side, except the letters
-// at Black's side, which read upright for Black. `blur` is the soft edge in board units.
+// both file-side strips. Each player reads upright the letters at their own edge and the digits
+// on their left, as on a printed board: White the letters at White's edge and the digits along
+// the a-file, Black the letters at Black's edge and the digits along the h-file. `blur` is the
+// soft edge in board units.
 float LabelCoverage(float x, float z, float blur) {
     constexpr float height = 2.3f;  // a digit's height in board units
     constexpr float strip = (kBoardHalf + kFrameHalf) * 0.5f;
@@ -150,6 +152,7 @@ float LabelCoverage(float x, float z, float blur) {
         ch = static_cast<char>('1' + rank);
         cx = 14.0f - 4.0f * static_cast<float>(rank);
         cz = z > 0.0f ? strip : -strip;
+        forBlack = z > 0.0f;
     } else {
         return 0.0f;
     }

@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/settings/PlayerPrefs.h"
 
 using Kestrix::Dependency::SceneLoading;
 using Kestrix::Dependency::SceneLoading1;
@@ -30,11 +31,29 @@ int Depth(const Platform::Ref<Platform::Dropdown>& list) {
     return value;
 }
 
+// A reason may quote the typed text: control bytes are shown as \xNN, not drawn.
+std::string Printable(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    // The first letter up, as a line of its own on screen.
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+        out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
 }  // namespace
 
 void MenuUiController::Start() {
-    if (Platform::Text* error = ErrorText.Get())
-        error->text.clear();
+    ShowError("", "");
     if (Platform::Dropdown* white = WhiteChoice.Get())
         white->onValueChanged.AddListener([this](int index) { OnWhiteChoiceChanged(index); });
     if (Platform::Dropdown* black = BlackChoice.Get())
@@ -86,8 +105,7 @@ void MenuUiController::OnStartClicked() {
         FileBoard(std::move(board));
     } catch (const std::exception& e) {
         Platform::Log::Write(std::string("MenuUiController: ") + e.what());
-        if (Platform::Text* error = ErrorText.Get())
-            error->text = kInvalidFen;
+        ShowError(kInvalidFen, e.what());
         return;
     }
     try {
@@ -96,6 +114,21 @@ void MenuUiController::OnStartClicked() {
         // A scene this build does not have: the menu stays as it is.
         Platform::Log::Write(std::string("MenuUiController: ") + e.what());
     }
+}
+
+void MenuUiController::ShowError(const std::string& message, const std::string& reason) {
+    if (Platform::Text* error = ErrorText.Get())
+        error->text = message;
+    if (Platform::Text* why = ErrorReason.Get())
+        why->text = Printable(reason);
+}
+
+std::string MenuUiController::WhiteChoiceText() const {
+    return Caption(WhiteChoice);
+}
+
+std::string MenuUiController::BlackChoiceText() const {
+    return Caption(BlackChoice);
 }
 
 void MenuUiController::OnExitClicked() {
@@ -117,4 +150,11 @@ void MenuUiController1::EmptyStores() {
 
 void MenuUiController1::FileBoard(std::shared_ptr<ChessBoard> board) {
     SceneLoading1::Context().Inject(SceneLoading1::Parameters::Board, std::move(board));
+    // The game's undo follows the kind of match; without a person there is no undo at all.
+    const bool whiteIsPerson = WhiteChoiceText() == "Human";
+    const bool blackIsPerson = BlackChoiceText() == "Human";
+    if (whiteIsPerson && blackIsPerson)
+        Platform::PlayerPrefs::SetString("undomade", "pvsp");
+    else if (whiteIsPerson || blackIsPerson)
+        Platform::PlayerPrefs::SetString("undomade", "pvsb");
 }

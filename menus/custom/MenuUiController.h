@@ -2,8 +2,8 @@
 // The custom-game panel: a kind of player and a depth for each colour, and a starting position
 // typed as FEN (empty for the standard start). Start files the choices as scene parameters and
 // loads the game; a position that cannot be read or played keeps the panel up with
-// "Invalid FEN format. Try again.". MenuUiController starts the animated "PvsPAnim";
-// MenuUiController1 the plain "Game".
+// "Invalid FEN format. Try again." and, under it, the reason. MenuUiController starts the animated
+// "PvsPAnim"; MenuUiController1 the plain "Game", and stores the kind of match its undo follows.
 #include <memory>
 #include <string>
 
@@ -18,6 +18,8 @@ class MenuUiController : public Platform::Component {
     Platform::Ref<Platform::InputField> Fen;
     Platform::Ref<Platform::Button> StartButton, ExitButton;
     Platform::Ref<Platform::Text> ErrorText;
+    // Under the message: why the position was refused, in the reader's own words.
+    Platform::Ref<Platform::Text> ErrorReason;
     std::string StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
     static constexpr const char* kInvalidFen = "Invalid FEN format. Try again.";
@@ -33,8 +35,12 @@ class MenuUiController : public Platform::Component {
     virtual void EmptyStores();
     virtual void FileBoard(std::shared_ptr<Assets::Project::ChessEngine::Board> board);
     virtual const char* SceneToLoad() const { return "PvsPAnim"; }
+    // The chosen kinds of player ("Human" or "Computer").
+    std::string WhiteChoiceText() const;
+    std::string BlackChoiceText() const;
 
   private:
+    void ShowError(const std::string& message, const std::string& reason);
     // The depth list follows its choice list: shown for a computer, flat and hidden for a person.
     static void ShowDepthFor(const Platform::Ref<Platform::Dropdown>& depth, int index);
 };

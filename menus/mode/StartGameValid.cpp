@@ -115,7 +115,8 @@ void StartGameValid::BvsBSettings() {
 }
 
 void StartGameValid::PracticeSettings(int boardNo, const std::string& fen) {
-    PlayerPrefs::SetInt("BoardNo", boardNo);
+    // The practice board for the practice game only: the person's own choice stays stored.
+    PlayerPrefs::HoldIntForScene("BoardNo", boardNo, "Practices");
     PlayerPrefs::SetString("WhiteChoice", "Human");
     PlayerPrefs::SetString("BlackChoice", "Bot");
     PlayerPrefs::SetInt("BlackDepth1", 5);

@@ -28,3 +28,11 @@ void BotvsBotCheck::endbotvsbot() {
     ShowPanel(thisgameobject, false);
     ShowPanel(select, true);
 }
+
+void BotvsBotCheck::Start() {
+    const bool oneIsBlack = ObjectName(one) == "Black";
+    ShowStoredName(text, oneIsBlack ? "Black" : "White");
+    ShowStoredName(text1, oneIsBlack ? "White" : "Black");
+    ShowStoredDepth(one_D, oneIsBlack ? "BlackDepth" : "WhiteDepth");
+    ShowStoredDepth(two_D, oneIsBlack ? "WhiteDepth" : "BlackDepth");
+}

@@ -6,6 +6,8 @@
 
 class BotvsBotCheck : public Platform::Component {
   public:
+    // Shows what the form stored last time.
+    void Start() override;
     Platform::Ref<Platform::GameObject> one;          // card one; its name is its colour
     Platform::Ref<Platform::InputField> text, text1;  // names on card one and card two
     Platform::Ref<Platform::Dropdown> one_D, two_D;   // depths on card one and card two

@@ -16,3 +16,9 @@ void CheckPlayersName::checkname() {
     A = FieldText(text);
     B = FieldText(text1);
 }
+
+void CheckPlayersName::Start() {
+    const bool oneIsBlack = ObjectName(one) == "Black";
+    ShowStoredName(text, oneIsBlack ? "Black" : "White");
+    ShowStoredName(text1, oneIsBlack ? "White" : "Black");
+}

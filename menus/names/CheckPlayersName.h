@@ -8,6 +8,8 @@
 
 class CheckPlayersName : public Platform::Component {
   public:
+    // Shows what the form stored last time.
+    void Start() override;
     Platform::Ref<Platform::InputField> text, text1;  // names on card one and card two
     Platform::Ref<Platform::GameObject> next;         // the panel to open
     Platform::Ref<Platform::GameObject> thisobject;   // this form

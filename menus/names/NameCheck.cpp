@@ -1,6 +1,7 @@
 #include "menus/names/NameCheck.h"
 
 #include "menus/names/VisibleLength.h"
+#include "platform/settings/PlayerPrefs.h"
 
 bool CheckNames(const Platform::Ref<Platform::InputField>& text,
                 const Platform::Ref<Platform::InputField>& text1,
@@ -39,4 +40,23 @@ void ShowPanel(const Platform::Ref<Platform::GameObject>& panel, bool visible) {
 void SetError(const Platform::Ref<Platform::Text>& error, const std::string& text) {
     if (Platform::Text* e = error.Get())
         e->text = text;
+}
+
+void ShowStoredName(const Platform::Ref<Platform::InputField>& field, const std::string& colour) {
+    Platform::InputField* f = field.Get();
+    if (f == nullptr || (colour != "White" && colour != "Black"))
+        return;
+    const std::string stored = Platform::PlayerPrefs::GetString(colour + "Player");
+    if (stored.empty() || stored == colour || VisibleLength(stored) > kLongestName)
+        return;
+    f->SetText(stored);
+}
+
+void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list, const std::string& key) {
+    Platform::Dropdown* l = list.Get();
+    if (l == nullptr || !Platform::PlayerPrefs::HasKey(key))
+        return;
+    const int option = Platform::PlayerPrefs::GetInt(key) - 2;
+    if (option >= 0 && option < static_cast<int>(l->Options().size()))
+        l->SetValueWithoutNotify(option);
 }

@@ -26,3 +26,9 @@ std::string FieldText(const Platform::Ref<Platform::InputField>& field);
 std::string ObjectName(const Platform::Ref<Platform::GameObject>& object);
 void ShowPanel(const Platform::Ref<Platform::GameObject>& panel, bool visible);
 void SetError(const Platform::Ref<Platform::Text>& error, const std::string& text);
+
+// A form as the person left it: the field of a card shows the name stored for the card's colour
+// ("WhitePlayer", "BlackPlayer"), unless that is the colour itself (the placeholder says it) or
+// a name the check would refuse; a depth list shows the stored depth (option n is depth n + 2).
+void ShowStoredName(const Platform::Ref<Platform::InputField>& field, const std::string& colour);
+void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list, const std::string& key);

@@ -20,3 +20,10 @@ void checkbotandplayercolor::endpressed() {
     ShowPanel(thisgameobject, false);
     ShowPanel(selection, true);
 }
+
+void checkbotandplayercolor::Start() {
+    const bool botIsBlack = ObjectName(botcard) == "Black";
+    ShowStoredName(Botint_text, botIsBlack ? "Black" : "White");
+    ShowStoredName(Playerint_text, botIsBlack ? "White" : "Black");
+    ShowStoredDepth(dropdown, "Depth");
+}

@@ -6,6 +6,8 @@
 
 class checkbotandplayercolor : public Platform::Component {
   public:
+    // Shows what the form stored last time.
+    void Start() override;
     Platform::Ref<Platform::InputField> text, text1;  // the fields the check reads
     Platform::Ref<Platform::Dropdown> dropdown;       // the computer's depth
     Platform::Ref<Platform::GameObject> botcard;      // the computer's card; its name is its colour

@@ -58,7 +58,7 @@ void LocalAdService::Show(const std::string& placement) {
 
     GameObject& closeObject = GameObject::Create("AdvertClose", root);
     auto& close = closeObject.AddComponent<Button>();
-    close.rect = RectLayout::Centered({1.0f, 1.0f}, {200.0f, 90.0f}, {-140.0f, -70.0f});
+    close.rect = RectLayout::Centered({1.0f, 1.0f}, {200.0f, 120.0f}, {-140.0f, -80.0f});
     close.label = "Close";
     close.color = {0.35f, 0.36f, 0.42f, 1.0f};
     const Ref<HouseAdvert> ref(advert);

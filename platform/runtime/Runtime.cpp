@@ -250,6 +250,7 @@ void Runtime::ReplaceActiveScene(std::unique_ptr<Scene> next) {
     std::erase_if(destroys,
                   [](const PendingDestroy& d) { return !d.target || d.target->target == nullptr; });
     activeScene = std::move(next);
+    activeScene->activeSinceFrame = clock.FrameCount();
 }
 
 int Screen::Width() {

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/settings/PlayerPrefs.h"
 #include "platform/tasks/ThreadPool.h"
 
 namespace Platform {
@@ -112,6 +113,7 @@ void SceneDirectory::LateWork(Runtime& runtime) {
     preparing.reset();
     auto op = std::move(operation);
     runtime.ReplaceActiveScene(std::make_unique<Scene>(entry.name, entry.buildIndex));
+    PlayerPrefs::SceneBuilding(entry.name);
     if (entry.build)
         entry.build();
     if (op) {

@@ -1,6 +1,7 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -25,6 +28,12 @@ constexpr std::string_view kHeader = "kestrix-settings 1";
 std::function<void()>& WrittenListener() {
     static std::function<void()> listener;
     return listener;
+}
+
+std::atomic<int> simulatedError{0};
+
+[[noreturn]] void Fail(const std::string& what, int code) {
+    throw StoreWriteError(what + ": " + std::strerror(code), code);
 }
 
 std::string Escape(const std::string& s) {
@@ -89,23 +98,76 @@ std::uint32_t Checksum(std::string_view body) {
     return h;
 }
 
-void WriteAll(int fd, const std::string& data, const std::string& path) {
+// 0 when every byte was written, else the error number.
+int WriteAll(int fd, const std::string& data) {
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+            return errno;
         }
         done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Temporary files of this store's file left by a program that was killed mid-write
+// ("settings.txt.tmp-PID-…" whose process is gone) are removed, once per file and run. Files of
+// a program still running (this one included) are left to it.
+void RemoveLeftTemporaries(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        const std::lock_guard lock(mutex);
+        if (!done.insert(path).second)
+            return;
+    }
+    const std::filesystem::path target(path);
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        long pid = 0;
+        const auto [stop, parsed] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (parsed != std::errc() || stop == rest.data() + rest.size() || *stop != '-' || pid <= 0)
+            continue;
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError))
+            Log::Write("Removed " + it->path().string() + ", left by a program that was stopped");
     }
 }
 
 }  // namespace
 
+std::string StoreWriteError::ShortText() const {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT:
+            return "Could not save: the disk is full.";
+        case EROFS:
+            return "Could not save: the disk is read-only.";
+        case EACCES:
+        case EPERM:
+            return "Could not save: no permission to write.";
+        default:
+            return "Could not save: the disk reported an error.";
+    }
+}
+
 void SettingsStore::SetWrittenListener(std::function<void()> listener) {
     WrittenListener() = std::move(listener);
+}
+
+void SettingsStore::SimulateWriteError(int errorNumber) {
+    simulatedError = errorNumber;
 }
 
 SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) {
@@ -113,15 +175,22 @@ SettingsStore::SettingsStore(std::string path_) : path(std::move(path_)) {
 }
 
 std::string SettingsStore::Serialize() const {
+    Values written = values;
+    for (const auto& [key, underneath] : stored) {
+        if (underneath)
+            written[key] = *underneath;
+        else
+            written.erase(key);
+    }
     std::string body;
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : written) {
         if (const auto* text = std::get_if<std::string>(&value))
             body += "s\t" + Escape(key) + "\t" + Escape(*text) + "\n";
         else
             body +=
                 "i\t" + Escape(key) + "\t" + std::to_string(std::get<std::int32_t>(value)) + "\n";
     }
-    return std::string(kHeader) + "\n" + body + "end " + std::to_string(values.size()) + " " +
+    return std::string(kHeader) + "\n" + body + "end " + std::to_string(written.size()) + " " +
            std::to_string(Checksum(body)) + "\n";
 }
 
@@ -179,6 +248,7 @@ bool SettingsStore::Parse(const std::string& text, Values& out) {
 }
 
 void SettingsStore::Load() {
+    RemoveLeftTemporaries(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return;
@@ -200,8 +270,12 @@ void SettingsStore::Load() {
 
 void SettingsStore::Save() {
     const std::filesystem::path target(path);
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path());
+    if (target.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(target.parent_path(), ec);
+        if (ec)
+            Fail("cannot make the folder " + target.parent_path().string(), ec.value());
+    }
     // A name of its own per write: two programs sharing a data folder never write into or rename
     // each other's temporary file; the last complete write wins.
     static std::atomic<unsigned> writes{0};
@@ -209,28 +283,25 @@ void SettingsStore::Save() {
         path + ".tmp-" + std::to_string(::getpid()) + "-" +
         std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
         std::to_string(writes++);
+    if (const int simulated = simulatedError.load())
+        Fail("cannot write " + temporary, simulated);
     const std::string data = Serialize();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(errno));
-    try {
-        WriteAll(fd, data, temporary);
-        if (::fsync(fd) != 0)
-            throw std::runtime_error("cannot sync " + temporary);
-    } catch (...) {
-        ::close(fd);
+        Fail("cannot write " + temporary, errno);
+    int error = WriteAll(fd, data);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        throw;
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(error));
+        Fail("cannot write " + temporary, error);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+        error = errno;
         ::unlink(temporary.c_str());
-        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(error));
+        Fail("cannot replace " + path, error);
     }
     ++saves;
     // Make the rename itself durable.
@@ -245,11 +316,13 @@ void SettingsStore::Save() {
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    stored.erase(key);
     values[key] = value;
     Save();
 }
 
 void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
+    stored.erase(key);
     values[key] = value;
     Save();
 }
@@ -257,8 +330,10 @@ void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
 void SettingsStore::SetMany(const std::vector<std::pair<std::string, Value>>& changes) {
     if (changes.empty())
         return;
-    for (const auto& [key, value] : changes)
+    for (const auto& [key, value] : changes) {
+        stored.erase(key);
         values[key] = value;
+    }
     Save();
 }
 
@@ -281,13 +356,35 @@ std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    if (values.erase(key) != 0)
+    const bool inFile = stored.count(key) != 0 ? stored[key].has_value() : values.count(key) != 0;
+    stored.erase(key);
+    values.erase(key);
+    if (inFile)
         Save();
 }
 
 void SettingsStore::DeleteAll() {
+    stored.clear();
     values.clear();
     Save();
+}
+
+void SettingsStore::HoldInt(const std::string& key, std::int32_t value) {
+    if (stored.count(key) == 0) {
+        const auto it = values.find(key);
+        stored[key] = it != values.end() ? std::optional<Value>(it->second) : std::nullopt;
+    }
+    values[key] = value;
+}
+
+void SettingsStore::ReleaseHolds() {
+    for (const auto& [key, underneath] : stored) {
+        if (underneath)
+            values[key] = *underneath;
+        else
+            values.erase(key);
+    }
+    stored.clear();
 }
 
 }  // namespace Platform

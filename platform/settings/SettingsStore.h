@@ -6,12 +6,26 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 namespace Platform {
+
+// A write of a stored file that did not reach the disk; `Code()` is the system's error number.
+class StoreWriteError : public std::runtime_error {
+  public:
+    StoreWriteError(const std::string& what, int code) : std::runtime_error(what), code(code) {}
+    int Code() const { return code; }
+    // One short line for the player ("Could not save: the disk is full.").
+    std::string ShortText() const;
+
+  private:
+    int code;
+};
 
 class SettingsStore {
   public:
@@ -21,12 +35,19 @@ class SettingsStore {
     void SetInt(const std::string& key, std::int32_t value);
     using Value = std::variant<std::string, std::int32_t>;
     // Several values in one write of the file.
+    // A write that fails throws StoreWriteError: the values stay as changed in memory and the
+    // file keeps its last complete contents.
     void SetMany(const std::vector<std::pair<std::string, Value>>& changes);
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
     bool HasKey(const std::string& key) const { return values.count(key) != 0; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // A value for this run only: read back as set, never written; the file keeps (and later
+    // writes keep) the value it had. Setting the key again makes that the stored value.
+    void HoldInt(const std::string& key, std::int32_t value);
+    // Every held key reads its stored value (or none) again.
+    void ReleaseHolds();
     std::size_t Count() const { return values.size(); }
     const std::string& Path() const { return path; }
     // How often this store has written its file.
@@ -41,6 +62,9 @@ class SettingsStore {
     // memory until copied to lasting storage (the browser), this is where the copy is asked for.
     // Set once at start-up, before the first write; none by default.
     static void SetWrittenListener(std::function<void()> listener);
+    // Makes every write fail with this error number until set back to 0, as a full or read-only
+    // disk would (for tests of what a failed write does to the game).
+    static void SimulateWriteError(int errorNumber);
 
   private:
     void Load();
@@ -48,6 +72,8 @@ class SettingsStore {
 
     std::string path;
     Values values;
+    // Held keys with the value the file has for them (none: the key is not in the file).
+    std::map<std::string, std::optional<Value>> stored;
     std::size_t saves = 0;
 };
 

@@ -15,9 +15,31 @@ float UiScale::For(int screenWidth, int screenHeight) {
     return std::sqrt(w * h);
 }
 
+namespace {
+SafeAreaInsets safeAreaInsets;
+}  // namespace
+
+void SafeArea::SetInsets(const SafeAreaInsets& insets) {
+    safeAreaInsets = {std::max(insets.top, 0.0f), std::max(insets.right, 0.0f),
+                      std::max(insets.bottom, 0.0f), std::max(insets.left, 0.0f)};
+}
+
+SafeAreaInsets SafeArea::Insets() {
+    return safeAreaInsets;
+}
+
+ScreenRect SafeArea::Inside(const ScreenRect& screen) {
+    ScreenRect r = screen;
+    r.min += glm::vec2(safeAreaInsets.left, safeAreaInsets.bottom);
+    r.max -= glm::vec2(safeAreaInsets.right, safeAreaInsets.top);
+    // Insets larger than the screen leave an empty rect in the middle, never an inverted one.
+    r.max = glm::max(r.max, r.min);
+    return r;
+}
+
 ScreenRect UiControl::ScreenRectFor(int screenWidth, int screenHeight) const {
-    ScreenRect parentRect{{0.0f, 0.0f},
-                          {static_cast<float>(screenWidth), static_cast<float>(screenHeight)}};
+    ScreenRect parentRect = SafeArea::Inside(
+        {{0.0f, 0.0f}, {static_cast<float>(screenWidth), static_cast<float>(screenHeight)}});
     for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
         if (const auto* parentControl = t->GetGameObject().GetComponent<UiControl>()) {
             parentRect = parentControl->ScreenRectFor(screenWidth, screenHeight);

@@ -61,4 +61,21 @@ struct UiScale {
     static float For(int screenWidth, int screenHeight);
 };
 
+// The parts of the screen at its edges that a phone's notch, rounded corners or system bars may
+// hide, in screen pixels. Top-level controls are laid out inside the rest; the board's camera
+// frames what the controls leave of it. None on a desktop window; a browser page passes its own.
+struct SafeAreaInsets {
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float left = 0.0f;
+};
+
+struct SafeArea {
+    static void SetInsets(const SafeAreaInsets& insets);  // negative values count as 0
+    static SafeAreaInsets Insets();
+    // The screen (origin at the bottom left) without the insets.
+    static ScreenRect Inside(const ScreenRect& screen);
+};
+
 }  // namespace Platform

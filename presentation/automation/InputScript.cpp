@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Scene.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/automation/SquareOnScreen.h"
@@ -187,7 +188,18 @@ Platform::UiControl* FindVisibleControl(const std::string& path, std::string& pr
 }
 
 void InputScriptPlayer::Update() {
-    if (Finished() || taps[nextTap].seconds > Platform::Time::GameTime())
+    if (Finished())
+        return;
+    // Steps act on a screen a person could use: the first scene, and each scene loaded since,
+    // has been run and drawn once. The script's times count from the first such screen.
+    const Platform::Scene& scene = Platform::Runtime::Current().ActiveScene();
+    if (scene.RootCount() == 0 || !scene.HasBeenShown(Platform::Time::FrameCount()))
+        return;
+    if (!clockStarted) {
+        clockStarted = true;
+        startedAt = Platform::Time::GameTime();
+    }
+    if (taps[nextTap].seconds > Platform::Time::GameTime() - startedAt)
         return;
     const ScriptedTap& step = taps[nextTap++];
     if (step.verb == Verb::Tap)
@@ -212,9 +224,10 @@ void InputScriptPlayer::Tap(const ScriptedTap& tap) {
 }
 
 void InputScriptPlayer::ActOnControl(const ScriptedTap& step) {
+    // A warning, so it shows on the terminal too: the script did not do what it says.
     const auto refuse = [&](const std::string& why) {
-        Platform::Log::Write("input script error at " + std::to_string(step.seconds) +
-                             " s: " + why);
+        Platform::Log::Warning("input script error at " + std::to_string(step.seconds) +
+                               " s: " + why);
     };
     std::string problem;
     Platform::UiControl* control = FindVisibleControl(step.target, problem);

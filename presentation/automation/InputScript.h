@@ -9,7 +9,9 @@
 //   SECONDS back               the back key (Escape, a phone's back key) is pressed
 // NAME may be a path "Parent/NAME" (or longer) when two visible controls share a name. Taps go
 // through the same pointer path as a real touch. Empty lines and lines starting with # are
-// skipped. A control that is not visible when its time comes is a log line, not a failure.
+// skipped. Times count from the first screen that can be used (the first scene run and drawn
+// once); after a scene load the next step waits until the new scene is drawn too. A control that
+// is not visible when its time comes is a warning, not a failure.
 #include <istream>
 #include <optional>
 #include <string>
@@ -60,6 +62,8 @@ class InputScriptPlayer : public Platform::Component {
     void ActOnControl(const ScriptedTap& step);
 
     std::size_t nextTap = 0;
+    bool clockStarted = false;
+    double startedAt = 0.0;  // game time when the first scene could be used
 };
 
 }  // namespace Assets::Project::Kestrix

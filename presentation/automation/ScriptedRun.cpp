@@ -1,5 +1,6 @@
 #include "presentation/automation/ScriptedRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "presentation/automation/InputScript.h"
 #include "presentation/automation/MoveRecorder.h"
@@ -19,8 +21,36 @@ void StoreSetting(const std::string& key, const std::string& value) {
     Platform::PlayerPrefs::SetMany({{key, value}});
 }
 
+const std::vector<std::string>& KnownSettingKeys() {
+    static const std::vector<std::string> keys = {
+        "WhiteChoice", "BlackChoice", "WhiteDepth1", "BlackDepth1", "WhitePlayer",
+        "BlackPlayer", "BotColor",    "Depth",       "BotoneColor", "WhiteDepth",
+        "BlackDepth",  "BoardNo",     "Boardno",     "undomade"};
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> KnownSettingsOnly(
+    const std::vector<std::pair<std::string, std::string>>& settings) {
+    const auto& known = KnownSettingKeys();
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& setting : settings) {
+        if (std::find(known.begin(), known.end(), setting.first) != known.end()) {
+            kept.push_back(setting);
+            continue;
+        }
+        std::string names;
+        for (const std::string& key : known)
+            names += (names.empty() ? "" : ", ") + key;
+        Platform::Log::Warning("--set " + setting.first +
+                               ": no setting of that name (keys are compared exactly), so it is "
+                               "not stored; the settings are " +
+                               names);
+    }
+    return kept;
+}
+
 ScriptedRun::ScriptedRun(const ScriptedRunOptions& runOptions) : options(runOptions) {
-    Platform::PlayerPrefs::SetMany(options.settings);
+    Platform::PlayerPrefs::SetMany(KnownSettingsOnly(options.settings));
 
     Platform::GameObject& automation = Platform::GameObject::Create("Scripted run");
     Platform::DontDestroyOnLoad(automation);

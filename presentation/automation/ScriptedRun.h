@@ -13,7 +13,8 @@ namespace Assets::Project::Kestrix {
 class MoveRecorder;
 
 struct ScriptedRunOptions {
-    // Written in order; a value that is a whole number is stored as an integer.
+    // Written in order; a value that is a whole number is stored as an integer. A key the game
+    // never reads is a warning naming the known keys, and is not stored.
     std::vector<std::pair<std::string, std::string>> settings;
     std::string inputScript;
     std::string movesOut;
@@ -38,5 +39,11 @@ class ScriptedRun {
 
 // Stores one setting as `--set KEY=VALUE` gives it.
 void StoreSetting(const std::string& key, const std::string& value);
+
+// The keys of the stored settings the game reads.
+const std::vector<std::string>& KnownSettingKeys();
+// The settings whose keys are known; each other one is a warning that names the known keys.
+std::vector<std::pair<std::string, std::string>> KnownSettingsOnly(
+    const std::vector<std::pair<std::string, std::string>>& settings);
 
 }  // namespace Assets::Project::Kestrix

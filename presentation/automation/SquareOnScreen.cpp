@@ -15,6 +15,7 @@
 #include "platform/runtime/Runtime.h"
 #include "presentation/EventManager.h"
 #include "presentation/PieceWrappers.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -75,6 +76,11 @@ std::optional<glm::vec2> ScreenPointOfSquare(int cellNumber) {
         const glm::vec3 screen = camera->WorldToScreenPoint(world, width, height);
         return glm::vec2(screen.x, screen.y);
     };
+    // The board input of the animated scenes takes a touch for the square its board point lies
+    // on, so the square's centre always names the square there.
+    if (const Platform::GameObject* input = Platform::GameObject::Find("EventManager");
+        input != nullptr && input->GetComponent<AnimatedBoardInput>() != nullptr)
+        return toScreen(centre);
     // The piece's body, then the square's centre, then other points of the square: the first
     // that a touch there would reach as this square (a character in front may hide the rest).
     std::vector<glm::vec3> candidates = BodyPoints(ChessEngine::Board::Sq120(cellNumber));

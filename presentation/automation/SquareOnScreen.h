@@ -1,6 +1,7 @@
 #pragma once
-// Where the main camera sees a square: a point that a touch reaches as that square — the middle
-// of the collider of the piece standing there (unless it lets touches through), the square's
+// Where the main camera sees a square: a point that a touch reaches as that square — in the
+// animated scenes the square's centre; in the plain ones the middle of the collider of the piece
+// standing there (unless it lets touches through), the square's
 // centre on the board, or another point of the square when characters in front hide those.
 // Used to tap a square as a person would.
 #include <optional>

@@ -103,6 +103,9 @@ void GameRecord::Start() {
         if (!record->replay.Apply(move))
             Platform::Log::Write("game record: " + move.ToString() + " is not legal in its copy");
         record->ShowMoves();
+        // Where the last save went is old news once the game goes on.
+        if (Platform::Text* saved = record->savedText.Get())
+            saved->text.clear();
         record->KeepSavedGame();
     });
     match->OnTakenBack([self] {

@@ -6,6 +6,8 @@
 #include "match/Players1.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Controls.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/animated/MoveINPawn.h"
 
 namespace AnimatedTest {
@@ -95,7 +97,7 @@ TEST_F(AnimatedScene, AComputerMoveFoundDuringTheWalkIsPlayedWithoutSearchingAga
     ExpectCharactersMatchBoard();
 }
 
-TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
+TEST_F(AnimatedScene, TouchesDuringAWalkArePlayedOnceTheCharactersStand) {
     Load(Content::kPvsPFinalAnimSceneName);
     Tap("e2");
     Tap("e4");
@@ -107,16 +109,19 @@ TEST_F(AnimatedScene, TouchesDuringAWalkAreIgnored) {
     Tap("d5");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
     EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_TRUE(Mover(*pawn).on) << "the touches came during the walk";
     const auto undoShown = [] {
         const Platform::GameObject* button = Platform::GameObject::Find("backButton");
         return button != nullptr && button->ActiveInHierarchy();
     };
     EXPECT_FALSE(undoShown());
+    // Once White's pawn stands, the kept touches play d7-d5.
+    ASSERT_TRUE(RunUntil([this] { return Controller().Board().OnTurn == Engine::White; }, 4000));
     ASSERT_TRUE(WaitUntilStill());
     backend->RunFrames(1);
     EXPECT_TRUE(undoShown());
-    PlayMove("d7", "d5");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    ASSERT_NE(CharacterOn("d5"), nullptr);
+    EXPECT_EQ(CharacterOn("d5")->GetGameObject().Name(), "Black Pawn1");
     ExpectCharactersMatchBoard();
 }
 
@@ -163,6 +168,49 @@ TEST_F(AnimatedScene, ARefusedSelectionHoldsTheComputerOnlyUntilTheNextArrival) 
     PlayMove("e2", "e4");
     EXPECT_FALSE(Flags().Pause);
     ASSERT_TRUE(RunUntil([&] { return moves == 2; })) << "the computer answers";
+}
+
+}  // namespace
+}  // namespace AnimatedTest
+
+namespace AnimatedTest {
+namespace {
+
+std::string ShownText(const char* name) {
+    const Platform::GameObject* object = Platform::GameObject::Find(name);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        return "";
+    return object->GetComponent<Platform::Text>()->text;
+}
+
+TEST_F(AnimatedScene, ThePersonsTurnOpensOnceTheComputersCharacterStandsAndKeepsTheTouches) {
+    Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 1});
+    int moves = 0;
+    Controller().OnMovePlayed([&](const Engine::Move&) { ++moves; });
+    Tap("e2");
+    Tap("e4");
+    ASSERT_EQ(moves, 1);
+    // While the computer is on turn a touch is refused, and the game says why.
+    Tap("g1");
+    EXPECT_EQ(Controller().SelectedPiece(), nullptr);
+    EXPECT_EQ(ShownText("ErrorText"), Kestrix::AnimatedBoardInput::kWaitText);
+
+    ASSERT_TRUE(RunUntil([&] { return moves == 2; }));
+    ASSERT_TRUE(CharacterSpawner().AnyCharacterBusy()) << "the computer's character walks";
+    EXPECT_NE(ShownText("InputInfoText"), "(White) White Turn.");
+    // Touches during its walk are kept and played once it stands.
+    Tap("g1");
+    Tap("f3");
+    EXPECT_EQ(moves, 2);
+    bool turnLineDuringWalk = false;
+    ASSERT_TRUE(RunUntil([&] {
+        turnLineDuringWalk |= CharacterSpawner().AnyCharacterBusy() &&
+                              ShownText("InputInfoText") == "(White) White Turn.";
+        return moves == 3;
+    }));
+    EXPECT_FALSE(turnLineDuringWalk) << "the turn line showed while a character still walked";
+    ASSERT_NE(CharacterOn("f3"), nullptr);
+    EXPECT_EQ(CharacterOn("f3")->GetGameObject().Name(), "White Knight1");
 }
 
 }  // namespace

@@ -116,6 +116,33 @@ TEST_P(EachBoard, LabelsTheFilesAndRanksOnTheFrame) {
     }
 }
 
+TEST_P(EachBoard, EachSideReadsItsOwnLettersAndDigitsUpright) {
+    // The labels for Black are those for White turned half round: the ink at an offset from a
+    // glyph's centre on White's strip is the ink at the opposite offset on Black's strip.
+    const Platform::Texture2D& tex = *Content::Assets::Shared().Board(GetParam()).material->texture;
+    const float strip = (Content::kBoardHalf + Content::kFrameHalf) * 0.5f;
+    const auto ink = [&](float x, float z) { return Luminance(tex, Content::BoardUv(x, z)); };
+    for (const bool digits : {false, true}) {
+        float turned = 0.0f, unturned = 0.0f;
+        for (int i = 0; i < 7; ++i) {  // "8" and "h" aside: "8" reads alike turned round
+            const float along = 14.0f - 4.0f * static_cast<float>(i);
+            for (float d = -1.2f; d <= 1.2f; d += 0.1f)
+                for (float e = -1.2f; e <= 1.2f; e += 0.1f) {
+                    // White's strip: the digits along the a-file (z < 0), the letters at x > 0.
+                    const float white =
+                        digits ? ink(along + d, -strip + e) : ink(strip + d, -along + e);
+                    const float black =
+                        digits ? ink(along - d, strip - e) : ink(-strip - d, -along - e);
+                    const float same =
+                        digits ? ink(along + d, strip + e) : ink(-strip + d, -along + e);
+                    turned += std::abs(white - black);
+                    unturned += std::abs(white - same);
+                }
+        }
+        EXPECT_LT(turned, unturned * 0.6f) << (digits ? "rank digits" : "file letters");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, EachBoard, testing::Range(1, Content::kBoardCount + 1),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Board" + std::to_string(info.param);

@@ -72,6 +72,52 @@ TEST(PieceMeshes, KindsAreToldApartBySize) {
     }
 }
 
+TEST(PieceMeshes, TheKingWearsACrossBoldEnoughToTellItFromTheQueen) {
+    // The top of the king is its cross alone: a bar wide and thick enough to show from the
+    // default camera in every look.
+    for (int style = 0; style < Content::kPieceStyleCount; ++style) {
+        const float scale = Content::PieceStyleShape(style).scale;
+        const auto king = Content::Assets::Shared().PieceMesh(style, PieceKind::King);
+        glm::vec3 low(1e9f), high(-1e9f);
+        for (const auto& v : king->vertices)
+            if (v.position.y > king->boundsMax.y - 0.6f * scale) {
+                low = glm::min(low, v.position);
+                high = glm::max(high, v.position);
+            }
+        EXPECT_GE(high.x - low.x, 1.0f * scale) << "the cross's arms, style " << style;
+        EXPECT_GE(high.z - low.z, 0.3f * scale) << "the cross's thickness, style " << style;
+    }
+}
+
+TEST(PieceMeshes, EveryKnightHeadIsAHorsesProfileNotABox) {
+    // A box reads in upright and level edges; a horse's head in slopes. Apart from the edge it
+    // stands on, little of each outline runs straight up or straight across.
+    for (Content::KnightHead head : {Content::KnightHead::Classic, Content::KnightHead::Angular,
+                                     Content::KnightHead::Blocky}) {
+        const std::vector<glm::vec2> outline = Content::KnightHeadOutline(head);
+        float square = 0.0f, total = 0.0f;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            if (a.y == 0.0f && b.y == 0.0f)
+                continue;  // the foot
+            const glm::vec2 d = b - a;
+            const float length = glm::length(d);
+            total += length;
+            if (std::abs(d.x) < 0.1f * length || std::abs(d.y) < 0.1f * length)
+                square += length;
+        }
+        EXPECT_LT(square, 0.25f * total) << "head " << static_cast<int>(head);
+        // The muzzle reaches well in front of the chest.
+        float front = 0.0f, chest = 0.0f;
+        for (const glm::vec2& q : outline) {
+            front = std::max(front, q.x);
+            if (q.y > 0.0f && q.y < 0.6f)
+                chest = std::max(chest, q.x);
+        }
+        EXPECT_GT(front - chest, 0.4f) << "head " << static_cast<int>(head);
+    }
+}
+
 TEST(PieceMeshes, CachedMeshesAreSharedAndBadIndicesThrow) {
     auto& assets = Content::Assets::Shared();
     EXPECT_EQ(assets.PieceMesh(2, PieceKind::Rook), assets.PieceMesh(2, PieceKind::Rook));

@@ -8,6 +8,7 @@
 #include "GameSceneFixture.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ScreenShape.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -58,10 +59,14 @@ class ScreenShape : public GameScene {
                 << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y;
         }
         glm::vec2 low(1e9f), high(-1e9f);
+        // A phone's screen gives the squares every unit it has: 8 squares 40 units wide and the
+        // frame's two borders of a square each (400 units) cannot fit a phone's 390, so there
+        // the board is its squares and the frame may run off the edges.
+        const float half = Content::IsPhoneScreen(shape.width, shape.height) ? Content::kBoardHalf
+                                                                             : Content::kFrameHalf;
         for (const float x : {-1.0f, 1.0f})
             for (const float z : {-1.0f, 1.0f}) {
-                const glm::vec3 corner{x * Content::kFrameHalf, Content::kBoardTopY,
-                                       z * Content::kFrameHalf};
+                const glm::vec3 corner{x * half, Content::kBoardTopY, z * half};
                 const glm::vec3 seen =
                     camera->WorldToScreenPoint(corner, shape.width, shape.height);
                 SCOPED_TRACE("corner " + std::to_string(x) + "," + std::to_string(z));

@@ -56,6 +56,34 @@ if grep -q "^return " <<<"$quiet" || ! grep -q "^return " <<<"$verbose"; then
   failures=$((failures + 1))
 fi
 
+# --max-seconds ends a run whose computers search deeper than the run is long: the searches are
+# told to stop (a hang check only: the run takes about its three seconds).
+deep=(--headless --data-dir "$data" --scene PvsP --set WhiteChoice=Bot --set BlackChoice=Bot
+      --set WhiteDepth1=10 --set BlackDepth1=10 --max-seconds 3)
+timeout 60 "$game" "${deep[@]}" >/dev/null 2>&1
+code=$?
+if [ "$code" != 0 ]; then
+  echo "FAIL: a depth-10 game with --max-seconds 3 -> exit $code (124: still running after 60 s)"
+  failures=$((failures + 1))
+fi
+
+# An unknown --set key is a warning naming the known keys, and is not stored; an input-script
+# step whose control is missing is a warning on the terminal.
+unknown=$(mktemp -d)
+printf '0.1 press NoSuchControl\n' >"$unknown/script.txt"
+err=$("$game" --headless --data-dir "$unknown" --scene PvsP --set WhiteDepht1=5 --set WhitePlayer=Ann \
+  --input-script "$unknown/script.txt" --time-scale 10 --max-seconds 1 2>&1 >/dev/null)
+code=$?
+if [ "$code" != 0 ] || ! grep -q -- "--set WhiteDepht1: no setting of that name" <<<"$err" ||
+   ! grep -q "WhiteDepth1, BlackDepth1" <<<"$err" ||
+   ! grep -q 'input script error at .*"NoSuchControl"' <<<"$err" ||
+   grep -q "WhiteDepht1" "$unknown/settings.txt" || ! grep -q "WhitePlayer" "$unknown/settings.txt"; then
+  echo "FAIL: unknown key / missing control -> exit $code, stderr:"
+  echo "$err" | sed 's/^/    /'
+  failures=$((failures + 1))
+fi
+rm -rf "$unknown"
+
 if [ -n "$with_xvfb" ]; then
   # Mesa's GL driver and D-Bus leave allocations behind at exit that cannot be attributed (as in
   # the window tests): no leak check for the window run, memory errors are still checked.

@@ -146,3 +146,70 @@ TEST_F(MenuScene, TheAnimatedPanelFilesTheBoardApartFromTheChoices) {
 
 }  // namespace
 }  // namespace MenuTest
+
+namespace MenuTest {
+namespace {
+
+TEST_F(MenuScene, ARefusedPositionSaysWhyUnderTheMessage) {
+    struct Case {
+        const char* fen;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/4K2R w KQkq - 0 1",
+         "Position not playable: castling right Q without the white king on e1 and rook on a1."},
+        {"8/8/8/8/8/8/8/8 w - - 0 1", "Position not playable: no white king."},
+        {"4k3/8/8/8/8/8/8/4K3",
+         "The FEN has 1 field instead of 6 (placement, side to move, castling, en passant, "
+         "half-move clock, move number)"},
+        // A control byte typed into the field is shown, not drawn.
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1\x01",
+         "The move number \"1\\x01\" is not a whole number of zero or more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        Do({"press CustomGamePlain", std::string("type Fen ") + c.fen, "press StartButton"});
+        EXPECT_EQ(VisibleText("ErrorText"), "Invalid FEN format. Try again.");
+        EXPECT_EQ(VisibleText("ErrorReason"), c.reason);
+        Do({"press Back"});
+    }
+    // A position that is taken clears both lines.
+    Do({"press CustomGamePlain", std::string("type Fen ") + kPawnEnding, "press StartButton"}, 0);
+    EXPECT_EQ(VisibleText("ErrorReason"), "");
+}
+
+TEST_F(MenuScene, ThePlainCustomStartStoresTheKindOfMatchItsUndoFollows) {
+    struct Case {
+        int white, black;  // 0 a person, 1 the computer
+        const char* stored;
+    };
+    PlayerPrefs::SetString("undomade", "pvsp");  // an earlier game's
+    for (const Case c : {Case{1, 0, "pvsb"}, Case{0, 0, "pvsp"}, Case{0, 1, "pvsb"}}) {
+        SCOPED_TRACE(c.stored);
+        Platform::SceneManager::LoadScene("MainMenu");
+        ASSERT_TRUE(WaitForScene("MainMenu"));
+        backend->RunFrames(1);
+        Do({"press CustomGamePlain", "choose WhiteChoice " + std::to_string(c.white),
+            "choose BlackChoice " + std::to_string(c.black), std::string("type Fen ") + kPawnEnding,
+            "press StartButton"},
+           0);
+        EXPECT_EQ(PlayerPrefs::GetString("undomade"), c.stored);
+        ASSERT_TRUE(WaitForScene("Game"));
+    }
+}
+
+TEST_F(MenuScene, BackInTheAnimatedTypedPositionGameAsksFirst) {
+    Do({"press CustomGame", std::string("type Fen ") + kPawnEnding, "press StartButton"}, 0);
+    ASSERT_TRUE(WaitForScene("PvsPAnim"));
+    backend->RunFrames(3);
+    Do({"back"});
+    ASSERT_EQ(VisibleText("LeaveYes"), "Leave");
+    Do({"press LeaveNo"});
+    EXPECT_EQ(VisibleText("LeaveYes"), "");
+    EXPECT_EQ(SceneName(), "PvsPAnim");
+    Do({"back", "press LeaveYes"});
+    EXPECT_TRUE(WaitForScene("MainMenu"));
+}
+
+}  // namespace
+}  // namespace MenuTest

@@ -171,3 +171,47 @@ TEST_F(MenuScene, ComputerAgainstComputerFormStoresDepthsByColour) {
 
 }  // namespace
 }  // namespace MenuTest
+
+namespace MenuTest {
+namespace {
+
+TEST_F(MenuScene, EachFormShowsTheStoredNamesAndDepthsAndNextStoresThem) {
+    // As an earlier game as "Ann" (White) against "Robo" at depth 6 left them.
+    PlayerPrefs::SetString("WhitePlayer", "Ann");
+    PlayerPrefs::SetString("BlackPlayer", "Robo");
+    PlayerPrefs::SetInt("Depth", 6);
+    PlayerPrefs::SetInt("WhiteDepth", 3);
+    PlayerPrefs::SetInt("BlackDepth", 7);
+    Platform::SceneManager::LoadScene("MainMenu");
+    ASSERT_TRUE(WaitForScene("MainMenu"));
+    backend->RunFrames(2);
+
+    Do({"press AgainstComputer"});  // card one, the computer's, is Black
+    EXPECT_EQ(VisibleText("text"), "Robo");
+    EXPECT_EQ(VisibleText("text1"), "Ann");
+    EXPECT_EQ(VisibleText("dropdown"), "6");
+    Do({"press endpressed"});
+    EXPECT_EQ(VisibleText("Players"), "White: Ann     Black: Robo (depth 6)");
+    EXPECT_EQ(PlayerPrefs::GetInt("Depth"), 6);
+
+    Do({"press Back", "press Back", "press ComputerVsComputer"});
+    EXPECT_EQ(VisibleText("one_D"), "7");  // card one is Black
+    EXPECT_EQ(VisibleText("two_D"), "3");
+    Do({"press endbotvsbot"});
+    EXPECT_EQ(PlayerPrefs::GetInt("BlackDepth"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("WhiteDepth"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Ann");
+
+    // A stored name that is only the colour shows as the placeholder; one too long is not shown.
+    PlayerPrefs::SetString("WhitePlayer", "White");
+    PlayerPrefs::SetString("BlackPlayer", "Roberta");
+    Platform::SceneManager::LoadScene("MainMenu");
+    ASSERT_TRUE(WaitForScene("MainMenu"));
+    backend->RunFrames(2);
+    Do({"press TwoPlayers", "press checkname"});
+    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "White");
+    EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Black");
+}
+
+}  // namespace
+}  // namespace MenuTest

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "MenuFixture.h"
+#include "match/SavedGame.h"
 #include "menus/names/DefaultWhite_Black.h"
 #include "menus/small/LoadGame.h"
 #include "menus/small/deletePrefabs.h"
 #include "menus/small/menubuttonon.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/settings/PlayerPrefs.h"
 
@@ -41,6 +43,23 @@ TEST_F(MenuScene, LoadGameStartsGameAtOnceAndTheWiperClearsTheSettings) {
     Platform::GameObject::Create("Wiper").AddComponent<deletePrefabs>();
     backend->RunFrames(1);
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("WhitePlayer"));
+}
+
+TEST_F(MenuScene, ResetAllAndQuitAlsoForgetsTheSavedGame) {
+    Platform::PlayerPrefs::SetString("WhitePlayer", "Ann");
+    Kestrix::SavedGame game;
+    game.scene = "PvsP";
+    game.whiteChoice = game.blackChoice = "Human";
+    game.startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    game.moves = {"e2e4"};
+    Kestrix::SavedGameFile::Save(game);
+    ASSERT_TRUE(Kestrix::SavedGameFile::Load());
+    Do({"press close"}, 1);
+    EXPECT_TRUE(Platform::Application::QuitRequested());
+    Platform::Application::ResetQuit();
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey("WhitePlayer"));
+    EXPECT_FALSE(std::filesystem::exists(Kestrix::SavedGameFile::Path()));
+    EXPECT_FALSE(Kestrix::SavedGameFile::Load());
 }
 
 TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {

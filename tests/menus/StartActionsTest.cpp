@@ -20,6 +20,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace MenuTest {
 namespace {
@@ -184,6 +185,33 @@ TEST_F(MenuScene, PracticeGamesStartFromADrawnPositionOnTheirBoardInStyleTwo) {
     ExpectPracticeGame("endgame", 4, All(PracticePositions::Endgames));
     ExpectStyleTwo();
     ASSERT_TRUE(WaitForScene("Practices"));
+}
+
+TEST_F(MenuScene, APracticeBoardHoldsForThePracticeGameAndThePersonsBoardComesBack) {
+    PlayerPrefs::SetInt("BoardNo", 2);
+    const auto fileBoard = [this] {
+        return Platform::SettingsStore((dataDir / "settings.txt").string()).GetInt("BoardNo");
+    };
+    for (const char* start : {"Situational", "endgame"}) {
+        SCOPED_TRACE(start);
+        Do({std::string("press ") + start});
+        ASSERT_TRUE(WaitForScene("Practices"));
+        ASSERT_TRUE(WaitForGame());
+        EXPECT_EQ(PlayerPrefs::GetInt("BoardNo"), std::string(start) == "endgame" ? 4 : 3);
+        // Other writes during the game keep the person's board in the file.
+        PlayerPrefs::SetString("WhitePlayer", "Ann");
+        EXPECT_EQ(fileBoard(), 2);
+        Platform::SceneManager::LoadScene("MainMenu");
+        ASSERT_TRUE(WaitForScene("MainMenu"));
+        EXPECT_EQ(PlayerPrefs::GetInt("BoardNo"), 2);
+    }
+    // A board chosen during a practice start's hold is the person's new choice.
+    Do({"press Situational"});
+    PlayerPrefs::SetInt("BoardNo", 5);
+    Platform::SceneManager::LoadScene("MainMenu");
+    ASSERT_TRUE(WaitForScene("MainMenu"));
+    EXPECT_EQ(PlayerPrefs::GetInt("BoardNo"), 5);
+    EXPECT_EQ(fileBoard(), 5);
 }
 
 }  // namespace

@@ -40,6 +40,21 @@ result=$(grep '^result: ' "$work/moves")
 [ "$(head -n 1 "$work/dump")" = "scene: Game" ] || fail "the run did not end in Game: $(head -n 1 "$work/dump")"
 grep -q '^position: ' "$work/dump" || fail "no position line in the dump of a game"
 
+# At a high time scale the script's times still count from a usable menu: the first step finds
+# its button.
+cat >"$work/fast" <<'SCRIPT'
+0.5 press TwoPlayers
+0.6 press checkname
+0.7 press NextInSelectionMethodOf_PvsP
+SCRIPT
+"$kestrix" --headless --data-dir "$work/data3" --input-script "$work/fast" --ui-dump "$work/dump" \
+  --time-scale 100 --max-seconds 400 >/dev/null 2>"$work/err" ||
+  fail "the fast scripted run exited with an error: $(cat "$work/err")"
+if grep -q "input script error" "$work/err"; then
+  fail "a step of the fast script did not find its control: $(cat "$work/err")"
+fi
+[ "$(head -n 1 "$work/dump")" = "scene: PvsP" ] || fail "the fast script did not reach PvsP: $(head -n 1 "$work/dump")"
+
 mkdir "$work/folder"
 if "$kestrix" --headless --frames 2 --data-dir "$work/data" --input-script "$work/folder" >/dev/null 2>&1; then
   fail "a folder was taken as an input script"

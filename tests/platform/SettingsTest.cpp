@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -229,3 +231,71 @@ TEST_F(SettingsTest, TheWrittenListenerSeesEachChangeAlreadyInTheFile) {
 }
 
 }  // namespace
+
+TEST_F(SettingsTest, AFailedWriteKeepsTheChangeInMemoryAndTheFileAsItWas) {
+    {
+        SettingsStore s(path);
+        s.SetString("WhitePlayer", "Ann");
+    }
+    std::ifstream before(path);
+    const std::string old((std::istreambuf_iterator<char>(before)), {});
+    struct Case {
+        int error;
+        const char* shortText;
+    };
+    for (const Case c : {Case{ENOSPC, "Could not save: the disk is full."},
+                         Case{EROFS, "Could not save: the disk is read-only."},
+                         Case{EIO, "Could not save: the disk reported an error."}}) {
+        SettingsStore s(path);
+        SettingsStore::SimulateWriteError(c.error);
+        try {
+            s.SetString("WhitePlayer", "Bob");
+            ADD_FAILURE() << "no error for " << c.error;
+        } catch (const StoreWriteError& e) {
+            EXPECT_EQ(e.Code(), c.error);
+            EXPECT_EQ(e.ShortText(), c.shortText);
+        }
+        SettingsStore::SimulateWriteError(0);
+        EXPECT_EQ(s.GetString("WhitePlayer"), "Bob");
+        std::ifstream after(path);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), old);
+    }
+    // Through the game's facade nothing is thrown; the log says what was not saved.
+    Application::SetDataDir(dir.string());
+    PlayerPrefs::Reload();
+    Log::Capture log;
+    SettingsStore::SimulateWriteError(ENOSPC);
+    EXPECT_NO_THROW(PlayerPrefs::SetInt("BoardNo", 4));
+    EXPECT_NO_THROW(PlayerPrefs::DeleteAll());
+    SettingsStore::SimulateWriteError(0);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines().front().find("No space left on device"), std::string::npos);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "Ann");
+    Application::SetDataDir("");
+    PlayerPrefs::Reload();
+}
+
+TEST_F(SettingsTest, TemporaryFilesOfStoppedProgramsAreRemovedAtStart) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // gone: its number now names no process
+    const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"settings.txt.tmp-" + dead + "-123-0"};
+    const std::vector<std::string> kept = {
+        "settings.txt.tmp-" + alive + "-123-0",  // a write of a program still running
+        "other.txt.tmp-" + dead + "-123-0",      // another store's
+        "settings.txt.tmp-notanumber",
+        "settings.txt.corrupt-17",
+    };
+    for (const auto& list : {removed, kept})
+        for (const std::string& name : list)
+            std::ofstream(dir / name) << "partial";
+    SettingsStore s(path);
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+}

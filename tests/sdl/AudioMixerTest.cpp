@@ -140,4 +140,55 @@ TEST(SdlAudioMixer, WithoutADeviceItRunsSilentAndKeepsTime) {
     EXPECT_FALSE(mixer.IsPlaying(loop));
 }
 
+// Opened on a thread of its own, the mixer is usable at once: the music started before the
+// device is open is heard once it is, and what was stopped or changed meanwhile stays so.
+TEST(SdlAudioMixer, OpenedInTheBackgroundTheEarlyMusicIsHeardOnceTheDeviceIsOpen) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("kestrix_mixer_bg_test_" + std::to_string(::getpid()) + ".raw");
+    std::filesystem::remove(file);
+    {
+        const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        const ScopedEnv out("SDL_DISKAUDIOFILE", file.string());
+        SdlAudioMixer mixer(SdlAudioMixer::Opening::InBackground);
+        const auto clip = Tone(0.2f, 440.0f);
+        const Platform::VoiceId music = mixer.Play(clip, 0.5f, true);
+        const Platform::VoiceId stopped = mixer.Play(clip, 1.0f, true);
+        ASSERT_NE(music, 0);
+        EXPECT_TRUE(mixer.IsPlaying(music));
+        mixer.Stop(stopped);
+        ASSERT_TRUE(mixer.WaitUntilOpened());
+        EXPECT_TRUE(mixer.IsPlaying(music));  // the same id, now a device voice
+        EXPECT_FALSE(mixer.IsPlaying(stopped));
+        const Platform::VoiceId later = mixer.Play(clip, 0.0f, false);  // unheard
+        EXPECT_NE(later, music);
+        // Let the device write some of the loop, then stop it by its first id.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        mixer.Stop(music);
+        EXPECT_FALSE(mixer.IsPlaying(music));
+        mixer.Stop(later);
+    }
+    // The loop alone at half volume (the stopped one never played): about a quarter of full scale.
+    const int peak = Peak(file);
+    EXPECT_GT(peak, 32767 / 4 - 1500);
+    EXPECT_LT(peak, 32767 / 4 + 1500);
+    std::filesystem::remove(file);
+}
+
+TEST(SdlAudioMixer, OpenedInTheBackgroundWithoutADeviceItSaysSoOnceAndRunsSilent) {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    const Platform::Log::Capture log;
+    SdlAudioMixer mixer(SdlAudioMixer::Opening::InBackground);
+    const Platform::VoiceId loop = mixer.Play(Tone(0.05f, 440.0f), 1.0f, true);
+    EXPECT_FALSE(mixer.WaitUntilOpened());
+    EXPECT_TRUE(mixer.IsPlaying(loop));
+    mixer.Stop(loop);
+    EXPECT_FALSE(mixer.IsPlaying(loop));
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("running silent") != std::string::npos;
+                            }),
+              1);
+}
+
 }  // namespace

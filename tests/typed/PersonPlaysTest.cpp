@@ -1,10 +1,17 @@
 // A colour the panel gives to "Human" is played by touch: taps where the camera sees the squares
 // select and move White's character, a capture takes the other character off at once, and the
-// computer answers after its pause. Touches while the computer is on turn do nothing.
+// computer answers after its pause. A touch while the computer is on turn selects nothing and
+// the game says why.
 #include <gtest/gtest.h>
 
 #include "TypedPositionFixture.h"
+#include "engine/Labels.h"
 #include "match/Players2.h"
+#include "match/SquareGeometry.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Runtime.h"
+#include "presentation/animated/AnimatedBoardInput.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace TypedTest {
@@ -40,9 +47,10 @@ TEST_F(PersonPlays, TapsMoveWhiteAndTheComputerAnswers) {
     EXPECT_EQ(Characters().count("d5"), 1u);
     EXPECT_EQ(Characters().at("d5"), "White Pawn1");
 
-    // While the computer is on turn a touch on its king does nothing.
+    // While the computer is on turn a touch on its king selects nothing, and the game says why.
     Tap("e8");
     EXPECT_EQ(controller.SelectedPiece(), nullptr);
+    EXPECT_EQ(VisibleText("ErrorText"), Kestrix::AnimatedBoardInput::kWaitText);
 
     ASSERT_TRUE(Run([&] { return moves.size() >= 2; }, 20000)) << "no answer";
     EXPECT_GE(moves[1].seconds, 15.0) << "the start's pause holds the first computer move";
@@ -74,6 +82,26 @@ TEST_F(PersonPlays, APersonCastlesByTouchAndBothCharactersStandAtOnce) {
     EXPECT_EQ(Characters(), ExpectedCharacters());
     EXPECT_EQ(Characters().at("g1"), "White King1");
     EXPECT_EQ(Characters().at("f1"), "White Rook1");
+}
+
+TEST_F(PersonPlays, ATouchMeansTheSquareUnderItNotTheCharacterInFront) {
+    StartFromPanel({0, 1, 0, 0, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"});
+    ASSERT_FALSE(HasFatalFailure());
+    RunFrames(2);
+    const Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 screen =
+        camera->WorldToScreenPoint(Kestrix::SquareCentre(Kestrix::CellFromLabel("d2")),
+                                   Platform::Screen::Width(), Platform::Screen::Height());
+    const glm::vec2 d2{screen.x, screen.y};
+    const auto hit = Platform::Physics::Raycast(camera->ScreenPointToRay(d2), 1000.0f);
+    ASSERT_TRUE(hit.has_value());
+    ASSERT_EQ(hit->gameObject->Name(), "White Queen1") << "the queen stands in front of d2";
+    backend->Tap(d2);
+    RunFrames(2);
+    const auto* selected = Controller().SelectedPiece();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(Engine::SquareMethods::GetLabel(selected->Square()), "d2");
 }
 
 }  // namespace

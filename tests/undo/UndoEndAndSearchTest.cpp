@@ -131,3 +131,28 @@ TEST_F(UndoScene, NothingIsTakenBackWhileTheComputerSearches) {
 
 }  // namespace
 }  // namespace UndoTest
+
+namespace UndoTest {
+namespace {
+
+TEST_F(UndoScene, AGameBetweenComputersHasNoUndoWhateverAnEarlierGameStored) {
+    for (const char* mode : {"pvsp", "pvsb"}) {
+        SCOPED_TRACE(mode);
+        // A mate in one for White's computer: the game ends after its first move.
+        LoadWithUndo("Practices", mode, Practice("k7/8/1K6/8/8/8/7Q/8 w - - 0 1", "Bot", "Bot"));
+        ASSERT_TRUE(RunUntil([this] { return Controller().IsOver(); }));
+        const std::size_t plies = Plies();
+        ASSERT_GE(plies, 1u);
+        for (int press = 0; press < 3; ++press) {
+            Undo().back();
+            Undo().test();  // as a watched advert would
+            RunUntil([] { return false; }, 10);
+        }
+        EXPECT_EQ(Plies(), plies);
+        EXPECT_TRUE(Controller().IsOver());
+        EXPECT_EQ(Undo().i, 0);
+    }
+}
+
+}  // namespace
+}  // namespace UndoTest

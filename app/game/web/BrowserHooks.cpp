@@ -15,6 +15,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiSystem.h"
+#include "presentation/automation/LayoutReport.h"
 #include "presentation/automation/SquareOnScreen.h"
 #include "presentation/automation/UiDump.h"
 
@@ -104,6 +105,88 @@ EMSCRIPTEN_KEEPALIVE const char* kestrix_setting(const char* key) {
     if (hookAnswer == notText)
         hookAnswer = std::to_string(Platform::PlayerPrefs::GetInt(key));
     return hookAnswer.c_str();
+}
+
+}  // extern "C"
+
+// The layout as a person sees it: every visible control (object name, rect and text size in CSS
+// pixels), the narrowest board square, and the faults against a thumb's sizes (controls 44 tall,
+// text 12, squares 40 in a game). Read in the page by Module.kestrixLayout().
+namespace {
+
+// Screen pixels per CSS pixel: the canvas's drawing size over its size on the page (the device
+// pixel ratio, or its cap).
+float PixelsPerCssPixel(const Platform::Runtime& runtime) {
+    const double cssWidth = EM_ASM_DOUBLE({
+        const canvas = Module.canvas;
+        return canvas ? canvas.getBoundingClientRect().width : 0;
+    });
+    if (cssWidth > 0.0)
+        return static_cast<float>(runtime.ScreenWidth() / cssWidth);
+    return static_cast<float>(EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; }));
+}
+
+bool IsGameScene(const std::string& scene) {
+    for (const char* name :
+         {"PvsP", "PvsPFinalAnim", "BvsBFinalAnim", "Game", "Practices", "PvsPAnim"})
+        if (scene == name)
+            return true;
+    return false;
+}
+
+// Module.kestrixLayout() and Module.kestrixSetSafeArea(top, right, bottom, left), in CSS pixels
+// (the page passes env(safe-area-inset-*)).
+const bool layoutHooksInstalled = [] {
+    EM_ASM({
+        Module.kestrixLayout = function() {
+            return JSON.parse(Module.ccall('kestrix_layout', 'string', [], []));
+        };
+        Module.kestrixSetSafeArea = function(top, right, bottom, left) {
+            Module.ccall('kestrix_set_safe_area', null, [ 'number', 'number', 'number', 'number' ],
+                         [ top, right, bottom, left ]);
+        };
+    });
+    return true;
+}();
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* kestrix_layout() {
+    hookAnswer = "{}";
+    const Platform::Runtime* runtime = Platform::Runtime::CurrentOrNull();
+    if (runtime == nullptr)
+        return hookAnswer.c_str();
+    namespace Kestrix = Assets::Project::Kestrix;
+    const Kestrix::LayoutReport report = Kestrix::ReportLayout(PixelsPerCssPixel(*runtime));
+    std::string json = Kestrix::ToJson(report);
+    // The faults beside the report: {"scene": …, …, "faults": ["…", …]}.
+    json.pop_back();
+    json += ",\"faults\":[";
+    bool first = true;
+    for (const std::string& fault : Kestrix::LayoutFaults(report, {}, IsGameScene(report.scene))) {
+        json += first ? "\"" : ",\"";
+        first = false;
+        for (const char c : fault) {
+            if (c == '"' || c == '\\')
+                json += '\\';
+            json += c;
+        }
+        json += '"';
+    }
+    json += "]}";
+    hookAnswer = std::move(json);
+    return hookAnswer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrix_set_safe_area(double top, double right, double bottom,
+                                                double left) {
+    const Platform::Runtime* runtime = Platform::Runtime::CurrentOrNull();
+    const float scale = runtime != nullptr ? PixelsPerCssPixel(*runtime) : 1.0f;
+    Platform::SafeArea::SetInsets(
+        {static_cast<float>(top) * scale, static_cast<float>(right) * scale,
+         static_cast<float>(bottom) * scale, static_cast<float>(left) * scale});
 }
 
 }  // extern "C"

@@ -107,7 +107,13 @@ GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayo
     return object;
 }
 
-const glm::vec2 kPictureSize{780.0f, 439.0f};  // 16:9, like the pictures
+// 16:9, like the pictures, with room on both sides for the arrows.
+const glm::vec2 kPictureSize{560.0f, 315.0f};
+// The two panels side by side fit a 4:3 screen (1662 reference pixels wide) with a gap.
+constexpr float kPanelWidth = 800.0f;
+// The arrows beside the picture: tall enough for a thumb, narrow enough to leave it whole.
+const glm::vec2 kArrowSize{100.0f, 130.0f};
+constexpr float kArrowInset = 60.0f;
 const glm::vec4 kPanelColour{0.10f, 0.12f, 0.17f, 0.95f};
 const glm::vec4 kPictureWaiting{0.16f, 0.19f, 0.26f, 1.0f};
 
@@ -116,7 +122,7 @@ GameObject& AddPreview(GameObject& panel, const std::string& name, const std::st
                        PreviewPictureLoader& loader, bool board, int number) {
     GameObject& preview = GameObject::Create(name, panel);
     auto& image = preview.AddComponent<Platform::Image>();
-    image.rect = RectLayout::Centered({0.5f, 0.5f}, kPictureSize, {0.0f, 40.0f});
+    image.rect = RectLayout::Centered({0.5f, 0.5f}, kPictureSize, {0.0f, 50.0f});
     image.color = kPictureWaiting;  // until its picture is drawn
     AddText(preview, "Caption", caption,
             RectLayout::Centered({0.5f, 0.0f}, {520.0f, 70.0f}, {0.0f, -45.0f}), 40.0f);
@@ -167,9 +173,9 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     // Pieces, on the left.
     GameObject& piecePanel = AddPanel(
         root, "PieceStylePanel",
-        RectLayout::Centered({0.25f, 0.5f}, {900.0f, 660.0f}, {20.0f, 13.0f}), kPanelColour);
+        RectLayout::Centered({0.25f, 0.5f}, {kPanelWidth, 660.0f}, {0.0f, 13.0f}), kPanelColour);
     AddText(piecePanel, "PieceTitle", "Pieces",
-            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
+            RectLayout::Centered({0.5f, 1.0f}, {760.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
     auto& pieces = piecePanel.AddComponent<PieceStyleChgange>();
     pieces.meshReplacement = replacement;
     for (int style = 0; style < kPieceStyleCount; ++style) {
@@ -180,25 +186,26 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     GameObject& animated = GameObject::Create("nextAnim", piecePanel);
     auto& animatedText = animated.AddComponent<Platform::Text>();
     animatedText.text = "The animated games show these pieces as characters";
-    animatedText.rect = RectLayout::Centered({0.5f, 0.0f}, {860.0f, 40.0f}, {0.0f, 25.0f});
-    animatedText.fontSize = 26.0f;
+    // Two lines at a size a phone shows readably, under the picture's caption.
+    animatedText.rect = RectLayout::Centered({0.5f, 0.0f}, {760.0f, 90.0f}, {0.0f, 55.0f});
+    animatedText.fontSize = 32.0f;
     animatedText.color = {0.75f, 0.80f, 0.9f, 1.0f};
     GameObject& plain = GameObject::Create("nextold", piecePanel);
     auto& plainText = plain.AddComponent<Platform::Text>();
     plainText.text = "This look is used in the games with plain pieces";
     plainText.rect = animatedText.rect;
-    plainText.fontSize = 26.0f;
+    plainText.fontSize = 32.0f;
     plainText.color = animatedText.color;
     pieces.nextAnim = animated;
     pieces.nextold = plain;
     const Platform::Ref<PieceStyleChgange> piecesRef(pieces);
     AddButton(piecePanel, "PiecePrevious", "<",
-              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 100.0f}, {95.0f, 95.0f}), [piecesRef] {
+              RectLayout::Centered({0.0f, 0.5f}, kArrowSize, {kArrowInset, 50.0f}), [piecesRef] {
                   if (PieceStyleChgange* p = piecesRef.Get())
                       p->previous();
               });
     AddButton(piecePanel, "PieceNext", ">",
-              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 100.0f}, {-95.0f, 95.0f}), [piecesRef] {
+              RectLayout::Centered({1.0f, 0.5f}, kArrowSize, {-kArrowInset, 50.0f}), [piecesRef] {
                   if (PieceStyleChgange* p = piecesRef.Get())
                       p->next();
               });
@@ -206,9 +213,9 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     // Boards, on the right.
     GameObject& boardPanel = AddPanel(
         root, "BoardStylePanel",
-        RectLayout::Centered({0.75f, 0.5f}, {900.0f, 660.0f}, {-20.0f, 13.0f}), kPanelColour);
+        RectLayout::Centered({0.75f, 0.5f}, {kPanelWidth, 660.0f}, {0.0f, 13.0f}), kPanelColour);
     AddText(boardPanel, "BoardTitle", "Board",
-            RectLayout::Centered({0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
+            RectLayout::Centered({0.5f, 1.0f}, {760.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
     auto& boards = boardPanel.AddComponent<BoardStyleChgange>();
     for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo)
         boards.boardImage.emplace_back(AddPreview(boardPanel, "Board " + std::to_string(boardNo),
@@ -218,12 +225,12 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     boards.j = boards.i + 1;
     const Platform::Ref<BoardStyleChgange> boardsRef(boards);
     AddButton(boardPanel, "BoardPrevious", "<",
-              RectLayout::Centered({0.0f, 0.0f}, {150.0f, 100.0f}, {95.0f, 95.0f}), [boardsRef] {
+              RectLayout::Centered({0.0f, 0.5f}, kArrowSize, {kArrowInset, 50.0f}), [boardsRef] {
                   if (BoardStyleChgange* b = boardsRef.Get())
                       b->previous();
               });
     AddButton(boardPanel, "BoardNext", ">",
-              RectLayout::Centered({1.0f, 0.0f}, {150.0f, 100.0f}, {-95.0f, 95.0f}), [boardsRef] {
+              RectLayout::Centered({1.0f, 0.5f}, kArrowSize, {-kArrowInset, 50.0f}), [boardsRef] {
                   if (BoardStyleChgange* b = boardsRef.Get())
                       b->next();
               });

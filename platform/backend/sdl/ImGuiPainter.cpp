@@ -3,11 +3,13 @@
 #include <imgui.h>
 
 #include "platform/backend/sdl/GlApi.h"
+#include "platform/ui/TextWrap.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace Platform::Sdl {
 namespace {
@@ -46,22 +48,37 @@ void ImGuiPainter::Text(const UiRect& rect, std::string_view text, float size, g
                         UiAlign align) {
     if (text.empty())
         return;
-    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    // Under the controls' windows, so an open drop-down list covers the captions behind it;
+    // after the panels drawn before it on the same list, so it stays over its own panel.
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
     ImFont* font = ImGui::GetFont();
     const float px = size > 0.0f ? size : layer.FontSize();
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const float wrap = rect.width > 0 ? rect.width : 0.0f;
-    const ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, wrap, begin, end);
+    // Broken at spaces only: ImGui's own wrapping also breaks after '.' and ',', which cuts a
+    // number such as "0.262s" in two.
+    const std::string lines =
+        rect.width > 0 ? WrapAtSpaces(text, rect.width,
+                                      [font, px](std::string_view piece) {
+                                          return font
+                                              ->CalcTextSizeA(px, FLT_MAX, 0.0f, piece.data(),
+                                                              piece.data() + piece.size())
+                                              .x;
+                                      })
+                       : std::string(text);
+    const char* begin = lines.data();
+    const char* end = begin + lines.size();
+    const ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, 0.0f, begin, end);
     float x = rect.x;
     if (align == UiAlign::Centre)
         x += (rect.width - extent.x) * 0.5f;
     if (align == UiAlign::Right)
         x += rect.width - extent.x;
     const float y = rect.y + std::max(0.0f, (rect.height - extent.y) * 0.5f);
-    // A soft shadow keeps light text readable over a light board.
-    draw->AddText(font, px, ImVec2(x + 1.5f, y + 1.5f), IM_COL32(0, 0, 0, 160), begin, end, wrap);
-    draw->AddText(font, px, ImVec2(x, y), ToColor(color), begin, end, wrap);
+    // A soft shadow keeps light text readable over a light board; dark text on a light card
+    // would only blur with it.
+    const float light = 0.2126f * color.x + 0.7152f * color.y + 0.0722f * color.z;
+    if (light > 0.35f)
+        draw->AddText(font, px, ImVec2(x + 1.5f, y + 1.5f), IM_COL32(0, 0, 0, 160), begin, end);
+    draw->AddText(font, px, ImVec2(x, y), ToColor(color), begin, end);
 }
 
 void ImGuiPainter::Image(const UiRect& rect, glm::vec4 color) {
@@ -141,8 +158,10 @@ bool ImGuiPainter::Button(const UiRect& rect, std::string_view label, bool inter
         // The hidden suffix gives a button without a label (a picture button) an id of its own.
         const std::string text = std::string(label) + "##button";
         // The label grows with a tall button (a phone's layout makes them tall), as far as it
-        // fits the button's width and the font's raster stays sharp.
-        const float wanted = rect.height * 0.34f / layer.FontSize();
+        // fits the button's width and the font's raster stays sharp. The share of the height is
+        // small enough that a long label of a row ("Custom position with characters") is not
+        // held back by its width, so the buttons of a menu show their labels at one size.
+        const float wanted = rect.height * 0.30f / layer.FontSize();
         const float labelWidth = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
         const float room = labelWidth > 0.0f ? rect.width * 0.88f / labelWidth : wanted;
         ImGui::SetWindowFontScale(std::clamp(std::min(wanted, room), 1.0f, 2.0f));
@@ -196,10 +215,24 @@ bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& 
                             ImVec2(ImGui::GetStyle().FramePadding.x, FramePaddingFor(height)));
         const char* preview =
             value >= 0 && value < static_cast<int>(options.size()) ? options[value].c_str() : "";
+        // The open list: opaque (nothing behind shows through), every item as tall as the
+        // control for a thumb, and tall enough for all of them (within the screen) so none is
+        // cut.
+        const float itemHeight = height;
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float listHeight =
+            static_cast<float>(options.size()) * (itemHeight + style.ItemSpacing.y) +
+            2.0f * style.WindowPadding.y;
+        const float room = std::max(itemHeight, ImGui::GetIO().DisplaySize.y - 8.0f);
+        ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, std::min(listHeight, room)),
+                                            ImVec2(FLT_MAX, std::min(listHeight, room)));
+        ImVec4 listColour = style.Colors[ImGuiCol_PopupBg];
+        listColour.w = 1.0f;
+        ImGui::PushStyleColor(ImGuiCol_PopupBg, listColour);
         if (ImGui::BeginCombo("##dropdown", preview)) {
             for (int i = 0; i < static_cast<int>(options.size()); ++i) {
                 if (ImGui::Selectable(options[i].c_str(), i == value, ImGuiSelectableFlags_None,
-                                      ImVec2(0, layer.ButtonHeight() * 0.8f)) &&
+                                      ImVec2(0, itemHeight)) &&
                     i != value) {
                     value = i;
                     changed = true;
@@ -207,6 +240,7 @@ bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& 
             }
             ImGui::EndCombo();
         }
+        ImGui::PopStyleColor();
         ImGui::PopStyleVar();
     }
     EndControl(interactable);

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlAudioMixer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -28,30 +29,95 @@ struct SdlAudioMixer::Converted {
     Mix_Chunk chunk{};
 };
 
-SdlAudioMixer::SdlAudioMixer() : generation(kChannels, 0) {
+struct SdlAudioMixer::Opener {
+    std::thread thread;
+    std::atomic<OpenState> state{OpenState::Opening};
+    int rate = 44100, channels = 2;  // written before `state` leaves Opening
+    std::string problem;
+};
+
+SdlAudioMixer::SdlAudioMixer(Opening opening)
+    : opener(std::make_unique<Opener>()), generation(kChannels, 0) {
+#ifdef __EMSCRIPTEN__
+    opening = Opening::AtOnce;  // the page opens its sound at once and without threads
+#endif
+    if (opening == Opening::InBackground) {
+        nextSilent = kOpeningSilentBase;
+        opener->thread = std::thread([this] { OpenDevice(); });
+        return;
+    }
+    OpenDevice();
+    TakeOpenResult();
+}
+
+void SdlAudioMixer::OpenDevice() {
+    Opener& o = *opener;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no sound device (") + SDL_GetError() +
-                     "), running silent");
+        o.problem = SDL_GetError();
+        o.state = OpenState::Failed;
         return;
     }
     // No format changes allowed: SDL converts to the device, so every clip is converted once
     // to exactly this format.
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::Warning(std::string("audio: no sound device (") + Mix_GetError() +
-                     "), running silent");
+        o.problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        o.state = OpenState::Failed;
         return;
     }
-    int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    deviceRate = rate;
-    deviceChannels = channels;
+    Mix_QuerySpec(&o.rate, &format, &o.channels);
     Mix_AllocateChannels(kChannels);
+    o.state = OpenState::Open;
+}
+
+void SdlAudioMixer::TakeOpenResult() {
+    if (!opener || opener->state == OpenState::Opening)
+        return;
+    const std::unique_ptr<Opener> done = std::move(opener);
+    if (done->thread.joinable())
+        done->thread.join();
+    if (done->state == OpenState::Failed) {
+        Log::Warning("audio: no sound device (" + done->problem + "), running silent");
+        return;
+    }
+    deviceRate = done->rate;
+    deviceChannels = done->channels;
     device = true;
+    // The loops started while the device was opening (the music) go on, now heard.
+    for (auto it = silent.begin(); it != silent.end();) {
+        const VoiceId moved =
+            it->second.loop ? PlayOnDevice(it->second.clip, it->second.volume, true) : 0;
+        if (moved != 0) {
+            if (paused)
+                Mix_Pause((moved - 1) % kIdStride);
+            movedToDevice[it->first] = moved;
+            it = silent.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlAudioMixer::HasDevice() {
+    TakeOpenResult();
+    return device;
+}
+
+bool SdlAudioMixer::WaitUntilOpened() {
+    if (opener && opener->thread.joinable())
+        opener->thread.join();
+    TakeOpenResult();
+    return device;
+}
+
+VoiceId SdlAudioMixer::Resolve(VoiceId voice) const {
+    const auto it = movedToDevice.find(voice);
+    return it != movedToDevice.end() ? it->second : voice;
 }
 
 SdlAudioMixer::~SdlAudioMixer() {
+    WaitUntilOpened();
     if (!device)
         return;
     Mix_HaltChannel(-1);
@@ -99,6 +165,7 @@ const SdlAudioMixer::Converted* SdlAudioMixer::Convert(const AudioClipPtr& clip)
 }
 
 VoiceId SdlAudioMixer::Play(const AudioClipPtr& clip, float volume, bool loop) {
+    TakeOpenResult();
     if (!clip || clip->FrameCount() == 0)
         return 0;
     if (!device) {
@@ -106,11 +173,23 @@ VoiceId SdlAudioMixer::Play(const AudioClipPtr& clip, float volume, bool loop) {
             std::erase_if(silent, [this](const auto& entry) { return !IsPlaying(entry.first); });
         const VoiceId id = nextSilent++;
         const auto length = std::chrono::duration<double>(clip->length());
-        silent[id] = {std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(length),
-                      loop};
+        SilentVoice voice;
+        voice.end = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(length);
+        voice.loop = loop;
+        if (opener) {  // kept to be heard once the device is open
+            voice.clip = clip;
+            voice.volume = volume;
+        }
+        silent[id] = std::move(voice);
         return id;
     }
+    return PlayOnDevice(clip, volume, loop);
+}
+
+VoiceId SdlAudioMixer::PlayOnDevice(const AudioClipPtr& clip, float volume, bool loop) {
+    if (!clip || clip->FrameCount() == 0)
+        return 0;
     const Converted* sound = Convert(clip);
     if (sound->pcm.empty())
         return 0;
@@ -132,36 +211,40 @@ int SdlAudioMixer::ChannelOf(VoiceId voice) const {
 }
 
 void SdlAudioMixer::Stop(VoiceId voice) {
-    if (!device) {
-        silent.erase(voice);
+    TakeOpenResult();
+    if (silent.erase(voice) != 0 || !device)
         return;
-    }
-    const int channel = ChannelOf(voice);
+    const int channel = ChannelOf(Resolve(voice));
     if (channel >= 0)
         Mix_HaltChannel(channel);
 }
 
 void SdlAudioMixer::SetVolume(VoiceId voice, float volume) {
+    TakeOpenResult();
+    if (const auto it = silent.find(voice); it != silent.end()) {
+        it->second.volume = volume;
+        return;
+    }
     if (!device)
         return;
-    const int channel = ChannelOf(voice);
+    const int channel = ChannelOf(Resolve(voice));
     if (channel >= 0)
         Mix_Volume(channel, MixVolume(volume));
 }
 
 bool SdlAudioMixer::IsPlaying(VoiceId voice) const {
-    if (!device) {
-        const auto it = silent.find(voice);
-        if (it == silent.end())
-            return false;
+    if (const auto it = silent.find(voice); it != silent.end()) {
         const auto now = paused ? pausedAt : std::chrono::steady_clock::now();
         return it->second.loop || now < it->second.end;
     }
-    const int channel = ChannelOf(voice);
+    if (!device)
+        return false;
+    const int channel = ChannelOf(Resolve(voice));
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioMixer::SetPaused(bool pause) {
+    TakeOpenResult();
     if (pause == paused)
         return;
     paused = pause;
@@ -170,7 +253,6 @@ void SdlAudioMixer::SetPaused(bool pause) {
             Mix_Pause(-1);
         else
             Mix_Resume(-1);
-        return;
     }
     // Silent voices stand still while paused, as real ones do.
     const auto now = std::chrono::steady_clock::now();

@@ -114,7 +114,8 @@ class Loop {
         ui.emplace(*window);
         painter.emplace(*ui);
         const auto t2 = Clock::now();
-        mixer.emplace();
+        // Off the first frame's path: the device opens on a thread of its own.
+        mixer.emplace(SdlAudioMixer::Opening::InBackground);
         const auto t3 = Clock::now();
         host = makeHost(*mixer);
         const auto t4 = Clock::now();
