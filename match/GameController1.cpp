@@ -44,6 +44,10 @@ void GameController1::StartGame() {
 }
 
 bool GameController1::ComputerMayMove() const {
+    // A move shown while a character still walks or fights would find the board and the
+    // characters apart (two computers in the scene for a person raise no pause of their own).
+    if (CharactersBusy())
+        return false;
     const IMoveReadiness* flags = Readiness();
     if (sceneName == kWithPersonScene)
         return flags == nullptr || !flags->GetPause();

@@ -2,6 +2,8 @@
 // there, and a search that ended during the walk is played, not repeated.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "AnimatedSceneFixture.h"
 #include "match/Players1.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +14,24 @@
 
 namespace AnimatedTest {
 namespace {
+
+// Two computers in the scene made for a person: nobody raises the pause there, yet each move
+// still waits for the characters of the move before (once it ran on and failed to find them).
+TEST_F(AnimatedScene, TwoComputersInThePersonsSceneWaitForTheCharactersToStand) {
+    Load(Content::kPvsPFinalAnimSceneName, {"Bot", "Bot", 1, 1});
+    std::vector<double> playedAt;
+    bool busyWhenShown = false;
+    Controller().OnMovePlayed([&](const Engine::Move&) { playedAt.push_back(Now()); });
+    const bool played = RunUntil([&] {
+        busyWhenShown = busyWhenShown || CharacterSpawner().AnyCharacterBusy();
+        return playedAt.size() >= 6;
+    });
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(busyWhenShown) << "the moves were walked";
+    // A walk takes its character well over a third of a second of game time.
+    for (std::size_t i = 1; i < playedAt.size(); ++i)
+        EXPECT_GE(playedAt[i] - playedAt[i - 1], 0.3) << "move " << i + 1;
+}
 
 TEST_F(AnimatedScene, ThePawnWalksToE4TurnsToItsViewpointAndOnlyThenTheComputerAnswers) {
     Load(Content::kPvsPFinalAnimSceneName, {"Human", "Bot", 1, 1});
