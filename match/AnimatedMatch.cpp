@@ -54,37 +54,25 @@ bool AnimatedMatch::ComputerMayMove() const {
 Platform::Task<void> AnimatedMatch::MatchLoop() {
     try {
         for (;;) {
-            personTurnOpen = false;
+            ClosePersonTurn();
             if (BeginTurn())
                 co_return;
             IPlayer* player = OnTurn();
             Platform::Log::Write(ClassNameOf(player));
             if (!player->IsHuman()) {
-                Move move;
-                if (heldMove && heldKey == Board().StateKey)
-                    move = *heldMove;
-                else
-                    move = co_await player->CalculateNextMove();
-                heldMove.reset();
+                const Move move = co_await MoveForThisPosition(*player);
                 if (ComputerMayMove()) {
                     BotMove(move);
                 } else {
                     // Kept for this position, and played once the characters let it go.
-                    heldMove = move;
-                    heldKey = Board().StateKey;
+                    HoldMove(move);
                     readyAgain.TryWait();  // a release nobody waited for is stale
                     co_await readyAgain.WaitAsync();
                 }
             } else {
                 co_await player->CalculateNextMove();
                 // The turn line and the touches wait until the move before has been shown.
-                while (CharactersBusy()) {
-                    waitingForStand = true;
-                    charactersStand.TryWait();  // a release nobody waited for is stale
-                    co_await charactersStand.WaitAsync();
-                }
-                waitingForStand = false;
-                personTurnOpen = true;
+                co_await WaitForCharactersToStand();
                 co_await player->SelectPiece();
                 if (SelectedPiece() != nullptr)
                     co_await player->DoMove();
@@ -98,22 +86,14 @@ Platform::Task<void> AnimatedMatch::MatchLoop() {
 Platform::Routine AnimatedMatch::WatchReadiness() {
     for (;;) {
         co_await Platform::NextFrame{};
-        if (heldMove && ComputerMayMove() && readyAgain.CurrentCount() == 0)
+        if (HoldsMove() && ComputerMayMove() && readyAgain.CurrentCount() == 0)
             readyAgain.Release();
-        if (waitingForStand && !CharactersBusy() && charactersStand.CurrentCount() == 0)
-            charactersStand.Release();
+        LetTurnGoWhenStanding();
     }
 }
 
-bool AnimatedMatch::CharactersBusy() const {
-    const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
-    return motion != nullptr && motion->AnyCharacterBusy();
-}
-
 bool AnimatedMatch::TakesPersonInput() const {
-    const IPlayer* player = OnTurn();
-    return personTurnOpen && !IsOver() && player != nullptr && player->IsHuman() &&
-           !CharactersBusy();
+    return PersonTurnOpen() && MatchController::TakesPersonInput() && !CharactersBusy();
 }
 
 void AnimatedMatch::RaiseFlagFor(const IPlayer* player, bool selecting) {

@@ -5,8 +5,6 @@
 // in the scene made for a person, `botmove` (the other computer's move) in the scene of two
 // computers. A move held back is kept for the unchanged position and played as soon as the flag
 // clears.
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "match/MatchController.h"
@@ -64,15 +62,8 @@ class AnimatedMatch : public MatchController {
     Platform::Task<void> MatchLoop();
     Platform::Routine WatchReadiness();
     void RaiseFlagFor(const IPlayer* player, bool selecting);
-    bool CharactersBusy() const;
 
-    std::optional<ChessEngine::Move> heldMove;
-    std::uint64_t heldKey = 0;
     Platform::Semaphore readyAgain{0, 1};
-    // A person's turn waits for the characters to stand before it opens.
-    Platform::Semaphore charactersStand{0, 1};
-    bool waitingForStand = false;
-    bool personTurnOpen = false;
 };
 
 }  // namespace Assets::Project::Kestrix

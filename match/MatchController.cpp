@@ -92,6 +92,41 @@ void MatchController::SetupPieces() {
     }
 }
 
+Platform::Task<Move> MatchController::MoveForThisPosition(IPlayer& player) {
+    Move move;
+    if (heldMove && heldKey == board->StateKey)
+        move = *heldMove;
+    else
+        move = co_await player.CalculateNextMove();
+    heldMove.reset();
+    co_return move;
+}
+
+void MatchController::HoldMove(const Move& move) {
+    heldMove = move;
+    heldKey = board->StateKey;
+}
+
+bool MatchController::CharactersBusy() const {
+    const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
+    return motion != nullptr && motion->AnyCharacterBusy();
+}
+
+Platform::Task<void> MatchController::WaitForCharactersToStand() {
+    while (CharactersBusy()) {
+        waitingForStand = true;
+        charactersStand.TryWait();  // a release nobody waited for is stale
+        co_await charactersStand.WaitAsync();
+    }
+    waitingForStand = false;
+    personTurnOpen = true;
+}
+
+void MatchController::LetTurnGoWhenStanding() {
+    if (waitingForStand && !CharactersBusy() && charactersStand.CurrentCount() == 0)
+        charactersStand.Release();
+}
+
 bool MatchController::BeginTurn() {
     onTurn = players[static_cast<std::size_t>(board->OnTurn)].get();
     if (NoPossibleMoves()) {

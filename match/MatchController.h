@@ -4,6 +4,7 @@
 // The controllers of the plain and the animated scenes are this class with their own match loop,
 // start position and scene components.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "match/IPlayer.h"
 #include "match/MatchViews.h"
 #include "platform/core/Component.h"
+#include "platform/tasks/Semaphore.h"
+#include "platform/tasks/Task.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -113,6 +116,8 @@ class MatchController : public Platform::Component {
 
     // ---- observation (recorders, tests) ----
     bool IsOver() const { return over; }
+    // Whether a character of the scene still walks, fights or dies (never in a scene without).
+    bool CharactersBusy() const;
     const std::string& ResultText() const { return resultText; }
     // The position as FEN after the start or the last move played, kept on the main thread so
     // that it can be read while a search is working on the board.
@@ -147,6 +152,21 @@ class MatchController : public Platform::Component {
     // What a scene does once moves were taken back, before a finished game is opened again.
     virtual void AfterTakeBack() {}
 
+    // A computer's move for the position on the board: the move held back for this very position
+    // when there is one, else a new search by the player. Either way nothing is held afterwards.
+    Platform::Task<ChessEngine::Move> MoveForThisPosition(IPlayer& player);
+    // Keeps a move found while the scene would not let it be shown, for the unchanged position.
+    void HoldMove(const ChessEngine::Move& move);
+    bool HoldsMove() const { return heldMove.has_value(); }
+
+    // In a scene with characters: a person's turn opens once every character stands after the
+    // move before (the turn line and the touches wait for it). The scene's per-frame routine
+    // calls LetTurnGoWhenStanding; PersonTurnOpen holds from then until the next turn begins.
+    Platform::Task<void> WaitForCharactersToStand();
+    void LetTurnGoWhenStanding();
+    bool PersonTurnOpen() const { return personTurnOpen; }
+    void ClosePersonTurn() { personTurnOpen = false; }
+
     // Sets the player on turn from the board; ends the game (true) when it is over.
     bool BeginTurn();
     // The match loop failed (a search that threw, say): the game ends with the reason on the end
@@ -171,6 +191,11 @@ class MatchController : public Platform::Component {
     int resumedUndoCount = 0;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
+    std::optional<ChessEngine::Move> heldMove;
+    std::uint64_t heldKey = 0;
+    Platform::Semaphore charactersStand{0, 1};
+    bool waitingForStand = false;
+    bool personTurnOpen = false;
     // A person's pawn move to the last rank waiting for the choice of piece: from, to.
     std::optional<std::pair<int, int>> pendingPromotion;
 };

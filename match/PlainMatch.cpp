@@ -108,12 +108,7 @@ Platform::Task<void> PlainMatch::MatchLoop() {
                 computerTurn = true;
                 // No undo while a search runs on the board.
                 SetBackButtonVisible(false);
-                Move move;
-                if (heldMove && heldKey == Board().StateKey)
-                    move = *heldMove;
-                else
-                    move = co_await player->CalculateNextMove();
-                heldMove.reset();
+                const Move move = co_await MoveForThisPosition(*player);
                 if (!Settings.pauseAfterComputerMove) {
                     PlayComputerMove(move);
                 } else if (computerMayMove) {
@@ -122,8 +117,7 @@ Platform::Task<void> PlainMatch::MatchLoop() {
                     pauseOver.TryWait();  // a release nobody waited for is stale
                     StartRoutine(PauseThenLetGo(2));
                 } else {
-                    heldMove = move;
-                    heldKey = Board().StateKey;
+                    HoldMove(move);
                     co_await pauseOver.WaitAsync();
                 }
                 computerTurn = false;

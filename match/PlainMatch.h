@@ -4,7 +4,6 @@
 // builder: where the game starts (the standard position, the stored practice position, or the
 // position filed by the custom-game panel when there is one) and whether a computer move is
 // followed by a 2-second pause.
-#include <optional>
 #include <string>
 
 #include "match/MatchController.h"
@@ -61,10 +60,8 @@ class PlainMatch : public MatchController {
     void SetBackButtonVisible(bool visible);
 
     bool computerTurn = false;
-    // A computer move found while `computerMayMove` was false, kept for the unchanged position and
-    // played when the pause is over instead of searching the same position again.
-    std::optional<ChessEngine::Move> heldMove;
-    std::uint64_t heldKey = 0;
+    // Released when the pause is over: a computer move found while `computerMayMove` was false is
+    // held for the unchanged position and played then, instead of searching it again.
     Platform::Semaphore pauseOver{0, 1};
 };
 

@@ -123,20 +123,12 @@ void TypedPositionMatch::Start() {
 Platform::Routine TypedPositionMatch::WatchCharacters() {
     for (;;) {
         co_await Platform::NextFrame{};
-        if (waitingForStand && !CharactersBusy() && charactersStand.CurrentCount() == 0)
-            charactersStand.Release();
+        LetTurnGoWhenStanding();
     }
 }
 
-bool TypedPositionMatch::CharactersBusy() const {
-    const auto* motion = dynamic_cast<const IPieceMotion*>(pieceSpawner.Get());
-    return motion != nullptr && motion->AnyCharacterBusy();
-}
-
 bool TypedPositionMatch::TakesPersonInput() const {
-    const IPlayer* player = OnTurn();
-    return personTurnOpen && !IsOver() && player != nullptr && player->IsHuman() &&
-           !CharactersBusy();
+    return PersonTurnOpen() && MatchController::TakesPersonInput() && !CharactersBusy();
 }
 
 void TypedPositionMatch::StartGame() {
@@ -166,7 +158,7 @@ Platform::Routine TypedPositionMatch::PauseThenLetGo(float seconds) {
 Platform::Task<void> TypedPositionMatch::MatchLoop() {
     try {
         for (;;) {
-            personTurnOpen = false;
+            ClosePersonTurn();
             if (BeginTurn())
                 co_return;
             IPlayer* player = OnTurn();
@@ -174,17 +166,11 @@ Platform::Task<void> TypedPositionMatch::MatchLoop() {
             if (!player->IsHuman()) {
                 // A move found while the pause runs is kept for its position and played when
                 // the pause is over, rather than searched for again.
-                Move move;
-                if (heldMove && heldKey == Board().StateKey)
-                    move = *heldMove;
-                else
-                    move = co_await player->CalculateNextMove();
-                heldMove.reset();
+                const Move move = co_await MoveForThisPosition(*player);
                 if (computerMayMove) {
                     BotMove(move);
                 } else {
-                    heldMove = move;
-                    heldKey = Board().StateKey;
+                    HoldMove(move);
                     pauseOver.TryWait();  // a release nobody waited for is stale
                     if (!computerMayMove)
                         co_await pauseOver.WaitAsync();
@@ -192,13 +178,7 @@ Platform::Task<void> TypedPositionMatch::MatchLoop() {
             } else {
                 co_await player->CalculateNextMove();
                 // The turn line and the touches wait until the move before has been shown.
-                while (CharactersBusy()) {
-                    waitingForStand = true;
-                    charactersStand.TryWait();  // a release nobody waited for is stale
-                    co_await charactersStand.WaitAsync();
-                }
-                waitingForStand = false;
-                personTurnOpen = true;
+                co_await WaitForCharactersToStand();
                 co_await player->SelectPiece();
                 if (SelectedPiece() != nullptr)
                     co_await player->DoMove();

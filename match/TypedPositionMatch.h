@@ -5,7 +5,6 @@
 // two computers can follow the game. The first computer move waits for the pause of the start.
 // A colour given to "Human" is played by touch. Without the menu's parameters the scene says so
 // in the log and hands back to the main menu.
-#include <optional>
 #include <string>
 
 #include "match/MatchController.h"
@@ -55,20 +54,13 @@ class TypedPositionMatch : public MatchController {
     std::shared_ptr<ChessBoard> TakeParameters(MatchChoices& choices) const;
     Platform::Task<void> MatchLoop();
     void StartPause();
-    bool CharactersBusy() const;
     Platform::Routine WatchCharacters();
 
     std::string sceneName;
-    std::optional<ChessEngine::Move> heldMove;
-    std::uint64_t heldKey = 0;
     Platform::Semaphore pauseOver{0, 1};
     bool pauseRunning = false;
     int pausesPending = 0;
     int movesPlayed = 0;
-    // A person's turn waits for the characters to stand before it opens.
-    Platform::Semaphore charactersStand{0, 1};
-    bool waitingForStand = false;
-    bool personTurnOpen = false;
 };
 
 }  // namespace Assets::Project::Kestrix
