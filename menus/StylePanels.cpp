@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "match/StoredKeys.h"
 #include "platform/log/Log.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace {
 
-const std::string kBoardNoKey = "BoardNo";
 constexpr int kHonouredBoards = 5;
 
 void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
@@ -104,9 +105,8 @@ void BoardStyleChgange::Update() {
     if (i >= 0 && i < static_cast<std::int32_t>(boardImage.size()))
         SetActive(boardImage[static_cast<std::size_t>(i)], true);
     // Every write goes to disk: write only when the stored number differs.
-    if (Platform::PlayerPrefs::GetInt(kBoardNoKey) != j ||
-        !Platform::PlayerPrefs::HasKey(kBoardNoKey))
-        Platform::PlayerPrefs::SetInt(kBoardNoKey, j);
+    if (Keys::BoardNumber.Get() != j || !Keys::BoardNumber.IsStored())
+        Keys::BoardNumber.Set(j);
 }
 
 void BoardStyleChgange::next() {
@@ -128,7 +128,7 @@ void BoardStyleChgange::previous() {
 // The game scene's board.
 
 void setBoard::Awake() {
-    const int boardNo = Platform::PlayerPrefs::GetInt(kBoardNoKey);
+    const int boardNo = Keys::BoardNumber.Get();
     if (boardNo < 1 || boardNo > kHonouredBoards || boardNo > static_cast<int>(Boards.size()))
         return;
     // The chosen board alone: the scene's default board would otherwise show through it.

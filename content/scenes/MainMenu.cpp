@@ -9,12 +9,14 @@
 #include "content/scenes/MenuScreenShapes.h"
 #include "content/scenes/ResumeButton.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "match/StoredKeys.h"
 #include "menus/BackKey.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -29,7 +31,7 @@ void ShowBackdropBoard() {
     auto* renderer = board != nullptr ? board->GetComponent<Platform::MeshRenderer>() : nullptr;
     if (renderer == nullptr)
         return;
-    const int stored = Platform::PlayerPrefs::GetInt("BoardNo");
+    const int stored = Keys::BoardNumber.Get();
     const BoardAsset& asset =
         Assets::Shared().Board(stored >= 1 && stored <= kBoardCount ? stored : 1);
     renderer->mesh = asset.mesh;

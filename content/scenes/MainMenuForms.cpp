@@ -5,12 +5,14 @@
 
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
+#include "match/StoredKeys.h"
 #include "menus/names/BotvsBotCheck.h"
 #include "menus/names/CheckPlayersName.h"
 #include "menus/names/DefaultWhite_Black.h"
 #include "menus/names/checkbotandplayercolor.h"
 #include "platform/core/Transform.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content::MainMenuParts {
 
@@ -143,17 +145,17 @@ enum class Kind { TwoPeople, AgainstComputer, Computers };
 
 // "White: Bob     Black: Ann", with the computers' depths.
 std::string PlayersLine(Kind kind) {
-    using Platform::PlayerPrefs;
-    std::string white = "White: " + PlayerPrefs::GetString("WhitePlayer");
-    std::string black = "Black: " + PlayerPrefs::GetString("BlackPlayer");
-    const auto depth = [](const char* key) {
-        return " (depth " + std::to_string(PlayerPrefs::GetInt(key)) + ")";
+    std::string white = "White: " + Keys::WhitePlayerName.Get();
+    std::string black = "Black: " + Keys::BlackPlayerName.Get();
+    const auto depth = [](const Keys::IntSetting& key) {
+        return " (depth " + std::to_string(key.Get()) + ")";
     };
     if (kind == Kind::AgainstComputer)
-        (PlayerPrefs::GetString("BotColor") == "Black" ? black : white) += depth("Depth");
+        (Keys::PersonVsComputerBotColour.Get() == "Black" ? black : white) +=
+            depth(Keys::PersonVsComputerDepthOption);
     if (kind == Kind::Computers) {
-        white += depth("WhiteDepth");
-        black += depth("BlackDepth");
+        white += depth(Keys::WhiteDepthOption);
+        black += depth(Keys::BlackDepthOption);
     }
     return white + "     " + black;
 }

@@ -7,10 +7,12 @@
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 #include "match/Dependency/SceneLoading.h"
+#include "match/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 using Kestrix::Dependency::SceneLoading;
 using Kestrix::Dependency::SceneLoading1;
@@ -154,7 +156,7 @@ void MenuUiController1::FileBoard(std::shared_ptr<ChessBoard> board) {
     const bool whiteIsPerson = WhiteChoiceText() == "Human";
     const bool blackIsPerson = BlackChoiceText() == "Human";
     if (whiteIsPerson && blackIsPerson)
-        Platform::PlayerPrefs::SetString("undomade", "pvsp");
+        Keys::UndoMode.Set("pvsp");
     else if (whiteIsPerson || blackIsPerson)
-        Platform::PlayerPrefs::SetString("undomade", "pvsb");
+        Keys::UndoMode.Set("pvsb");
 }

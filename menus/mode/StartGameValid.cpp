@@ -1,11 +1,11 @@
 #include "menus/mode/StartGameValid.h"
 
+#include "match/StoredKeys.h"
 #include "menus/mode/PracticePositions.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "platform/settings/PlayerPrefs.h"
 
-using Platform::PlayerPrefs;
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace {
 
@@ -69,24 +69,24 @@ std::string StartGameValid::randomendgame() {
 }
 
 void StartGameValid::black() {
-    PlayerPrefs::SetString("BlackChoice", "Bot");
-    PlayerPrefs::SetString("WhiteChoice", "Human");
-    PlayerPrefs::SetInt("BlackDepth1", PlayerPrefs::GetInt("Depth"));
-    PlayerPrefs::SetInt("WhiteDepth1", 0);
+    Keys::BlackChoice.Set("Bot");
+    Keys::WhiteChoice.Set("Human");
+    Keys::BlackMatchDepth.Set(Keys::PersonVsComputerDepthOption.Get());
+    Keys::WhiteMatchDepth.Set(0);
 }
 
 void StartGameValid::white() {
-    PlayerPrefs::SetString("WhiteChoice", "Bot");
-    PlayerPrefs::SetString("BlackChoice", "Human");
-    PlayerPrefs::SetInt("WhiteDepth1", PlayerPrefs::GetInt("Depth"));
-    PlayerPrefs::SetInt("BlackDepth1", 0);
+    Keys::WhiteChoice.Set("Bot");
+    Keys::BlackChoice.Set("Human");
+    Keys::WhiteMatchDepth.Set(Keys::PersonVsComputerDepthOption.Get());
+    Keys::BlackMatchDepth.Set(0);
 }
 
 void StartGameValid::black1() {
-    PlayerPrefs::SetString("BlackChoice", "Bot");
-    PlayerPrefs::SetString("WhiteChoice", "Bot");
-    PlayerPrefs::SetInt("BlackDepth1", PlayerPrefs::GetInt("BlackDepth"));
-    PlayerPrefs::SetInt("WhiteDepth1", PlayerPrefs::GetInt("WhiteDepth"));
+    Keys::BlackChoice.Set("Bot");
+    Keys::WhiteChoice.Set("Bot");
+    Keys::BlackMatchDepth.Set(Keys::BlackDepthOption.Get());
+    Keys::WhiteMatchDepth.Set(Keys::WhiteDepthOption.Get());
 }
 
 void StartGameValid::white1() {
@@ -94,21 +94,21 @@ void StartGameValid::white1() {
 }
 
 void StartGameValid::PvsPSettings() {
-    PlayerPrefs::SetString("WhiteChoice", "Human");
-    PlayerPrefs::SetString("BlackChoice", "Human");
-    PlayerPrefs::SetString("undomade", "pvsp");
+    Keys::WhiteChoice.Set("Human");
+    Keys::BlackChoice.Set("Human");
+    Keys::UndoMode.Set("pvsp");
 }
 
 void StartGameValid::PvsBSettings() {
-    if (PlayerPrefs::GetString("BotColor") == "Black")
+    if (Keys::PersonVsComputerBotColour.Get() == "Black")
         black();
     else
         white();
-    PlayerPrefs::SetString("undomade", "pvsb");
+    Keys::UndoMode.Set("pvsb");
 }
 
 void StartGameValid::BvsBSettings() {
-    if (PlayerPrefs::GetString("BotoneColor") == "Black")
+    if (Keys::FirstComputerColour.Get() == "Black")
         black1();
     else
         white1();
@@ -116,15 +116,15 @@ void StartGameValid::BvsBSettings() {
 
 void StartGameValid::PracticeSettings(int boardNo, const std::string& fen) {
     // The practice board for the practice game only: the person's own choice stays stored.
-    PlayerPrefs::HoldIntForScene("BoardNo", boardNo, "Practices");
-    PlayerPrefs::SetString("WhiteChoice", "Human");
-    PlayerPrefs::SetString("BlackChoice", "Bot");
-    PlayerPrefs::SetInt("BlackDepth1", 5);
-    PlayerPrefs::SetInt("WhiteDepth1", 0);
-    PlayerPrefs::SetString("WhitePlayer", "Human");
-    PlayerPrefs::SetString("BlackPlayer", "Bot");
-    PlayerPrefs::SetString("Boardno", fen);
-    PlayerPrefs::SetString("undomade", "pvsb");
+    Keys::BoardNumber.HoldForScene(boardNo, "Practices");
+    Keys::WhiteChoice.Set("Human");
+    Keys::BlackChoice.Set("Bot");
+    Keys::BlackMatchDepth.Set(5);
+    Keys::WhiteMatchDepth.Set(0);
+    Keys::WhitePlayerName.Set("Human");
+    Keys::BlackPlayerName.Set("Bot");
+    Keys::PracticeFen.Set(fen);
+    Keys::UndoMode.Set("pvsb");
 }
 
 void StartGameValid::ApplyPracticeStyle() {

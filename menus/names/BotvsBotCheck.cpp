@@ -1,9 +1,9 @@
 #include "menus/names/BotvsBotCheck.h"
 
+#include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
-#include "platform/settings/PlayerPrefs.h"
 
-using Platform::PlayerPrefs;
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace {
 int Index(const Platform::Ref<Platform::Dropdown>& list) {
@@ -19,11 +19,11 @@ void BotvsBotCheck::endbotvsbot() {
     const int d1 = Index(one_D);
     const int d2 = Index(two_D);
     const bool oneIsBlack = ObjectName(one) == "Black";
-    PlayerPrefs::SetString("BotoneColor", oneIsBlack ? "Black" : "White");
-    PlayerPrefs::SetString("BlackPlayer", FieldText(oneIsBlack ? text : text1));
-    PlayerPrefs::SetString("WhitePlayer", FieldText(oneIsBlack ? text1 : text));
-    PlayerPrefs::SetInt("BlackDepth", (oneIsBlack ? d1 : d2) + 2);
-    PlayerPrefs::SetInt("WhiteDepth", (oneIsBlack ? d2 : d1) + 2);
+    Keys::FirstComputerColour.Set(oneIsBlack ? "Black" : "White");
+    Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? text : text1));
+    Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? text1 : text));
+    Keys::BlackDepthOption.Set((oneIsBlack ? d1 : d2) + 2);
+    Keys::WhiteDepthOption.Set((oneIsBlack ? d2 : d1) + 2);
     SetError(error, "");
     ShowPanel(thisgameobject, false);
     ShowPanel(select, true);
@@ -33,6 +33,6 @@ void BotvsBotCheck::Start() {
     const bool oneIsBlack = ObjectName(one) == "Black";
     ShowStoredName(text, oneIsBlack ? "Black" : "White");
     ShowStoredName(text1, oneIsBlack ? "White" : "Black");
-    ShowStoredDepth(one_D, oneIsBlack ? "BlackDepth" : "WhiteDepth");
-    ShowStoredDepth(two_D, oneIsBlack ? "WhiteDepth" : "BlackDepth");
+    ShowStoredDepth(one_D, oneIsBlack ? Keys::BlackDepthOption : Keys::WhiteDepthOption);
+    ShowStoredDepth(two_D, oneIsBlack ? Keys::WhiteDepthOption : Keys::BlackDepthOption);
 }

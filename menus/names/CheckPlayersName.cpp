@@ -1,7 +1,9 @@
 #include "menus/names/CheckPlayersName.h"
 
+#include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 void CheckPlayersName::checkname() {
     if (!CheckNames(text, text1, error,
@@ -11,8 +13,8 @@ void CheckPlayersName::checkname() {
     ShowPanel(thisobject, false);
     ShowPanel(next, true);
     const bool oneIsBlack = ObjectName(one) == "Black";
-    Platform::PlayerPrefs::SetString("BlackPlayer", FieldText(oneIsBlack ? text : text1));
-    Platform::PlayerPrefs::SetString("WhitePlayer", FieldText(oneIsBlack ? text1 : text));
+    Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? text : text1));
+    Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? text1 : text));
     A = FieldText(text);
     B = FieldText(text1);
 }

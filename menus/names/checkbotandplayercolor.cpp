@@ -1,9 +1,9 @@
 #include "menus/names/checkbotandplayercolor.h"
 
+#include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
-#include "platform/settings/PlayerPrefs.h"
 
-using Platform::PlayerPrefs;
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 void checkbotandplayercolor::endpressed() {
     if (!CheckNames(text, text1, error,
@@ -12,10 +12,10 @@ void checkbotandplayercolor::endpressed() {
     const Platform::Dropdown* list = dropdown.Get();
     const int d = list != nullptr ? list->Value() : 0;
     const bool botIsBlack = ObjectName(botcard) == "Black";
-    PlayerPrefs::SetString("BotColor", botIsBlack ? "Black" : "White");
-    PlayerPrefs::SetString(botIsBlack ? "BlackPlayer" : "WhitePlayer", FieldText(Botint_text));
-    PlayerPrefs::SetString(botIsBlack ? "WhitePlayer" : "BlackPlayer", FieldText(Playerint_text));
-    PlayerPrefs::SetInt("Depth", d + 2);
+    Keys::PersonVsComputerBotColour.Set(botIsBlack ? "Black" : "White");
+    (botIsBlack ? Keys::BlackPlayerName : Keys::WhitePlayerName).Set(FieldText(Botint_text));
+    (botIsBlack ? Keys::WhitePlayerName : Keys::BlackPlayerName).Set(FieldText(Playerint_text));
+    Keys::PersonVsComputerDepthOption.Set(d + 2);
     SetError(error, "");
     ShowPanel(thisgameobject, false);
     ShowPanel(selection, true);
@@ -25,5 +25,5 @@ void checkbotandplayercolor::Start() {
     const bool botIsBlack = ObjectName(botcard) == "Black";
     ShowStoredName(Botint_text, botIsBlack ? "Black" : "White");
     ShowStoredName(Playerint_text, botIsBlack ? "White" : "Black");
-    ShowStoredDepth(dropdown, "Depth");
+    ShowStoredDepth(dropdown, Keys::PersonVsComputerDepthOption);
 }

@@ -2,13 +2,15 @@
 #include <memory>
 
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "match/StoredKeys.h"
 #include "menus/CameraControls.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -90,8 +92,7 @@ void AddCameraControls(GameObject& canvas) {
     second.GetTransform().LookAt({-target.x, target.y, -target.z});
     // A person playing Black against the computer sits on Black's side: the first view is
     // theirs, and the switch shows White's.
-    if (Platform::PlayerPrefs::GetString("WhiteChoice") != "Human" &&
-        Platform::PlayerPrefs::GetString("BlackChoice") == "Human") {
+    if (Keys::WhiteChoice.Get() != "Human" && Keys::BlackChoice.Get() == "Human") {
         Platform::Transform& mirrored = second.GetTransform();
         mirrored.SetPosition(p);
         mirrored.LookAt(target);

@@ -7,10 +7,12 @@
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/menu/MenuPictures.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "match/StoredKeys.h"
 #include "menus/StylePanels.h"
-#include "platform/settings/PlayerPrefs.h"
 #include "platform/tasks/Background.h"
 #include "platform/ui/Controls.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -131,7 +133,7 @@ GameObject& AddPreview(GameObject& panel, const std::string& name, const std::st
 }
 
 int StoredBoardIndex(int previewCount) {
-    const int boardNo = Platform::PlayerPrefs::GetInt("BoardNo");
+    const int boardNo = Keys::BoardNumber.Get();
     return boardNo >= 1 && boardNo <= previewCount ? boardNo - 1 : 0;
 }
 
