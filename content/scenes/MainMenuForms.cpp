@@ -6,10 +6,10 @@
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
 #include "match/StoredKeys.h"
-#include "menus/names/BotvsBotCheck.h"
-#include "menus/names/CheckPlayersName.h"
-#include "menus/names/DefaultWhite_Black.h"
-#include "menus/names/checkbotandplayercolor.h"
+#include "menus/names/ColourCards.h"
+#include "menus/names/ComputersNameForm.h"
+#include "menus/names/PersonVsComputerNameForm.h"
+#include "menus/names/TwoPeopleNameForm.h"
 #include "platform/core/Transform.h"
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
@@ -100,7 +100,7 @@ Card AddCard(GameObject& form, bool first, const std::string& caption, const cha
 // is named after its action.
 struct FormFrame {
     GameObject& panel;
-    DefaultWhite_Black& colours;
+    ColourCards& colours;
     Platform::Text& error;
     Platform::Button& check;
 };
@@ -114,7 +114,7 @@ FormFrame AddFormFrame(GameObject& panel, const std::string& title, const char* 
               Switch(panel, mainScreen), kQuietColour);
     auto& check = AddButton(panel, checkName, "Next",
                             At({390.0f, -420.0f}, {560.0f, kControlHeight}), {}, kStartColour);
-    auto& colours = panel.AddComponent<DefaultWhite_Black>();
+    auto& colours = panel.AddComponent<ColourCards>();
     colours.One = one.object;
     colours.Two = two.object;
     colours.one = one.swap;
@@ -208,16 +208,16 @@ NameForms BuildNameForms(const Screens& screens) {
                       "NextInSelectionMethodOf_PvsP_Anim",
                       Start<&StartGameValid::NextInSelectionMethodOf_PvsP>(starts),
                       Start<&StartGameValid::NextInSelectionMethodOf_PvsP_Anim>(starts), twoForm);
-    auto& names = twoForm.AddComponent<CheckPlayersName>();
+    auto& names = twoForm.AddComponent<TwoPeopleNameForm>();
     names.text = a1.name;
     names.text1 = a2.name;
     names.next = twoStart;
     names.thisobject = twoForm;
     names.one = a1.object;
     names.error = two.error;
-    Platform::Ref<CheckPlayersName> checkNames = names;
+    Platform::Ref<TwoPeopleNameForm> checkNames = names;
     two.check.onClick.AddListener([checkNames] {
-        if (CheckPlayersName* c = checkNames.Get())
+        if (TwoPeopleNameForm* c = checkNames.Get())
             c->checkname();
     });
     ShowPlayersAfterCheck(two.check, twoStart, Kind::TwoPeople);
@@ -232,7 +232,7 @@ NameForms BuildNameForms(const Screens& screens) {
         canvas, "AgainstComputerStart", "Against the computer", "playervsBotSelection",
         "playervsBotSelectionAnima", Start<&StartGameValid::playervsBotSelection>(starts),
         Start<&StartGameValid::playervsBotSelectionAnima>(starts), botForm);
-    auto& botCheck = botForm.AddComponent<checkbotandplayercolor>();
+    auto& botCheck = botForm.AddComponent<PersonVsComputerNameForm>();
     botCheck.text = b1.name;
     botCheck.text1 = b2.name;
     botCheck.dropdown = *b1.depth;
@@ -242,9 +242,9 @@ NameForms BuildNameForms(const Screens& screens) {
     botCheck.Botint_text = b1.name;
     botCheck.Playerint_text = b2.name;
     botCheck.error = bot.error;
-    Platform::Ref<checkbotandplayercolor> checkBot = botCheck;
+    Platform::Ref<PersonVsComputerNameForm> checkBot = botCheck;
     bot.check.onClick.AddListener([checkBot] {
-        if (checkbotandplayercolor* c = checkBot.Get())
+        if (PersonVsComputerNameForm* c = checkBot.Get())
             c->endpressed();
     });
     ShowPlayersAfterCheck(bot.check, botStart, Kind::AgainstComputer);
@@ -259,7 +259,7 @@ NameForms BuildNameForms(const Screens& screens) {
         canvas, "ComputerVsComputerStart", "Computer against computer", "Botvsbotselection",
         "BotvsbotselectionAnima", Start<&StartGameValid::Botvsbotselection>(starts),
         Start<&StartGameValid::BotvsbotselectionAnima>(starts), bvbForm);
-    auto& bvbCheck = bvbForm.AddComponent<BotvsBotCheck>();
+    auto& bvbCheck = bvbForm.AddComponent<ComputersNameForm>();
     bvbCheck.one = c1.object;
     bvbCheck.text = c1.name;
     bvbCheck.text1 = c2.name;
@@ -268,9 +268,9 @@ NameForms BuildNameForms(const Screens& screens) {
     bvbCheck.thisgameobject = bvbForm;
     bvbCheck.select = bvbStart;
     bvbCheck.error = bvb.error;
-    Platform::Ref<BotvsBotCheck> checkBvb = bvbCheck;
+    Platform::Ref<ComputersNameForm> checkBvb = bvbCheck;
     bvb.check.onClick.AddListener([checkBvb] {
-        if (BotvsBotCheck* c = checkBvb.Get())
+        if (ComputersNameForm* c = checkBvb.Get())
             c->endbotvsbot();
     });
     ShowPlayersAfterCheck(bvb.check, bvbStart, Kind::Computers);

@@ -35,9 +35,8 @@ class Setting {
     bool IsStored() const { return PlayerPrefs::HasKey(key); }
     void Delete() const { PlayerPrefs::DeleteKey(key); }
     // `value` until a scene other than `scene` is built, never written (see PlayerPrefs).
-    void HoldForScene(std::int32_t value, const std::string& scene) const
-        requires std::is_same_v<T, std::int32_t>
-    {
+    void HoldForScene(std::int32_t value,
+                      const std::string& scene) const requires std::is_same_v<T, std::int32_t> {
         PlayerPrefs::HoldIntForScene(key, value, scene);
     }
 

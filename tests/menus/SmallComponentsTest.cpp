@@ -6,10 +6,10 @@
 
 #include "MenuFixture.h"
 #include "match/SavedGame.h"
-#include "menus/names/DefaultWhite_Black.h"
+#include "menus/names/ColourCards.h"
+#include "menus/small/AnimatedMenuButton.h"
 #include "menus/small/LoadGame.h"
-#include "menus/small/deletePrefabs.h"
-#include "menus/small/menubuttonon.h"
+#include "menus/small/SettingsWiper.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -25,7 +25,7 @@ TEST_F(MenuScene, TheMenuButtonFlipsItsAnimatorEachClick) {
     Platform::GameObject& object = Platform::GameObject::Create("MenuButton");
     auto& animator = object.AddComponent<Platform::Animator>();
     animator.SetController(controller);
-    auto& button = object.AddComponent<menubuttonon>();
+    auto& button = object.AddComponent<AnimatedMenuButton>();
     button.amim = animator;
     backend->RunFrames(1);
     const bool expected[] = {true, false, true};
@@ -40,7 +40,7 @@ TEST_F(MenuScene, LoadGameStartsGameAtOnceAndTheWiperClearsTheSettings) {
     Platform::GameObject::Create("Loader").AddComponent<LoadGame>().load();
     ASSERT_TRUE(WaitForScene("Game", 2));
     EXPECT_EQ(Platform::PlayerPrefs::GetString("WhitePlayer"), "Ann");
-    Platform::GameObject::Create("Wiper").AddComponent<deletePrefabs>();
+    Platform::GameObject::Create("Wiper").AddComponent<SettingsWiper>();
     backend->RunFrames(1);
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("WhitePlayer"));
 }
@@ -64,8 +64,7 @@ TEST_F(MenuScene, ResetAllAndQuitAlsoForgetsTheSavedGame) {
 
 TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {
     Do({"press TwoPlayers"});
-    const auto* cards =
-        Platform::GameObject::Find("TwoPlayersForm")->GetComponent<DefaultWhite_Black>();
+    const auto* cards = Platform::GameObject::Find("TwoPlayersForm")->GetComponent<ColourCards>();
     ASSERT_NE(cards, nullptr);
     for (const bool oneBlack : {false, true, false}) {
         Do({std::string("press ") + (oneBlack ? "White" : "Black")});

@@ -1,6 +1,6 @@
-#include "menus/small/menubuttonon.h"
+#include "menus/small/AnimatedMenuButton.h"
 
-void menubuttonon::clickison() {
+void AnimatedMenuButton::clickison() {
     if (Platform::Animator* animator = amim.Get())
         animator->SetBool("on", !a);
     a = !a;

@@ -1,4 +1,4 @@
-#include "menus/names/BotvsBotCheck.h"
+#include "menus/names/ComputersNameForm.h"
 
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
@@ -12,7 +12,7 @@ int Index(const Platform::Ref<Platform::Dropdown>& list) {
 }
 }  // namespace
 
-void BotvsBotCheck::endbotvsbot() {
+void ComputersNameForm::endbotvsbot() {
     if (!CheckNames(text, text1, error,
                     {"Enter name lenght must < =5", "name should not be same."}))
         return;
@@ -29,7 +29,7 @@ void BotvsBotCheck::endbotvsbot() {
     ShowPanel(select, true);
 }
 
-void BotvsBotCheck::Start() {
+void ComputersNameForm::Start() {
     const bool oneIsBlack = ObjectName(one) == "Black";
     ShowStoredName(text, oneIsBlack ? "Black" : "White");
     ShowStoredName(text1, oneIsBlack ? "White" : "Black");

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
-class BotvsBotCheck : public Platform::Component {
+class ComputersNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
     void Start() override;

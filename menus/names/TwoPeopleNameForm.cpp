@@ -1,11 +1,11 @@
-#include "menus/names/CheckPlayersName.h"
+#include "menus/names/TwoPeopleNameForm.h"
 
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
-void CheckPlayersName::checkname() {
+void TwoPeopleNameForm::checkname() {
     if (!CheckNames(text, text1, error,
                     {"Enter name lenght must <= 5", "Name should not be same."}))
         return;
@@ -19,7 +19,7 @@ void CheckPlayersName::checkname() {
     B = FieldText(text1);
 }
 
-void CheckPlayersName::Start() {
+void TwoPeopleNameForm::Start() {
     const bool oneIsBlack = ObjectName(one) == "Black";
     ShowStoredName(text, oneIsBlack ? "Black" : "White");
     ShowStoredName(text1, oneIsBlack ? "White" : "Black");

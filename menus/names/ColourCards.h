@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
-class DefaultWhite_Black : public Platform::Component {
+class ColourCards : public Platform::Component {
   public:
     Platform::Ref<Platform::GameObject> One, Two;  // the card objects
     Platform::Ref<Platform::Button> one, two;      // the buttons on them

@@ -1,11 +1,11 @@
-#include "menus/names/checkbotandplayercolor.h"
+#include "menus/names/PersonVsComputerNameForm.h"
 
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
-void checkbotandplayercolor::endpressed() {
+void PersonVsComputerNameForm::endpressed() {
     if (!CheckNames(text, text1, error,
                     {"Enter name lenght must <= 5", "name should not be same."}))
         return;
@@ -21,7 +21,7 @@ void checkbotandplayercolor::endpressed() {
     ShowPanel(selection, true);
 }
 
-void checkbotandplayercolor::Start() {
+void PersonVsComputerNameForm::Start() {
     const bool botIsBlack = ObjectName(botcard) == "Black";
     ShowStoredName(Botint_text, botIsBlack ? "Black" : "White");
     ShowStoredName(Playerint_text, botIsBlack ? "White" : "Black");

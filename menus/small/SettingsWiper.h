@@ -4,7 +4,7 @@
 // wipes them on request. A scene that wants a clean slate each time it opens can carry it.
 #include "platform/core/Component.h"
 
-class deletePrefabs : public Platform::Component {
+class SettingsWiper : public Platform::Component {
   public:
     void Start() override;
 };

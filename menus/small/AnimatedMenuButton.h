@@ -3,7 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 
-class menubuttonon : public Platform::Component {
+class AnimatedMenuButton : public Platform::Component {
   public:
     Platform::Ref<Platform::Animator> amim;
     bool a = false;

@@ -1,7 +1,7 @@
-#include "menus/small/deletePrefabs.h"
+#include "menus/small/SettingsWiper.h"
 
 #include "platform/settings/PlayerPrefs.h"
 
-void deletePrefabs::Start() {
+void SettingsWiper::Start() {
     Platform::PlayerPrefs::DeleteAll();
 }

@@ -1,22 +1,21 @@
-#include "menus/names/DefaultWhite_Black.h"
+#include "menus/names/ColourCards.h"
 
-void DefaultWhite_Black::Start() {
+void ColourCards::Start() {
     if (Platform::Button* button = one.Get())
         button->onClick.AddListener([this] { clickkk(); });
     MakeCard(One, inpuone, true);
     MakeCard(Two, inputwo, false);
 }
 
-void DefaultWhite_Black::clickkk() {
+void ColourCards::clickkk() {
     const Platform::Button* button = one.Get();
     const bool oneIsBlack = button != nullptr && button->GetGameObject().Name() == "Black";
     MakeCard(One, inpuone, !oneIsBlack);
     MakeCard(Two, inputwo, oneIsBlack);
 }
 
-void DefaultWhite_Black::MakeCard(const Platform::Ref<Platform::GameObject>& card,
-                                  const Platform::Ref<Platform::InputField>& field,
-                                  bool black) const {
+void ColourCards::MakeCard(const Platform::Ref<Platform::GameObject>& card,
+                           const Platform::Ref<Platform::InputField>& field, bool black) const {
     const char* colour = black ? "Black" : "White";
     if (Platform::GameObject* object = card.Get()) {
         object->SetName(colour);

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
-class CheckPlayersName : public Platform::Component {
+class TwoPeopleNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
     void Start() override;
