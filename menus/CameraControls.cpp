@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
+namespace Menus {
+
 namespace {
 
 void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
@@ -31,7 +33,7 @@ void SwitchCamera::changecamerameth() {
     a = !a;
 }
 
-void changecamerangle::Update() {
+void CameraTiltButton::Update() {
     // Find looks at active objects only, so a switched-off camera is never taken.
     if (Platform::GameObject* cam = Platform::GameObject::Find("Cam1")) {
         currentcam = cam;
@@ -43,7 +45,7 @@ void changecamerangle::Update() {
     }
 }
 
-void changecamerangle::Onpressed() {
+void CameraTiltButton::Onpressed() {
     const std::int32_t taken = i++;
     Platform::Animator* animator = anim.Get();
     switch (taken) {
@@ -139,3 +141,5 @@ void CameraTilt::Update() {
     BaseArm();
     Place();
 }
+
+}  // namespace Menus

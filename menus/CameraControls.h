@@ -8,6 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+namespace Menus {
+
 // Switches between the camera objects "Cam1" and "Cam2"; the first press shows "Cam2".
 class SwitchCamera : public Platform::Component {
   public:
@@ -21,7 +23,7 @@ class SwitchCamera : public Platform::Component {
 
 // Tilts the active camera ("Cam2" when both are active) through its animator's "up" and "down"
 // parameters: presses cycle tilted up, tilted down, level.
-class changecamerangle : public Platform::Component {
+class CameraTiltButton : public Platform::Component {
   public:
     Platform::Ref<Platform::GameObject> currentcam;
     Platform::Ref<Platform::Animator> anim;
@@ -65,3 +67,5 @@ class CameraTilt : public Platform::Component {
     bool armKnown = false;
     glm::vec3 baseArm{0.0f};  // from the pivot to the camera, untilted
 };
+
+}  // namespace Menus

@@ -8,19 +8,21 @@
 #include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
 
-void BGSound::Awake() {
+namespace Menus {
+
+void BackgroundMusic::Awake() {
     // The first music object lives for the whole run; a copy a later scene brings goes again.
     if (Platform::GameObject::FindGameObjectsWithTag(kMusicTag).size() > 1)
         Platform::Destroy(GetGameObject());
     Platform::DontDestroyOnLoad(GetGameObject());
 }
 
-void BGSound::Start() {
+void BackgroundMusic::Start() {
     started = true;
     PlayTrack(Platform::Random::Range(0, 5));
 }
 
-void BGSound::PlayTrack(int index) {
+void BackgroundMusic::PlayTrack(int index) {
     i = index;
     Platform::AudioSource* source = i >= 0 && i < static_cast<std::int32_t>(asour.size())
                                         ? asour[static_cast<std::size_t>(i)].Get()
@@ -33,7 +35,7 @@ void BGSound::PlayTrack(int index) {
     source->Play();
 }
 
-void BGSound::Update() {
+void BackgroundMusic::Update() {
     if (!started || i < 0 || i >= static_cast<std::int32_t>(asour.size()))
         return;
     Platform::AudioSource* source = asour[static_cast<std::size_t>(i)].Get();
@@ -49,20 +51,20 @@ void BGSound::Update() {
         NextTrack();
 }
 
-void BGSound::NextTrack() {
+void BackgroundMusic::NextTrack() {
     Platform::Log::Write("kuku" + std::to_string(i));
     PlayTrack(Platform::Random::Range(0, 5));
 }
 
-BGSound* soundonroff::FindMusic(Platform::Ref<Platform::GameObject>& into) {
+BackgroundMusic* MusicButton::FindMusic(Platform::Ref<Platform::GameObject>& into) {
     into = Platform::GameObject::Find(kMusicObjectName);
     Platform::GameObject* object = into.Get();
-    return object != nullptr ? object->GetComponent<BGSound>() : nullptr;
+    return object != nullptr ? object->GetComponent<BackgroundMusic>() : nullptr;
 }
 
 namespace {
 
-Platform::AudioSource* FirstSource(BGSound* music) {
+Platform::AudioSource* FirstSource(BackgroundMusic* music) {
     if (music == nullptr || music->asour.empty())
         return nullptr;
     return music->asour.front().Get();
@@ -76,13 +78,13 @@ void ShowPicture(const Platform::Ref<Platform::Image>& picture,
 
 }  // namespace
 
-void soundonroff::Start() {
+void MusicButton::Start() {
     Platform::AudioSource* first = FirstSource(FindMusic(bgsound));
     ShowPicture(button, first != nullptr && first->Volume() > 0.0f ? on : tw);
 }
 
-void soundonroff::clickme() {
-    BGSound* music = FindMusic(bgsound);
+void MusicButton::clickme() {
+    BackgroundMusic* music = FindMusic(bgsound);
     Platform::AudioSource* first = FirstSource(music);
     if (music == nullptr || first == nullptr)
         return;
@@ -94,9 +96,11 @@ void soundonroff::clickme() {
             source->SetVolume(volume);
 }
 
-void soundonroff::close() {
+void MusicButton::close() {
     Platform::PlayerPrefs::DeleteAll();
     // A reset leaves nothing to resume: the saved game would bring the old players back.
     Assets::Project::Kestrix::SavedGameFile::Remove();
     Platform::Application::Quit();
 }
+
+}  // namespace Menus

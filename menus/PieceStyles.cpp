@@ -11,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
 
+namespace Menus {
+
 namespace {
 
 using HeightRow = std::array<float, kStyleTemplateCount>;
@@ -178,3 +180,5 @@ int StyleNumberOfName(const std::string& name, std::vector<std::string>& parts) 
         return -1;
     return number;
 }
+
+}  // namespace Menus

@@ -11,6 +11,8 @@
 #include "platform/core/Object.h"
 #include "platform/render/Mesh.h"
 
+namespace Menus {
+
 inline constexpr int kStyleTemplateCount = 12;
 inline constexpr int kStyleKindCount = 6;
 inline constexpr int kFirstPieceStyle = 1;
@@ -64,3 +66,5 @@ class MeshReplacement : public Platform::Component {
 // The number after the first blank of a preview's or an object's name ("Style 3" -> 3), with the
 // parts of the name split at the blanks into `parts`. -1 when there is no decimal number there.
 int StyleNumberOfName(const std::string& name, std::vector<std::string>& parts);
+
+}  // namespace Menus

@@ -5,6 +5,8 @@
 #include "match/StoredKeys.h"
 #include "platform/log/Log.h"
 
+namespace Menus {
+
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace {
@@ -20,18 +22,18 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
 
 // Piece-style panel.
 
-void PieceStyleChgange::HidePreviews() {
+void PieceStylePanel::HidePreviews() {
     for (const auto& preview : PieceImage)
         SetActive(preview, false);
 }
 
-void PieceStyleChgange::Start() {
+void PieceStylePanel::Start() {
     HidePreviews();
     if (!PieceImage.empty())
         SetActive(PieceImage.front(), true);
 }
 
-void PieceStyleChgange::Update() {
+void PieceStylePanel::Update() {
     if (i >= 0 && i < static_cast<std::int32_t>(PieceImage.size()))
         SetActive(PieceImage[static_cast<std::size_t>(i)], true);
     if (i == 0) {
@@ -47,7 +49,7 @@ void PieceStyleChgange::Update() {
     loggedPreview = i;
 }
 
-void PieceStyleChgange::ApplyPreviewStyle() {
+void PieceStylePanel::ApplyPreviewStyle() {
     if (i < 0 || i >= static_cast<std::int32_t>(PieceImage.size()))
         return;
     const Platform::GameObject* preview = PieceImage[static_cast<std::size_t>(i)].Get();
@@ -58,14 +60,14 @@ void PieceStyleChgange::ApplyPreviewStyle() {
         replacement->ApplyNumberedStyle(style);
 }
 
-void PieceStyleChgange::next() {
+void PieceStylePanel::next() {
     HidePreviews();
     if (i < static_cast<std::int32_t>(PieceImage.size()) - 1)
         ++i;
     ApplyPreviewStyle();
 }
 
-void PieceStyleChgange::previous() {
+void PieceStylePanel::previous() {
     HidePreviews();
     if (i > 0)
         --i;
@@ -74,7 +76,7 @@ void PieceStyleChgange::previous() {
 
 // The style its own object names, once per lifetime.
 
-void setmeshostyle::Update() {
+void StyleFromObjectName::Update() {
     if (a)
         return;
     // Once, not on every frame: the log is a file.
@@ -89,19 +91,19 @@ void setmeshostyle::Update() {
 
 // Board-style panel.
 
-void BoardStyleChgange::HidePreviews() {
+void BoardStylePanel::HidePreviews() {
     for (const auto& preview : boardImage)
         SetActive(preview, false);
 }
 
-void BoardStyleChgange::Start() {
+void BoardStylePanel::Start() {
     HidePreviews();
     // The preview of the board number the panel was given (the first unless set otherwise).
     if (i >= 0 && i < static_cast<std::int32_t>(boardImage.size()))
         SetActive(boardImage[static_cast<std::size_t>(i)], true);
 }
 
-void BoardStyleChgange::Update() {
+void BoardStylePanel::Update() {
     if (i >= 0 && i < static_cast<std::int32_t>(boardImage.size()))
         SetActive(boardImage[static_cast<std::size_t>(i)], true);
     // Every write goes to disk: write only when the stored number differs.
@@ -109,7 +111,7 @@ void BoardStyleChgange::Update() {
         Keys::BoardNumber.Set(j);
 }
 
-void BoardStyleChgange::next() {
+void BoardStylePanel::next() {
     HidePreviews();
     if (i < static_cast<std::int32_t>(boardImage.size()) - 1) {
         ++i;
@@ -117,7 +119,7 @@ void BoardStyleChgange::next() {
     }
 }
 
-void BoardStyleChgange::previous() {
+void BoardStylePanel::previous() {
     HidePreviews();
     if (i > 0) {
         --i;
@@ -127,7 +129,7 @@ void BoardStyleChgange::previous() {
 
 // The game scene's board.
 
-void setBoard::Awake() {
+void GameBoardSwitch::Awake() {
     const int boardNo = Keys::BoardNumber.Get();
     if (boardNo < 1 || boardNo > kHonouredBoards || boardNo > static_cast<int>(Boards.size()))
         return;
@@ -137,3 +139,5 @@ void setBoard::Awake() {
             SetActive(Boards[n], false);
     SetActive(Boards[static_cast<std::size_t>(boardNo - 1)], true);
 }
+
+}  // namespace Menus

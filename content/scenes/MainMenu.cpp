@@ -60,7 +60,8 @@ void BuildBackdrop() {
 // The main screen: the title and one button per kind of game, two to a row.
 void BuildMainScreenButtons(GameObject& mainScreen, GameObject& modes,
                             const MainMenuParts::NameForms& forms,
-                            const MainMenuParts::CustomPanels& custom, StartGameValid& starts) {
+                            const MainMenuParts::CustomPanels& custom,
+                            Menus::GameStartActions& starts) {
     // From the top edge, so a notch's inset moves them down with the buttons of the top row.
     const glm::vec2 top{0.5f, 1.0f};
     AddText(mainScreen, "Title", "Kestrix",
@@ -81,18 +82,18 @@ void BuildMainScreenButtons(GameObject& mainScreen, GameObject& modes,
               Switch(mainScreen, custom.plain));
     AddButton(modes, "CustomGame", "Custom position with characters", At({left, rows[2]}, size),
               Switch(mainScreen, custom.animated));
-    Platform::Ref<StartGameValid> target = starts;
+    Platform::Ref<Menus::GameStartActions> target = starts;
     AddButton(
         modes, "Situational", "Practice a position", At({left, rows[3]}, size),
         [target] {
-            if (StartGameValid* s = target.Get())
+            if (Menus::GameStartActions* s = target.Get())
                 s->Situational();
         },
         kStartColour);
     AddButton(
         modes, "endgame", "Practice an endgame", At({right, rows[3]}, size),
         [target] {
-            if (StartGameValid* s = target.Get())
+            if (Menus::GameStartActions* s = target.Get())
                 s->endgame();
         },
         kStartColour);
@@ -104,8 +105,8 @@ void BuildMainMenu() {
     BuildBackdrop();
 
     GameObject& menu = GameObject::Create("Menu");
-    auto& starts = menu.AddComponent<StartGameValid>();
-    menu.AddComponent<MenuBackKey>();
+    auto& starts = menu.AddComponent<Menus::GameStartActions>();
+    menu.AddComponent<Menus::MenuBackKey>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     GameObject& mainScreen =

@@ -100,7 +100,7 @@ Card AddCard(GameObject& form, bool first, const std::string& caption, const cha
 // is named after its action.
 struct FormFrame {
     GameObject& panel;
-    ColourCards& colours;
+    Menus::ColourCards& colours;
     Platform::Text& error;
     Platform::Button& check;
 };
@@ -114,7 +114,7 @@ FormFrame AddFormFrame(GameObject& panel, const std::string& title, const char* 
               Switch(panel, mainScreen), kQuietColour);
     auto& check = AddButton(panel, checkName, "Next",
                             At({390.0f, -420.0f}, {560.0f, kControlHeight}), {}, kStartColour);
-    auto& colours = panel.AddComponent<ColourCards>();
+    auto& colours = panel.AddComponent<Menus::ColourCards>();
     colours.One = one.object;
     colours.Two = two.object;
     colours.one = one.swap;
@@ -183,11 +183,11 @@ GameObject& NewForm(GameObject& canvas, const std::string& name) {
     return form;
 }
 
-template <void (StartGameValid::*action)()>
-std::function<void()> Start(StartGameValid& starts) {
-    Platform::Ref<StartGameValid> target = starts;
+template <void (Menus::GameStartActions::*action)()>
+std::function<void()> Start(Menus::GameStartActions& starts) {
+    Platform::Ref<Menus::GameStartActions> target = starts;
     return [target] {
-        if (StartGameValid* s = target.Get())
+        if (Menus::GameStartActions* s = target.Get())
             (s->*action)();
     };
 }
@@ -196,28 +196,28 @@ std::function<void()> Start(StartGameValid& starts) {
 
 NameForms BuildNameForms(const Screens& screens) {
     GameObject& canvas = screens.canvas;
-    StartGameValid& starts = screens.starts;
+    Menus::GameStartActions& starts = screens.starts;
 
     // Two people.
     GameObject& twoForm = NewForm(canvas, "TwoPlayersForm");
     Card a1 = AddCard(twoForm, true, "Player 1", "text", nullptr);
     Card a2 = AddCard(twoForm, false, "Player 2", "text1", nullptr);
     FormFrame two = AddFormFrame(twoForm, "Two players", "checkname", a1, a2, screens.mainScreen);
-    GameObject& twoStart =
-        AddStartPanel(canvas, "TwoPlayersStart", "Two players", "NextInSelectionMethodOf_PvsP",
-                      "NextInSelectionMethodOf_PvsP_Anim",
-                      Start<&StartGameValid::NextInSelectionMethodOf_PvsP>(starts),
-                      Start<&StartGameValid::NextInSelectionMethodOf_PvsP_Anim>(starts), twoForm);
-    auto& names = twoForm.AddComponent<TwoPeopleNameForm>();
+    GameObject& twoStart = AddStartPanel(
+        canvas, "TwoPlayersStart", "Two players", "NextInSelectionMethodOf_PvsP",
+        "NextInSelectionMethodOf_PvsP_Anim",
+        Start<&Menus::GameStartActions::NextInSelectionMethodOf_PvsP>(starts),
+        Start<&Menus::GameStartActions::NextInSelectionMethodOf_PvsP_Anim>(starts), twoForm);
+    auto& names = twoForm.AddComponent<Menus::TwoPeopleNameForm>();
     names.text = a1.name;
     names.text1 = a2.name;
     names.next = twoStart;
     names.thisobject = twoForm;
     names.one = a1.object;
     names.error = two.error;
-    Platform::Ref<TwoPeopleNameForm> checkNames = names;
+    Platform::Ref<Menus::TwoPeopleNameForm> checkNames = names;
     two.check.onClick.AddListener([checkNames] {
-        if (TwoPeopleNameForm* c = checkNames.Get())
+        if (Menus::TwoPeopleNameForm* c = checkNames.Get())
             c->checkname();
     });
     ShowPlayersAfterCheck(two.check, twoStart, Kind::TwoPeople);
@@ -230,9 +230,9 @@ NameForms BuildNameForms(const Screens& screens) {
         AddFormFrame(botForm, "Against the computer", "endpressed", b1, b2, screens.mainScreen);
     GameObject& botStart = AddStartPanel(
         canvas, "AgainstComputerStart", "Against the computer", "playervsBotSelection",
-        "playervsBotSelectionAnima", Start<&StartGameValid::playervsBotSelection>(starts),
-        Start<&StartGameValid::playervsBotSelectionAnima>(starts), botForm);
-    auto& botCheck = botForm.AddComponent<PersonVsComputerNameForm>();
+        "playervsBotSelectionAnima", Start<&Menus::GameStartActions::playervsBotSelection>(starts),
+        Start<&Menus::GameStartActions::playervsBotSelectionAnima>(starts), botForm);
+    auto& botCheck = botForm.AddComponent<Menus::PersonVsComputerNameForm>();
     botCheck.text = b1.name;
     botCheck.text1 = b2.name;
     botCheck.dropdown = *b1.depth;
@@ -242,9 +242,9 @@ NameForms BuildNameForms(const Screens& screens) {
     botCheck.Botint_text = b1.name;
     botCheck.Playerint_text = b2.name;
     botCheck.error = bot.error;
-    Platform::Ref<PersonVsComputerNameForm> checkBot = botCheck;
+    Platform::Ref<Menus::PersonVsComputerNameForm> checkBot = botCheck;
     bot.check.onClick.AddListener([checkBot] {
-        if (PersonVsComputerNameForm* c = checkBot.Get())
+        if (Menus::PersonVsComputerNameForm* c = checkBot.Get())
             c->endpressed();
     });
     ShowPlayersAfterCheck(bot.check, botStart, Kind::AgainstComputer);
@@ -257,9 +257,9 @@ NameForms BuildNameForms(const Screens& screens) {
                                  screens.mainScreen);
     GameObject& bvbStart = AddStartPanel(
         canvas, "ComputerVsComputerStart", "Computer against computer", "Botvsbotselection",
-        "BotvsbotselectionAnima", Start<&StartGameValid::Botvsbotselection>(starts),
-        Start<&StartGameValid::BotvsbotselectionAnima>(starts), bvbForm);
-    auto& bvbCheck = bvbForm.AddComponent<ComputersNameForm>();
+        "BotvsbotselectionAnima", Start<&Menus::GameStartActions::Botvsbotselection>(starts),
+        Start<&Menus::GameStartActions::BotvsbotselectionAnima>(starts), bvbForm);
+    auto& bvbCheck = bvbForm.AddComponent<Menus::ComputersNameForm>();
     bvbCheck.one = c1.object;
     bvbCheck.text = c1.name;
     bvbCheck.text1 = c2.name;
@@ -268,9 +268,9 @@ NameForms BuildNameForms(const Screens& screens) {
     bvbCheck.thisgameobject = bvbForm;
     bvbCheck.select = bvbStart;
     bvbCheck.error = bvb.error;
-    Platform::Ref<ComputersNameForm> checkBvb = bvbCheck;
+    Platform::Ref<Menus::ComputersNameForm> checkBvb = bvbCheck;
     bvb.check.onClick.AddListener([checkBvb] {
-        if (ComputersNameForm* c = checkBvb.Get())
+        if (Menus::ComputersNameForm* c = checkBvb.Get())
             c->endbotvsbot();
     });
     ShowPlayersAfterCheck(bvb.check, bvbStart, Kind::Computers);

@@ -91,11 +91,11 @@ void BuildHelp(GameObject& mainScreen, GameObject& covered) {
         Platform::RectLayout::Centered({0.0f, 1.0f}, {420.0f, kControlHeight}, {250.0f, -75.0f});
     auto& animator = button.AddComponent<Platform::Animator>();
     animator.SetController(MenuButtonController());
-    auto& toggle = button.AddComponent<AnimatedMenuButton>();
+    auto& toggle = button.AddComponent<Menus::AnimatedMenuButton>();
     toggle.amim = animator;
-    Platform::Ref<AnimatedMenuButton> toggleRef = toggle;
+    Platform::Ref<Menus::AnimatedMenuButton> toggleRef = toggle;
     control.onClick.AddListener([toggleRef] {
-        if (AnimatedMenuButton* t = toggleRef.Get())
+        if (Menus::AnimatedMenuButton* t = toggleRef.Get())
             t->clickison();
     });
     auto& slide = button.AddComponent<HelpSlide>();

@@ -7,6 +7,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 
+namespace Menus {
+
 void LoadingScreen::LoadLevel(int index) {
     if (Platform::GameObject* main = MainCanvas.Get())
         main->SetActive(false);
@@ -48,3 +50,5 @@ void LoadingScreen::ShowMenuAgain() {
     if (Platform::GameObject* main = MainCanvas.Get())
         main->SetActive(true);
 }
+
+}  // namespace Menus

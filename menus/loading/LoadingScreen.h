@@ -8,6 +8,8 @@
 #include "platform/routines/Routine.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 class LoadingScreen : public Platform::Component {
   public:
     Platform::Ref<Platform::Text> m_Text;  // the percentage
@@ -26,3 +28,5 @@ class LoadingScreen : public Platform::Component {
     Platform::Routine LoadAsynchronously(int index);
     void ShowMenuAgain();
 };
+
+}  // namespace Menus

@@ -1,5 +1,7 @@
 #include "menus/names/ColourCards.h"
 
+namespace Menus {
+
 void ColourCards::Start() {
     if (Platform::Button* button = one.Get())
         button->onClick.AddListener([this] { clickkk(); });
@@ -25,3 +27,5 @@ void ColourCards::MakeCard(const Platform::Ref<Platform::GameObject>& card,
     if (Platform::InputField* name = field.Get())
         name->placeholder = colour;
 }
+
+}  // namespace Menus

@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 class ColourCards : public Platform::Component {
   public:
     Platform::Ref<Platform::GameObject> One, Two;  // the card objects
@@ -23,3 +25,5 @@ class ColourCards : public Platform::Component {
     void MakeCard(const Platform::Ref<Platform::GameObject>& card,
                   const Platform::Ref<Platform::InputField>& field, bool black) const;
 };
+
+}  // namespace Menus

@@ -3,6 +3,8 @@
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
 
+namespace Menus {
+
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace {
@@ -36,3 +38,5 @@ void ComputersNameForm::Start() {
     ShowStoredDepth(one_D, oneIsBlack ? Keys::BlackDepthOption : Keys::WhiteDepthOption);
     ShowStoredDepth(two_D, oneIsBlack ? Keys::WhiteDepthOption : Keys::BlackDepthOption);
 }
+
+}  // namespace Menus

@@ -4,6 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 class ComputersNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
@@ -17,3 +19,5 @@ class ComputersNameForm : public Platform::Component {
 
     void endbotvsbot();
 };
+
+}  // namespace Menus

@@ -3,6 +3,8 @@
 #include "match/StoredKeys.h"
 #include "menus/names/VisibleLength.h"
 
+namespace Menus {
+
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 bool CheckNames(const Platform::Ref<Platform::InputField>& text,
@@ -63,3 +65,5 @@ void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list, const Keys::
     if (option >= 0 && option < static_cast<int>(l->Options().size()))
         l->SetValueWithoutNotify(option);
 }
+
+}  // namespace Menus

@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 struct NameMessages {
     const char* tooLong;
     const char* same;
@@ -34,3 +36,5 @@ void SetError(const Platform::Ref<Platform::Text>& error, const std::string& tex
 void ShowStoredName(const Platform::Ref<Platform::InputField>& field, const std::string& colour);
 void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list,
                      const Assets::Project::Kestrix::StoredKeys::IntSetting& key);
+
+}  // namespace Menus

@@ -3,6 +3,8 @@
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
 
+namespace Menus {
+
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 void PersonVsComputerNameForm::endpressed() {
@@ -27,3 +29,5 @@ void PersonVsComputerNameForm::Start() {
     ShowStoredName(Playerint_text, botIsBlack ? "White" : "Black");
     ShowStoredDepth(dropdown, Keys::PersonVsComputerDepthOption);
 }
+
+}  // namespace Menus

@@ -4,6 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 class PersonVsComputerNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
@@ -18,3 +20,5 @@ class PersonVsComputerNameForm : public Platform::Component {
 
     void endpressed();
 };
+
+}  // namespace Menus

@@ -3,6 +3,8 @@
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
 
+namespace Menus {
+
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 void TwoPeopleNameForm::checkname() {
@@ -24,3 +26,5 @@ void TwoPeopleNameForm::Start() {
     ShowStoredName(text, oneIsBlack ? "Black" : "White");
     ShowStoredName(text1, oneIsBlack ? "White" : "Black");
 }
+
+}  // namespace Menus

@@ -6,6 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 class TwoPeopleNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
@@ -19,3 +21,5 @@ class TwoPeopleNameForm : public Platform::Component {
 
     void checkname();
 };
+
+}  // namespace Menus

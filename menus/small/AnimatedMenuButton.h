@@ -3,6 +3,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 
+namespace Menus {
+
 class AnimatedMenuButton : public Platform::Component {
   public:
     Platform::Ref<Platform::Animator> amim;
@@ -10,3 +12,5 @@ class AnimatedMenuButton : public Platform::Component {
 
     void clickison();
 };
+
+}  // namespace Menus

@@ -2,6 +2,10 @@
 
 #include "platform/settings/PlayerPrefs.h"
 
+namespace Menus {
+
 void SettingsWiper::Start() {
     Platform::PlayerPrefs::DeleteAll();
 }
+
+}  // namespace Menus

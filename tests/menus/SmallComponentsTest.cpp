@@ -25,7 +25,7 @@ TEST_F(MenuScene, TheMenuButtonFlipsItsAnimatorEachClick) {
     Platform::GameObject& object = Platform::GameObject::Create("MenuButton");
     auto& animator = object.AddComponent<Platform::Animator>();
     animator.SetController(controller);
-    auto& button = object.AddComponent<AnimatedMenuButton>();
+    auto& button = object.AddComponent<Menus::AnimatedMenuButton>();
     button.amim = animator;
     backend->RunFrames(1);
     const bool expected[] = {true, false, true};
@@ -37,10 +37,10 @@ TEST_F(MenuScene, TheMenuButtonFlipsItsAnimatorEachClick) {
 
 TEST_F(MenuScene, LoadGameStartsGameAtOnceAndTheWiperClearsTheSettings) {
     Platform::PlayerPrefs::SetString("WhitePlayer", "Ann");
-    Platform::GameObject::Create("Loader").AddComponent<LoadGame>().load();
+    Platform::GameObject::Create("Loader").AddComponent<Menus::LoadGame>().load();
     ASSERT_TRUE(WaitForScene("Game", 2));
     EXPECT_EQ(Platform::PlayerPrefs::GetString("WhitePlayer"), "Ann");
-    Platform::GameObject::Create("Wiper").AddComponent<SettingsWiper>();
+    Platform::GameObject::Create("Wiper").AddComponent<Menus::SettingsWiper>();
     backend->RunFrames(1);
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("WhitePlayer"));
 }
@@ -64,7 +64,8 @@ TEST_F(MenuScene, ResetAllAndQuitAlsoForgetsTheSavedGame) {
 
 TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {
     Do({"press TwoPlayers"});
-    const auto* cards = Platform::GameObject::Find("TwoPlayersForm")->GetComponent<ColourCards>();
+    const auto* cards =
+        Platform::GameObject::Find("TwoPlayersForm")->GetComponent<Menus::ColourCards>();
     ASSERT_NE(cards, nullptr);
     for (const bool oneBlack : {false, true, false}) {
         Do({std::string("press ") + (oneBlack ? "White" : "Black")});

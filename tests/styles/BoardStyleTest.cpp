@@ -26,8 +26,8 @@ class BoardPanel : public SceneTest {
         Content::BuildStylePanels(canvas, [] {}).root.SetActive(true);
         backend->RunFrames(2);
     }
-    BoardStyleChgange& panel() {
-        return *FindAny("BoardStylePanel")->GetComponent<BoardStyleChgange>();
+    Menus::BoardStylePanel& panel() {
+        return *FindAny("BoardStylePanel")->GetComponent<Menus::BoardStylePanel>();
     }
     void ExpectShown(int boardNo) {
         for (int n = 1; n <= 5; ++n)
@@ -99,7 +99,7 @@ TEST(SetBoard, AListShorterThanTheNumberSwitchesNothing) {
     Platform::GameObject& one = Platform::GameObject::Create("one");
     Platform::GameObject& two = Platform::GameObject::Create("two");
     two.SetActive(false);
-    Platform::GameObject::Create("chooser").AddComponent<setBoard>(
+    Platform::GameObject::Create("chooser").AddComponent<Menus::GameBoardSwitch>(
         std::vector<Platform::Ref<Platform::GameObject>>{one, two});
     EXPECT_TRUE(one.ActiveSelf());
     EXPECT_FALSE(two.ActiveSelf());

@@ -43,8 +43,9 @@ class GameCameras : public SceneTest {
     static int SquareUnder(const char* name, glm::vec2 point) {
         return EventManager::RaycastCell(Lens(name).ScreenPointToRay(point, 1280, 720));
     }
-    static changecamerangle& Tilt() {
-        return *Platform::GameObject::Find("changecamerangle")->GetComponent<changecamerangle>();
+    static Menus::CameraTiltButton& Tilt() {
+        return *Platform::GameObject::Find("changecamerangle")
+                    ->GetComponent<Menus::CameraTiltButton>();
     }
 };
 
@@ -108,7 +109,8 @@ TEST_F(GameCameras, ATiltMovesTheCameraSmoothlyAndLevelBringsItBack) {
     Platform::Transform& cam = FindAny("Cam1")->GetTransform();
     const glm::vec3 start = cam.Position();
     auto elevation = [&] {
-        const glm::vec3 arm = cam.Position() - FindAny("Cam1")->GetComponent<CameraTilt>()->pivot;
+        const glm::vec3 arm =
+            cam.Position() - FindAny("Cam1")->GetComponent<Menus::CameraTilt>()->pivot;
         return glm::degrees(std::atan2(arm.y, glm::length(glm::vec2(arm.x, arm.z))));
     };
     const float level = elevation();
@@ -123,7 +125,7 @@ TEST_F(GameCameras, ATiltMovesTheCameraSmoothlyAndLevelBringsItBack) {
     backend->RunFor(2.0);
     EXPECT_NEAR(elevation(), level - 14.0f, 0.01f);
     // Still looking at the board's middle.
-    const glm::vec3 pivot = FindAny("Cam1")->GetComponent<CameraTilt>()->pivot;
+    const glm::vec3 pivot = FindAny("Cam1")->GetComponent<Menus::CameraTilt>()->pivot;
     EXPECT_GT(glm::dot(cam.Forward(), glm::normalize(pivot - cam.Position())), 0.9999f);
     Press("Onpressed");  // level
     backend->RunFor(2.0);

@@ -54,9 +54,9 @@ class PieceStyles : public SceneTest {
         replacement().ApplyNumberedStyle(0);
     }
 
-    MeshReplacement& replacement() { return *panels->meshReplacement; }
-    PieceStyleChgange& panel() {
-        return *FindAny("PieceStylePanel")->GetComponent<PieceStyleChgange>();
+    Menus::MeshReplacement& replacement() { return *panels->meshReplacement; }
+    Menus::PieceStylePanel& panel() {
+        return *FindAny("PieceStylePanel")->GetComponent<Menus::PieceStylePanel>();
     }
     void Open() {
         panels->root.SetActive(true);
@@ -68,13 +68,13 @@ class PieceStyles : public SceneTest {
     // and no navigation agent.
     void ExpectStyle(int style, const std::string& context) {
         Assets& assets = Assets::Shared();
-        for (int t = 0; t < kStyleTemplateCount; ++t) {
+        for (int t = 0; t < Menus::kStyleTemplateCount; ++t) {
             const Platform::GameObject& piece = Template(t);
             const PieceKind kind = Content::TemplateKind(t);
             EXPECT_EQ(MeshOf(t), assets.PieceMesh(style, kind)) << context << ", template " << t;
             const float y = piece.GetTransform().Position().y;
             EXPECT_FLOAT_EQ(y, style == 0 ? Content::StyleTemplateHeight(0, t)
-                                          : MeshReplacement::StyleHeight(style, t))
+                                          : Menus::MeshReplacement::StyleHeight(style, t))
                 << context << ", template " << t;
             // The spawner keeps the template's height: the piece must stand on the board top.
             EXPECT_NEAR(y + MeshOf(t)->boundsMin.y, 0.0f, 0.06f) << context << ", template " << t;
@@ -90,7 +90,7 @@ class PieceStyles : public SceneTest {
 };
 
 TEST_F(PieceStyles, EachStyleGivesEveryTemplateItsMeshHeightAndOneCollider) {
-    for (int style = 1; style <= kLastPieceStyle; ++style) {
+    for (int style = 1; style <= Menus::kLastPieceStyle; ++style) {
         replacement().ApplyNumberedStyle(style);
         ExpectStyle(style, "style " + std::to_string(style));
     }
@@ -130,11 +130,11 @@ TEST_F(PieceStyles, TheRestorerRunsWhenThePanelIsFirstShown) {
 
 TEST_F(PieceStyles, NextAndPreviousWalkThePreviewsAndApplyTheirStyles) {
     Open();
-    for (int expected = 1; expected <= kLastPieceStyle; ++expected) {
+    for (int expected = 1; expected <= Menus::kLastPieceStyle; ++expected) {
         Press("PieceNext");
         EXPECT_EQ(panel().i, expected);
         ExpectStyle(expected, "next to " + std::to_string(expected));
-        for (int other = 0; other <= kLastPieceStyle; ++other)
+        for (int other = 0; other <= Menus::kLastPieceStyle; ++other)
             EXPECT_EQ(FindAny("Style " + std::to_string(other))->ActiveSelf(), other == expected);
         EXPECT_TRUE(Platform::GameObject::Find("nextold") != nullptr);
         EXPECT_TRUE(Platform::GameObject::Find("nextAnim") == nullptr);
@@ -143,11 +143,11 @@ TEST_F(PieceStyles, NextAndPreviousWalkThePreviewsAndApplyTheirStyles) {
     Template(0).GetComponent<Platform::MeshRenderer>()->mesh =
         Assets::Shared().PieceMesh(1, PieceKind::Pawn);
     Press("PieceNext");
-    EXPECT_EQ(panel().i, kLastPieceStyle);
-    ExpectStyle(kLastPieceStyle, "next at the last preview");
+    EXPECT_EQ(panel().i, Menus::kLastPieceStyle);
+    ExpectStyle(Menus::kLastPieceStyle, "next at the last preview");
     EXPECT_EQ(panel().nameee, (std::vector<std::string>{"Style", "5"}));
 
-    for (int i = 0; i < kLastPieceStyle; ++i)
+    for (int i = 0; i < Menus::kLastPieceStyle; ++i)
         Press("PiecePrevious");
     EXPECT_EQ(panel().i, 0);
     ExpectStyle(0, "back at the first preview");
@@ -175,17 +175,18 @@ TEST_F(PieceStyles, APreviewNamedWithoutAStyleNumberAppliesNothing) {
 
 TEST_F(PieceStyles, AnObjectNamedForAStyleAppliesItOnce) {
     Platform::GameObject& object = Platform::GameObject::Create("Style 3");
-    object.AddComponent<setmeshostyle>().meshReplacement = panels->meshReplacement;
+    object.AddComponent<Menus::StyleFromObjectName>().meshReplacement = panels->meshReplacement;
     backend->RunFrames(2);
     ExpectStyle(3, "object named Style 3");
-    EXPECT_TRUE(object.GetComponent<setmeshostyle>()->a);
+    EXPECT_TRUE(object.GetComponent<Menus::StyleFromObjectName>()->a);
     // Once per lifetime: a later style is left alone.
     replacement().FirstStyle();
     backend->RunFrames(3);
     ExpectStyle(1, "style 1 after the object's own");
     // A number outside 1..5 applies nothing, not even the default look.
-    Platform::GameObject::Create("Style 0").AddComponent<setmeshostyle>().meshReplacement =
-        panels->meshReplacement;
+    Platform::GameObject::Create("Style 0")
+        .AddComponent<Menus::StyleFromObjectName>()
+        .meshReplacement = panels->meshReplacement;
     backend->RunFrames(2);
     ExpectStyle(1, "object named Style 0");
 }
@@ -200,7 +201,7 @@ TEST(StyleNames, TheNumberIsTheSecondPartOfTheName) {
                           Case{"Style", -1, 1}, Case{"Style  4", -1, 3}, Case{"Style 4x", -1, 2},
                           Case{"", -1, 1}, Case{"Style 99999999999", -1, 2}}) {
         std::vector<std::string> parts;
-        EXPECT_EQ(StyleNumberOfName(c.name, parts), c.number) << '"' << c.name << '"';
+        EXPECT_EQ(Menus::StyleNumberOfName(c.name, parts), c.number) << '"' << c.name << '"';
         EXPECT_EQ(parts.size(), c.parts) << '"' << c.name << '"';
     }
 }

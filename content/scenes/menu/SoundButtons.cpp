@@ -20,14 +20,14 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     auto& button = toggle.AddComponent<Platform::Button>();
     button.rect = image.rect;
     button.color = glm::vec4(0.0f);
-    auto& sound = toggle.AddComponent<soundonroff>();
+    auto& sound = toggle.AddComponent<Menus::MusicButton>();
     sound.button = image;
     sound.on = MusicOnPicture();
     sound.tw = MusicOffPicture();
     image.sprite = sound.on;
-    const Platform::Ref<soundonroff> toggleRef(sound);
+    const Platform::Ref<Menus::MusicButton> toggleRef(sound);
     button.onClick.AddListener([toggleRef] {
-        if (soundonroff* s = toggleRef.Get())
+        if (Menus::MusicButton* s = toggleRef.Get())
             s->clickme();
     });
 
@@ -37,7 +37,7 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     closeButton.color = {0.55f, 0.16f, 0.14f, 1.0f};
     closeButton.rect = RectLayout::Centered(topRight, {400.0f, 110.0f}, {-370.0f, -75.0f});
     closeButton.onClick.AddListener([toggleRef] {
-        if (soundonroff* s = toggleRef.Get())
+        if (Menus::MusicButton* s = toggleRef.Get())
             s->close();
     });
 }

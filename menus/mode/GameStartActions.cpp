@@ -1,9 +1,11 @@
-#include "menus/mode/StartGameValid.h"
+#include "menus/mode/GameStartActions.h"
 
 #include "match/StoredKeys.h"
 #include "menus/mode/PracticePositions.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
+
+namespace Menus {
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
@@ -18,88 +20,88 @@ std::string Draw(const std::array<PracticePositions::Group, 3>& groups, int& gro
 
 }  // namespace
 
-void StartGameValid::NextInSelectionMethodOf_PvsP() {
+void GameStartActions::NextInSelectionMethodOf_PvsP() {
     PvsPSettings();
     Load(1);
 }
 
-void StartGameValid::NextInSelectionMethodOf_PvsP_Anim() {
+void GameStartActions::NextInSelectionMethodOf_PvsP_Anim() {
     PvsPSettings();
     Load(2);
 }
 
-void StartGameValid::playervsBotSelection() {
+void GameStartActions::playervsBotSelection() {
     PvsBSettings();
     Load(1);
 }
 
-void StartGameValid::playervsBotSelectionAnima() {
+void GameStartActions::playervsBotSelectionAnima() {
     PvsBSettings();
     Load(2);
 }
 
-void StartGameValid::Botvsbotselection() {
+void GameStartActions::Botvsbotselection() {
     BvsBSettings();
     Load(4);
 }
 
-void StartGameValid::BotvsbotselectionAnima() {
+void GameStartActions::BotvsbotselectionAnima() {
     BvsBSettings();
     Load(3);
 }
 
-void StartGameValid::Situational() {
+void GameStartActions::Situational() {
     ApplyPracticeStyle();
     PracticeSettings(3, randomsituation());
     Load(5);
 }
 
-void StartGameValid::endgame() {
+void GameStartActions::endgame() {
     ApplyPracticeStyle();
     PracticeSettings(4, randomendgame());
     Load(5);
 }
 
-std::string StartGameValid::randomsituation() {
+std::string GameStartActions::randomsituation() {
     return Draw(PracticePositions::Situations, i, j);
 }
 
-std::string StartGameValid::randomendgame() {
+std::string GameStartActions::randomendgame() {
     return Draw(PracticePositions::Endgames, i, j);
 }
 
-void StartGameValid::black() {
+void GameStartActions::black() {
     Keys::BlackChoice.Set("Bot");
     Keys::WhiteChoice.Set("Human");
     Keys::BlackMatchDepth.Set(Keys::PersonVsComputerDepthOption.Get());
     Keys::WhiteMatchDepth.Set(0);
 }
 
-void StartGameValid::white() {
+void GameStartActions::white() {
     Keys::WhiteChoice.Set("Bot");
     Keys::BlackChoice.Set("Human");
     Keys::WhiteMatchDepth.Set(Keys::PersonVsComputerDepthOption.Get());
     Keys::BlackMatchDepth.Set(0);
 }
 
-void StartGameValid::black1() {
+void GameStartActions::black1() {
     Keys::BlackChoice.Set("Bot");
     Keys::WhiteChoice.Set("Bot");
     Keys::BlackMatchDepth.Set(Keys::BlackDepthOption.Get());
     Keys::WhiteMatchDepth.Set(Keys::WhiteDepthOption.Get());
 }
 
-void StartGameValid::white1() {
+void GameStartActions::white1() {
     black1();
 }
 
-void StartGameValid::PvsPSettings() {
+void GameStartActions::PvsPSettings() {
     Keys::WhiteChoice.Set("Human");
     Keys::BlackChoice.Set("Human");
     Keys::UndoMode.Set("pvsp");
 }
 
-void StartGameValid::PvsBSettings() {
+void GameStartActions::PvsBSettings() {
     if (Keys::PersonVsComputerBotColour.Get() == "Black")
         black();
     else
@@ -107,14 +109,14 @@ void StartGameValid::PvsBSettings() {
     Keys::UndoMode.Set("pvsb");
 }
 
-void StartGameValid::BvsBSettings() {
+void GameStartActions::BvsBSettings() {
     if (Keys::FirstComputerColour.Get() == "Black")
         black1();
     else
         white1();
 }
 
-void StartGameValid::PracticeSettings(int boardNo, const std::string& fen) {
+void GameStartActions::PracticeSettings(int boardNo, const std::string& fen) {
     // The practice board for the practice game only: the person's own choice stays stored.
     Keys::BoardNumber.HoldForScene(boardNo, "Practices");
     Keys::WhiteChoice.Set("Human");
@@ -127,16 +129,18 @@ void StartGameValid::PracticeSettings(int boardNo, const std::string& fen) {
     Keys::UndoMode.Set("pvsb");
 }
 
-void StartGameValid::ApplyPracticeStyle() {
+void GameStartActions::ApplyPracticeStyle() {
     if (MeshReplacement* styles = meshReplacement.Get())
         styles->Seconndstyle();
     else
         Platform::Log::Write("StartGameValid: no piece-style switcher in this scene");
 }
 
-void StartGameValid::Load(int index) {
+void GameStartActions::Load(int index) {
     if (LoadingScreen* screen = loadingScreen.Get())
         screen->LoadLevel(index);
     else
         Platform::Log::Write("StartGameValid: no loading screen in this scene");
 }
+
+}  // namespace Menus
