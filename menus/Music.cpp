@@ -23,10 +23,11 @@ void BackgroundMusic::Start() {
 }
 
 void BackgroundMusic::PlayTrack(int index) {
-    i = index;
-    Platform::AudioSource* source = i >= 0 && i < static_cast<std::int32_t>(asour.size())
-                                        ? asour[static_cast<std::size_t>(i)].Get()
-                                        : nullptr;
+    currentTrack = index;
+    Platform::AudioSource* source =
+        currentTrack >= 0 && currentTrack < static_cast<std::int32_t>(tracks.size())
+            ? tracks[static_cast<std::size_t>(currentTrack)].Get()
+            : nullptr;
     if (source == nullptr || !source->clip) {
         waitingForClip = source != nullptr;
         return;
@@ -36,14 +37,14 @@ void BackgroundMusic::PlayTrack(int index) {
 }
 
 void BackgroundMusic::Update() {
-    if (!started || i < 0 || i >= static_cast<std::int32_t>(asour.size()))
+    if (!started || currentTrack < 0 || currentTrack >= static_cast<std::int32_t>(tracks.size()))
         return;
-    Platform::AudioSource* source = asour[static_cast<std::size_t>(i)].Get();
+    Platform::AudioSource* source = tracks[static_cast<std::size_t>(currentTrack)].Get();
     if (source == nullptr)
         return;
     if (waitingForClip) {
         if (source->clip)
-            PlayTrack(i);
+            PlayTrack(currentTrack);
         return;
     }
     // The next track starts when this one has ended, whatever its length.
@@ -52,7 +53,7 @@ void BackgroundMusic::Update() {
 }
 
 void BackgroundMusic::NextTrack() {
-    Platform::Log::Write("kuku" + std::to_string(i));
+    Platform::Log::Write("kuku" + std::to_string(currentTrack));
     PlayTrack(Platform::Random::Range(0, 5));
 }
 
@@ -65,9 +66,9 @@ BackgroundMusic* MusicButton::FindMusic(Platform::Ref<Platform::GameObject>& int
 namespace {
 
 Platform::AudioSource* FirstSource(BackgroundMusic* music) {
-    if (music == nullptr || music->asour.empty())
+    if (music == nullptr || music->tracks.empty())
         return nullptr;
-    return music->asour.front().Get();
+    return music->tracks.front().Get();
 }
 
 void ShowPicture(const Platform::Ref<Platform::Image>& picture,
@@ -79,24 +80,24 @@ void ShowPicture(const Platform::Ref<Platform::Image>& picture,
 }  // namespace
 
 void MusicButton::Start() {
-    Platform::AudioSource* first = FirstSource(FindMusic(bgsound));
-    ShowPicture(button, first != nullptr && first->Volume() > 0.0f ? on : tw);
+    Platform::AudioSource* first = FirstSource(FindMusic(musicObject));
+    ShowPicture(button, first != nullptr && first->Volume() > 0.0f ? onPicture : offPicture);
 }
 
-void MusicButton::clickme() {
-    BackgroundMusic* music = FindMusic(bgsound);
+void MusicButton::ToggleMusic() {
+    BackgroundMusic* music = FindMusic(musicObject);
     Platform::AudioSource* first = FirstSource(music);
     if (music == nullptr || first == nullptr)
         return;
     const bool wasOn = first->Volume() > 0.0f;
-    ShowPicture(button, wasOn ? tw : on);
+    ShowPicture(button, wasOn ? offPicture : onPicture);
     const float volume = wasOn ? 0.0f : kMusicOnVolume;
-    for (const auto& track : music->asour)
+    for (const auto& track : music->tracks)
         if (Platform::AudioSource* source = track.Get())
             source->SetVolume(volume);
 }
 
-void MusicButton::close() {
+void MusicButton::WipeSettingsAndQuit() {
     Platform::PlayerPrefs::DeleteAll();
     // A reset leaves nothing to resume: the saved game would bring the old players back.
     Assets::Project::Kestrix::SavedGameFile::Remove();

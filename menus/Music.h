@@ -20,8 +20,8 @@ inline constexpr float kMusicOnVolume = 0.1f;
 // ends. A track whose clip is not there yet (still being rendered) starts as soon as it is.
 class BackgroundMusic : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::AudioSource>> asour;  // one per track
-    std::int32_t i = 0;
+    std::vector<Platform::Ref<Platform::AudioSource>> tracks;  // one per track
+    std::int32_t currentTrack = 0;
 
     void star() {}
 
@@ -36,18 +36,18 @@ class BackgroundMusic : public Platform::Component {
     bool started = false;
 };
 
-// The music on/off picture button, and `close`: wipe every stored setting, then quit.
+// The music on/off picture button, and `WipeSettingsAndQuit`: wipe every stored setting, then quit.
 class MusicButton : public Platform::Component {
   public:
     Platform::Ref<Platform::Image> button;  // the button's picture
-    bool ok = false;
-    Platform::TexturePtr on;  // music on
-    Platform::TexturePtr tw;  // music off
-    Platform::Ref<Platform::GameObject> bgsound;
+    bool ok = false;                        // nothing reads it
+    Platform::TexturePtr onPicture;         // music on
+    Platform::TexturePtr offPicture;        // music off
+    Platform::Ref<Platform::GameObject> musicObject;
 
     void Start() override;
-    void clickme();
-    void close();
+    void ToggleMusic();
+    void WipeSettingsAndQuit();
 
   private:
     static BackgroundMusic* FindMusic(Platform::Ref<Platform::GameObject>& into);

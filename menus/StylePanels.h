@@ -16,12 +16,12 @@ namespace Menus {
 // the neighbouring preview and apply its style.
 class PieceStylePanel : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::GameObject>> PieceImage;
-    std::int32_t i = 0;
+    std::vector<Platform::Ref<Platform::GameObject>> previews;
+    std::int32_t shownPreview = 0;
     Platform::Ref<MeshReplacement> meshReplacement;
     Platform::Ref<Platform::GameObject> nextold;   // shown for every preview but the first
     Platform::Ref<Platform::GameObject> nextAnim;  // shown for the first preview
-    std::vector<std::string> nameee;
+    std::vector<std::string> previewNames;
 
     void Start() override;
     void Update() override;
@@ -38,8 +38,8 @@ class PieceStylePanel : public Platform::Component {
 class StyleFromObjectName : public Platform::Component {
   public:
     Platform::Ref<MeshReplacement> meshReplacement;
-    std::vector<std::string> nameee;
-    bool a = false;
+    std::vector<std::string> previewNames;
+    bool applied = false;
 
     void Update() override;
 };
@@ -47,9 +47,9 @@ class StyleFromObjectName : public Platform::Component {
 // Board-style panel: one preview per board; the board number shown is written to "BoardNo".
 class BoardStylePanel : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::GameObject>> boardImage;
-    std::int32_t i = 0;
-    std::int32_t j = 1;  // the board number, always i + 1
+    std::vector<Platform::Ref<Platform::GameObject>> boardPreviews;
+    std::int32_t shownPreview = 0;
+    std::int32_t boardNumber = 1;  // always shownPreview + 1
 
     void Start() override;
     void Update() override;
@@ -64,12 +64,12 @@ class BoardStylePanel : public Platform::Component {
 // other number the scene's boards stay as they are.
 class GameBoardSwitch : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::GameObject>> Boards;  // board number n is entry n - 1
+    std::vector<Platform::Ref<Platform::GameObject>> boards;  // board number n is entry n - 1
 
     GameBoardSwitch() = default;
     // The boards are handed over at creation: the choice is made as the component is added.
     explicit GameBoardSwitch(std::vector<Platform::Ref<Platform::GameObject>> boards)
-        : Boards(std::move(boards)) {}
+        : boards(std::move(boards)) {}
 
     void Awake() override;
 };
@@ -77,7 +77,7 @@ class GameBoardSwitch : public Platform::Component {
 // Kept for the scenes' sake; it does nothing.
 class BoardMaterialPlaceholder : public Platform::Component {
   public:
-    std::int32_t a = 0;
+    std::int32_t unused = 0;
 };
 
 }  // namespace Menus

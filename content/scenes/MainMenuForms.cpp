@@ -118,8 +118,8 @@ FormFrame AddFormFrame(GameObject& panel, const std::string& title, const char* 
     colours.One = one.object;
     colours.Two = two.object;
     colours.one = one.swap;
-    colours.inpuone = one.name;
-    colours.inputwo = two.name;
+    colours.fieldOne = one.name;
+    colours.fieldTwo = two.name;
     return {panel, colours, error, check};
 }
 
@@ -212,13 +212,13 @@ NameForms BuildNameForms(const Screens& screens) {
     names.text = a1.name;
     names.text1 = a2.name;
     names.next = twoStart;
-    names.thisobject = twoForm;
+    names.form = twoForm;
     names.one = a1.object;
     names.error = two.error;
     Platform::Ref<Menus::TwoPeopleNameForm> checkNames = names;
     two.check.onClick.AddListener([checkNames] {
         if (Menus::TwoPeopleNameForm* c = checkNames.Get())
-            c->checkname();
+            c->SubmitNames();
     });
     ShowPlayersAfterCheck(two.check, twoStart, Kind::TwoPeople);
 
@@ -236,16 +236,16 @@ NameForms BuildNameForms(const Screens& screens) {
     botCheck.text = b1.name;
     botCheck.text1 = b2.name;
     botCheck.dropdown = *b1.depth;
-    botCheck.botcard = b1.object;
-    botCheck.thisgameobject = botForm;
+    botCheck.computerCard = b1.object;
+    botCheck.form = botForm;
     botCheck.selection = botStart;
-    botCheck.Botint_text = b1.name;
-    botCheck.Playerint_text = b2.name;
+    botCheck.computerName = b1.name;
+    botCheck.personName = b2.name;
     botCheck.error = bot.error;
     Platform::Ref<Menus::PersonVsComputerNameForm> checkBot = botCheck;
     bot.check.onClick.AddListener([checkBot] {
         if (Menus::PersonVsComputerNameForm* c = checkBot.Get())
-            c->endpressed();
+            c->SubmitNames();
     });
     ShowPlayersAfterCheck(bot.check, botStart, Kind::AgainstComputer);
 
@@ -263,15 +263,15 @@ NameForms BuildNameForms(const Screens& screens) {
     bvbCheck.one = c1.object;
     bvbCheck.text = c1.name;
     bvbCheck.text1 = c2.name;
-    bvbCheck.one_D = *c1.depth;
-    bvbCheck.two_D = *c2.depth;
-    bvbCheck.thisgameobject = bvbForm;
+    bvbCheck.depthOne = *c1.depth;
+    bvbCheck.depthTwo = *c2.depth;
+    bvbCheck.form = bvbForm;
     bvbCheck.select = bvbStart;
     bvbCheck.error = bvb.error;
     Platform::Ref<Menus::ComputersNameForm> checkBvb = bvbCheck;
     bvb.check.onClick.AddListener([checkBvb] {
         if (Menus::ComputersNameForm* c = checkBvb.Get())
-            c->endbotvsbot();
+            c->SubmitNames();
     });
     ShowPlayersAfterCheck(bvb.check, bvbStart, Kind::Computers);
 

@@ -92,11 +92,11 @@ void BuildHelp(GameObject& mainScreen, GameObject& covered) {
     auto& animator = button.AddComponent<Platform::Animator>();
     animator.SetController(MenuButtonController());
     auto& toggle = button.AddComponent<Menus::AnimatedMenuButton>();
-    toggle.amim = animator;
+    toggle.animator = animator;
     Platform::Ref<Menus::AnimatedMenuButton> toggleRef = toggle;
     control.onClick.AddListener([toggleRef] {
         if (Menus::AnimatedMenuButton* t = toggleRef.Get())
-            t->clickison();
+            t->Toggle();
     });
     auto& slide = button.AddComponent<HelpSlide>();
     slide.animator = animator;

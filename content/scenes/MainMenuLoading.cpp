@@ -20,10 +20,10 @@ Menus::LoadingScreen& BuildLoadingScreen(GameObject& mainCanvas) {
     canvas.SetActive(false);
 
     auto& screen = GameObject::Create("LoadingScreen").AddComponent<Menus::LoadingScreen>();
-    screen.m_Text = percent;
-    screen.L_Sl = bar;
-    screen.MainCanvas = mainCanvas;
-    screen.LoadingCanvas = canvas;
+    screen.percentText = percent;
+    screen.progressBar = bar;
+    screen.mainCanvas = mainCanvas;
+    screen.loadingCanvas = canvas;
     return screen;
 }
 

@@ -131,7 +131,7 @@ void GameStartActions::PracticeSettings(int boardNo, const std::string& fen) {
 
 void GameStartActions::ApplyPracticeStyle() {
     if (MeshReplacement* styles = meshReplacement.Get())
-        styles->Seconndstyle();
+        styles->ApplyStyle2();
     else
         Platform::Log::Write("StartGameValid: no piece-style switcher in this scene");
 }

@@ -4,16 +4,16 @@ namespace Menus {
 
 void ColourCards::Start() {
     if (Platform::Button* button = one.Get())
-        button->onClick.AddListener([this] { clickkk(); });
-    MakeCard(One, inpuone, true);
-    MakeCard(Two, inputwo, false);
+        button->onClick.AddListener([this] { SwapColours(); });
+    MakeCard(One, fieldOne, true);
+    MakeCard(Two, fieldTwo, false);
 }
 
-void ColourCards::clickkk() {
+void ColourCards::SwapColours() {
     const Platform::Button* button = one.Get();
     const bool oneIsBlack = button != nullptr && button->GetGameObject().Name() == "Black";
-    MakeCard(One, inpuone, !oneIsBlack);
-    MakeCard(Two, inputwo, oneIsBlack);
+    MakeCard(One, fieldOne, !oneIsBlack);
+    MakeCard(Two, fieldTwo, oneIsBlack);
 }
 
 void ColourCards::MakeCard(const Platform::Ref<Platform::GameObject>& card,
@@ -22,7 +22,7 @@ void ColourCards::MakeCard(const Platform::Ref<Platform::GameObject>& card,
     if (Platform::GameObject* object = card.Get()) {
         object->SetName(colour);
         if (auto* face = object->GetComponent<Platform::Image>())
-            face->color = black ? blacksprit : whitesprit;
+            face->color = black ? blackFace : whiteFace;
     }
     if (Platform::InputField* name = field.Get())
         name->placeholder = colour;

@@ -14,12 +14,12 @@ int Index(const Platform::Ref<Platform::Dropdown>& list) {
 }
 }  // namespace
 
-void ComputersNameForm::endbotvsbot() {
+void ComputersNameForm::SubmitNames() {
     if (!CheckNames(text, text1, error,
                     {"Enter name lenght must < =5", "name should not be same."}))
         return;
-    const int d1 = Index(one_D);
-    const int d2 = Index(two_D);
+    const int d1 = Index(depthOne);
+    const int d2 = Index(depthTwo);
     const bool oneIsBlack = ObjectName(one) == "Black";
     Keys::FirstComputerColour.Set(oneIsBlack ? "Black" : "White");
     Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? text : text1));
@@ -27,7 +27,7 @@ void ComputersNameForm::endbotvsbot() {
     Keys::BlackDepthOption.Set((oneIsBlack ? d1 : d2) + 2);
     Keys::WhiteDepthOption.Set((oneIsBlack ? d2 : d1) + 2);
     SetError(error, "");
-    ShowPanel(thisgameobject, false);
+    ShowPanel(form, false);
     ShowPanel(select, true);
 }
 
@@ -35,8 +35,8 @@ void ComputersNameForm::Start() {
     const bool oneIsBlack = ObjectName(one) == "Black";
     ShowStoredName(text, oneIsBlack ? "Black" : "White");
     ShowStoredName(text1, oneIsBlack ? "White" : "Black");
-    ShowStoredDepth(one_D, oneIsBlack ? Keys::BlackDepthOption : Keys::WhiteDepthOption);
-    ShowStoredDepth(two_D, oneIsBlack ? Keys::WhiteDepthOption : Keys::BlackDepthOption);
+    ShowStoredDepth(depthOne, oneIsBlack ? Keys::BlackDepthOption : Keys::WhiteDepthOption);
+    ShowStoredDepth(depthTwo, oneIsBlack ? Keys::WhiteDepthOption : Keys::BlackDepthOption);
 }
 
 }  // namespace Menus

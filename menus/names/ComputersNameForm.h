@@ -10,14 +10,14 @@ class ComputersNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
     void Start() override;
-    Platform::Ref<Platform::GameObject> one;          // card one; its name is its colour
-    Platform::Ref<Platform::InputField> text, text1;  // names on card one and card two
-    Platform::Ref<Platform::Dropdown> one_D, two_D;   // depths on card one and card two
-    Platform::Ref<Platform::GameObject> thisgameobject;
+    Platform::Ref<Platform::GameObject> one;               // card one; its name is its colour
+    Platform::Ref<Platform::InputField> text, text1;       // names on card one and card two
+    Platform::Ref<Platform::Dropdown> depthOne, depthTwo;  // depths on card one and card two
+    Platform::Ref<Platform::GameObject> form;
     Platform::Ref<Platform::GameObject> select;  // the panel to open
     Platform::Ref<Platform::Text> error;
 
-    void endbotvsbot();
+    void SubmitNames();
 };
 
 }  // namespace Menus

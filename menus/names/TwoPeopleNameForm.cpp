@@ -7,12 +7,12 @@ namespace Menus {
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
-void TwoPeopleNameForm::checkname() {
+void TwoPeopleNameForm::SubmitNames() {
     if (!CheckNames(text, text1, error,
                     {"Enter name lenght must <= 5", "Name should not be same."}))
         return;
     SetError(error, "");
-    ShowPanel(thisobject, false);
+    ShowPanel(form, false);
     ShowPanel(next, true);
     const bool oneIsBlack = ObjectName(one) == "Black";
     Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? text : text1));

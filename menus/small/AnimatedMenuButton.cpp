@@ -2,10 +2,10 @@
 
 namespace Menus {
 
-void AnimatedMenuButton::clickison() {
-    if (Platform::Animator* animator = amim.Get())
-        animator->SetBool("on", !a);
-    a = !a;
+void AnimatedMenuButton::Toggle() {
+    if (Platform::Animator* a = animator.Get())
+        a->SetBool("on", !isOn);
+    isOn = !isOn;
 }
 
 }  // namespace Menus

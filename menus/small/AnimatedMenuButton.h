@@ -7,10 +7,10 @@ namespace Menus {
 
 class AnimatedMenuButton : public Platform::Component {
   public:
-    Platform::Ref<Platform::Animator> amim;
-    bool a = false;
+    Platform::Ref<Platform::Animator> animator;
+    bool isOn = false;
 
-    void clickison();
+    void Toggle();
 };
 
 }  // namespace Menus

@@ -26,11 +26,11 @@ TEST_F(MenuScene, TheMenuButtonFlipsItsAnimatorEachClick) {
     auto& animator = object.AddComponent<Platform::Animator>();
     animator.SetController(controller);
     auto& button = object.AddComponent<Menus::AnimatedMenuButton>();
-    button.amim = animator;
+    button.animator = animator;
     backend->RunFrames(1);
     const bool expected[] = {true, false, true};
     for (const bool on : expected) {
-        button.clickison();
+        button.Toggle();
         EXPECT_EQ(animator.GetBool("on"), on);
     }
 }
@@ -71,10 +71,10 @@ TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {
         Do({std::string("press ") + (oneBlack ? "White" : "Black")});
         EXPECT_EQ(cards->One->Name(), oneBlack ? "Black" : "White");
         EXPECT_EQ(cards->Two->Name(), oneBlack ? "White" : "Black");
-        EXPECT_EQ(cards->inpuone->placeholder, cards->One->Name());
-        EXPECT_EQ(cards->inputwo->placeholder, cards->Two->Name());
+        EXPECT_EQ(cards->fieldOne->placeholder, cards->One->Name());
+        EXPECT_EQ(cards->fieldTwo->placeholder, cards->Two->Name());
         EXPECT_EQ(cards->One->GetComponent<Platform::Image>()->color,
-                  oneBlack ? cards->blacksprit : cards->whitesprit);
+                  oneBlack ? cards->blackFace : cards->whiteFace);
     }
 }
 

@@ -193,7 +193,7 @@ TEST(StylesWindow, TheMusicIsHeardAndTheButtonSilencesIt) {
                 Menus::BackgroundMusic* music =
                     object ? object->GetComponent<Menus::BackgroundMusic>() : nullptr;
                 if (music != nullptr &&
-                    music->asour[static_cast<std::size_t>(music->i)]->IsPlaying()) {
+                    music->tracks[static_cast<std::size_t>(music->currentTrack)]->IsPlaying()) {
                     playing = FileSamples(file);
                     mark = now;
                 }

@@ -44,13 +44,13 @@ TEST_F(BoardPanel, NextBeyondTheLastPreviewStaysAtTheLastBoard) {
         Press("BoardNext");
         const int expected = press < 5 ? press + 1 : 5;
         EXPECT_EQ(PlayerPrefs::GetInt("BoardNo"), expected) << "after " << press << " presses";
-        EXPECT_EQ(panel().j, panel().i + 1);
+        EXPECT_EQ(panel().boardNumber, panel().shownPreview + 1);
         ExpectShown(expected);
     }
     for (int press = 1; press <= 6; ++press)
         Press("BoardPrevious");
     EXPECT_EQ(PlayerPrefs::GetInt("BoardNo"), 1);
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     ExpectShown(1);
 }
 

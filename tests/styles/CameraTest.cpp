@@ -92,14 +92,14 @@ TEST_F(GameCameras, TiltPressesCycleUpDownLevel) {
         Press("Onpressed");
         EXPECT_EQ(animator.GetBool("up"), step.up) << "after press to i = " << step.i;
         EXPECT_EQ(animator.GetBool("down"), step.down) << "after press to i = " << step.i;
-        EXPECT_EQ(Tilt().i, step.i);
+        EXPECT_EQ(Tilt().nextTilt, step.i);
     }
 }
 
 TEST_F(GameCameras, TheTiltFollowsTheActiveCamera) {
     Press("changecamerameth");
     backend->RunFrame();
-    EXPECT_EQ(Tilt().currentcam.Get(), FindAny("Cam2"));
+    EXPECT_EQ(Tilt().activeCamera.Get(), FindAny("Cam2"));
     Press("Onpressed");
     EXPECT_TRUE(FindAny("Cam2")->GetComponent<Platform::Animator>()->GetBool("up"));
     EXPECT_FALSE(FindAny("Cam1")->GetComponent<Platform::Animator>()->GetBool("up"));

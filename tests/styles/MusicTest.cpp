@@ -40,12 +40,12 @@ class Music : public SceneTest {
     }
     // Stands in for the rendered tracks (the headless backend renders none).
     static void GiveTracks(Menus::BackgroundMusic& music) {
-        for (std::size_t k = 0; k < music.asour.size(); ++k)
-            music.asour[k]->clip = Silence("track" + std::to_string(k), kLengths[k]);
+        for (std::size_t k = 0; k < music.tracks.size(); ++k)
+            music.tracks[k]->clip = Silence("track" + std::to_string(k), kLengths[k]);
     }
     static std::vector<float> Volumes(Menus::BackgroundMusic& music) {
         std::vector<float> volumes;
-        for (const auto& source : music.asour)
+        for (const auto& source : music.tracks)
             volumes.push_back(source->Volume());
         return volumes;
     }
@@ -83,7 +83,7 @@ TEST_F(Music, ATrackStillBeingRenderedStartsWhenItArrives) {
     backend->RunFrames(30);
     Menus::BackgroundMusic& music = TheMusic();
     EXPECT_EQ(backend->Mixer().PlayingCount(), 0u);
-    music.asour[static_cast<std::size_t>(music.i)]->clip = Silence("late", 1.0f);
+    music.tracks[static_cast<std::size_t>(music.currentTrack)]->clip = Silence("late", 1.0f);
     backend->RunFrames(2);
     EXPECT_EQ(backend->Mixer().PlayingCount(), 1u);
     ASSERT_EQ(backend->Mixer().History().size(), 1u);

@@ -95,7 +95,7 @@ TEST_F(PieceStyles, EachStyleGivesEveryTemplateItsMeshHeightAndOneCollider) {
         ExpectStyle(style, "style " + std::to_string(style));
     }
     // The one template whose height differs between the colours.
-    replacement().FirstStyle();
+    replacement().ApplyStyle1();
     EXPECT_FLOAT_EQ(Template(4).GetTransform().Position().y, 1.7f);
     EXPECT_FLOAT_EQ(Template(10).GetTransform().Position().y, 1.8f);
 }
@@ -103,28 +103,28 @@ TEST_F(PieceStyles, EachStyleGivesEveryTemplateItsMeshHeightAndOneCollider) {
 TEST_F(PieceStyles, StyleTwoTwiceIsStyleTwoOnce) {
     // A template that picked up an agent somewhere loses it with the restore.
     Template(3).AddComponent<Platform::NavMeshAgent>();
-    replacement().Seconndstyle();
-    replacement().Seconndstyle();
+    replacement().ApplyStyle2();
+    replacement().ApplyStyle2();
     ExpectStyle(2, "style 2 twice");
 }
 
 TEST_F(PieceStyles, RestoringGivesTheDefaultMeshesAndHeightsBack) {
-    replacement().Seconndstyle();
-    replacement().resetMesh->ResetMeshMethod();
+    replacement().ApplyStyle2();
+    replacement().resetMesh->RestoreDefaults();
     ExpectStyle(0, "restored after style 2");
     // The horizontal coordinates a template had stay.
     Template(0).GetTransform().SetPosition({0.5f, 9.0f, -0.25f});
-    replacement().Forthstyle();
+    replacement().ApplyStyle4();
     EXPECT_FLOAT_EQ(Template(0).GetTransform().Position().x, 0.5f);
     EXPECT_FLOAT_EQ(Template(0).GetTransform().Position().z, -0.25f);
     Template(0).GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
 }
 
 TEST_F(PieceStyles, TheRestorerRunsWhenThePanelIsFirstShown) {
-    replacement().Thirdstyle();
+    replacement().ApplyStyle3();
     Open();
     ExpectStyle(0, "panel opened");
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     EXPECT_TRUE(FindAny("Style 0")->ActiveSelf());
 }
 
@@ -132,7 +132,7 @@ TEST_F(PieceStyles, NextAndPreviousWalkThePreviewsAndApplyTheirStyles) {
     Open();
     for (int expected = 1; expected <= Menus::kLastPieceStyle; ++expected) {
         Press("PieceNext");
-        EXPECT_EQ(panel().i, expected);
+        EXPECT_EQ(panel().shownPreview, expected);
         ExpectStyle(expected, "next to " + std::to_string(expected));
         for (int other = 0; other <= Menus::kLastPieceStyle; ++other)
             EXPECT_EQ(FindAny("Style " + std::to_string(other))->ActiveSelf(), other == expected);
@@ -143,31 +143,31 @@ TEST_F(PieceStyles, NextAndPreviousWalkThePreviewsAndApplyTheirStyles) {
     Template(0).GetComponent<Platform::MeshRenderer>()->mesh =
         Assets::Shared().PieceMesh(1, PieceKind::Pawn);
     Press("PieceNext");
-    EXPECT_EQ(panel().i, Menus::kLastPieceStyle);
+    EXPECT_EQ(panel().shownPreview, Menus::kLastPieceStyle);
     ExpectStyle(Menus::kLastPieceStyle, "next at the last preview");
-    EXPECT_EQ(panel().nameee, (std::vector<std::string>{"Style", "5"}));
+    EXPECT_EQ(panel().previewNames, (std::vector<std::string>{"Style", "5"}));
 
     for (int i = 0; i < Menus::kLastPieceStyle; ++i)
         Press("PiecePrevious");
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     ExpectStyle(0, "back at the first preview");
     EXPECT_TRUE(Platform::GameObject::Find("nextAnim") != nullptr);
     EXPECT_TRUE(Platform::GameObject::Find("nextold") == nullptr);
     // At the first preview: it stays, and the look it names (the default) is applied again.
-    replacement().Thirdstyle();
+    replacement().ApplyStyle3();
     Press("PiecePrevious");
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     ExpectStyle(0, "previous at the first preview");
 }
 
 TEST_F(PieceStyles, APreviewNamedWithoutAStyleNumberAppliesNothing) {
     Open();
-    replacement().Forthstyle();
+    replacement().ApplyStyle4();
     Platform::GameObject* second = FindAny("Style 1");
     ASSERT_NE(second, nullptr);
     for (const char* name : {"Style 7", "Style x", "Style", "Style -2", "Style 2b"}) {
         second->SetName(name);
-        panel().i = 0;
+        panel().shownPreview = 0;
         panel().next();
         ExpectStyle(4, name);
     }
@@ -178,9 +178,9 @@ TEST_F(PieceStyles, AnObjectNamedForAStyleAppliesItOnce) {
     object.AddComponent<Menus::StyleFromObjectName>().meshReplacement = panels->meshReplacement;
     backend->RunFrames(2);
     ExpectStyle(3, "object named Style 3");
-    EXPECT_TRUE(object.GetComponent<Menus::StyleFromObjectName>()->a);
+    EXPECT_TRUE(object.GetComponent<Menus::StyleFromObjectName>()->applied);
     // Once per lifetime: a later style is left alone.
-    replacement().FirstStyle();
+    replacement().ApplyStyle1();
     backend->RunFrames(3);
     ExpectStyle(1, "style 1 after the object's own");
     // A number outside 1..5 applies nothing, not even the default look.

@@ -23,16 +23,17 @@ class MusicTrackLoader : public Platform::Component {
     Platform::Task<void> LoadTracks() {
         std::vector<int> order;
         const Menus::BackgroundMusic* music = GetComponent<Menus::BackgroundMusic>();
-        const int first = music != nullptr ? music->i : 0;
+        const int first = music != nullptr ? music->currentTrack : 0;
         for (int k = 0; k < kMusicTrackCount; ++k)
             order.push_back((first + k) % kMusicTrackCount);
         for (const int track : order) {
             Platform::AudioClipPtr clip = co_await Platform::RunInBackground(
                 [track] { return Assets::Shared().MusicTrack(track); });
             Menus::BackgroundMusic* owner = GetComponent<Menus::BackgroundMusic>();
-            if (owner == nullptr || track >= static_cast<int>(owner->asour.size()))
+            if (owner == nullptr || track >= static_cast<int>(owner->tracks.size()))
                 co_return;
-            if (Platform::AudioSource* source = owner->asour[static_cast<std::size_t>(track)].Get())
+            if (Platform::AudioSource* source =
+                    owner->tracks[static_cast<std::size_t>(track)].Get())
                 source->clip = std::move(clip);
         }
     }
@@ -50,7 +51,7 @@ void AddBackgroundMusic() {
         sources.emplace_back(source);
     }
     auto& music = object.AddComponent<Menus::BackgroundMusic>();
-    music.asour = std::move(sources);
+    music.tracks = std::move(sources);
     // The headless backend plays no sound: nothing to render the tracks for there.
     if (dynamic_cast<Platform::HeadlessAudioMixer*>(&Platform::Runtime::Current().Mixer()) ==
         nullptr)

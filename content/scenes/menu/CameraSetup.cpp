@@ -117,7 +117,7 @@ void AddCameraControls(GameObject& canvas) {
     const Platform::Ref<Menus::SwitchCamera> switchRef(cameras);
     switchButton.onClick.AddListener([switchRef] {
         if (Menus::SwitchCamera* s = switchRef.Get())
-            s->changecamerameth();
+            s->Switch();
     });
     Platform::Button& tiltButton =
         AddButton(canvas, "Onpressed", "Tilt",
@@ -125,7 +125,7 @@ void AddCameraControls(GameObject& canvas) {
     const Platform::Ref<Menus::CameraTiltButton> tiltRef(tilt);
     tiltButton.onClick.AddListener([tiltRef] {
         if (Menus::CameraTiltButton* t = tiltRef.Get())
-            t->Onpressed();
+            t->Press();
     });
 }
 

@@ -22,13 +22,13 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     button.color = glm::vec4(0.0f);
     auto& sound = toggle.AddComponent<Menus::MusicButton>();
     sound.button = image;
-    sound.on = MusicOnPicture();
-    sound.tw = MusicOffPicture();
-    image.sprite = sound.on;
+    sound.onPicture = MusicOnPicture();
+    sound.offPicture = MusicOffPicture();
+    image.sprite = sound.onPicture;
     const Platform::Ref<Menus::MusicButton> toggleRef(sound);
     button.onClick.AddListener([toggleRef] {
         if (Menus::MusicButton* s = toggleRef.Get())
-            s->clickme();
+            s->ToggleMusic();
     });
 
     Platform::GameObject& quit = Platform::GameObject::Create("close", canvas);
@@ -38,7 +38,7 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     closeButton.rect = RectLayout::Centered(topRight, {400.0f, 110.0f}, {-370.0f, -75.0f});
     closeButton.onClick.AddListener([toggleRef] {
         if (Menus::MusicButton* s = toggleRef.Get())
-            s->close();
+            s->WipeSettingsAndQuit();
     });
 }
 

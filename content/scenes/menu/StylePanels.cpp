@@ -161,17 +161,17 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     // The restorer runs when the panel is first shown: the panel then starts at the default look.
     auto& reset = templatesObject.AddComponent<Menus::ResetMesh>();
     reset.prefabs = prefabs;
-    reset.DefaltMesh = meshesOf(kDefaultPieceStyle);
+    reset.defaultMeshes = meshesOf(kDefaultPieceStyle);
     for (int t = 0; t < Menus::kStyleTemplateCount; ++t)
-        reset.DefaultHeights.push_back(StyleTemplateHeight(kDefaultPieceStyle, t));
+        reset.defaultHeights.push_back(StyleTemplateHeight(kDefaultPieceStyle, t));
     auto& replacement = templatesObject.AddComponent<Menus::MeshReplacement>();
     replacement.resetMesh = reset;
     replacement.prefabs = prefabs;
-    replacement.MeshedOfStyle1 = meshesOf(1);
-    replacement.MeshedOfStyle2 = meshesOf(2);
-    replacement.MeshedOfStyle3 = meshesOf(3);
-    replacement.MeshedOfStyle4 = meshesOf(4);
-    replacement.MeshedOfStyle5 = meshesOf(5);
+    replacement.style1Meshes = meshesOf(1);
+    replacement.style2Meshes = meshesOf(2);
+    replacement.style3Meshes = meshesOf(3);
+    replacement.style4Meshes = meshesOf(4);
+    replacement.style5Meshes = meshesOf(5);
 
     // Pieces, on the left.
     GameObject& piecePanel = AddPanel(
@@ -183,8 +183,8 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     pieces.meshReplacement = replacement;
     for (int style = 0; style < kPieceStyleCount; ++style) {
         const std::string caption = PieceStyleShape(style).name + (style == 0 ? " (default)" : "");
-        pieces.PieceImage.emplace_back(AddPreview(piecePanel, "Style " + std::to_string(style),
-                                                  caption, loader, false, style));
+        pieces.previews.emplace_back(AddPreview(piecePanel, "Style " + std::to_string(style),
+                                                caption, loader, false, style));
     }
     GameObject& animated = GameObject::Create("nextAnim", piecePanel);
     auto& animatedText = animated.AddComponent<Platform::Text>();
@@ -221,11 +221,12 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
             RectLayout::Centered({0.5f, 1.0f}, {760.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
     auto& boards = boardPanel.AddComponent<Menus::BoardStylePanel>();
     for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo)
-        boards.boardImage.emplace_back(AddPreview(boardPanel, "Board " + std::to_string(boardNo),
-                                                  kBoardNames[boardNo - 1], loader, true, boardNo));
+        boards.boardPreviews.emplace_back(AddPreview(boardPanel, "Board " + std::to_string(boardNo),
+                                                     kBoardNames[boardNo - 1], loader, true,
+                                                     boardNo));
     // The panel opens at the board already chosen, so looking never changes the choice.
-    boards.i = StoredBoardIndex(kBoardCount);
-    boards.j = boards.i + 1;
+    boards.shownPreview = StoredBoardIndex(kBoardCount);
+    boards.boardNumber = boards.shownPreview + 1;
     const Platform::Ref<Menus::BoardStylePanel> boardsRef(boards);
     AddButton(boardPanel, "BoardPrevious", "<",
               RectLayout::Centered({0.0f, 0.5f}, kArrowSize, {kArrowInset, 50.0f}), [boardsRef] {
