@@ -30,6 +30,10 @@ using Platform::AudioClipPtr;
 using Platform::AudioSource;
 using Platform::GameObject;
 namespace Kestrix = ::Assets::Project::Kestrix;
+using Kestrix::AttackVariantChoice;
+using Kestrix::IdleFidget;
+using Kestrix::RookStandingLoopChoice;
+using Kestrix::StandingLoopChoice;
 
 constexpr float kVoiceVolume = 0.55f;
 constexpr float kAttackVolume = 0.75f;
@@ -42,16 +46,17 @@ constexpr float kTriggerHeight = 1.2f;
 void BindBehaviour(Platform::AnimatorController& controller, int state,
                    const std::string& behaviour) {
     if (behaviour == "idle") {
-        controller.AddBehaviour<idle>(state, std::function<void(idle&)>([](idle& b) {
-                                          b.mintime = 6.0f;
-                                          b.maxtime = 14.0f;
-                                      }));
+        controller.AddBehaviour<IdleFidget>(state,
+                                            std::function<void(IdleFidget&)>([](IdleFidget& b) {
+                                                b.mintime = 6.0f;
+                                                b.maxtime = 14.0f;
+                                            }));
     } else if (behaviour == "randomidle") {
-        controller.AddBehaviour<randomidle>(state);
+        controller.AddBehaviour<StandingLoopChoice>(state);
     } else if (behaviour == "randomidlerook") {
-        controller.AddBehaviour<randomidlerook>(state);
+        controller.AddBehaviour<RookStandingLoopChoice>(state);
     } else if (behaviour == "randomattack") {
-        controller.AddBehaviour<randomattack>(state);
+        controller.AddBehaviour<AttackVariantChoice>(state);
     }
 }
 

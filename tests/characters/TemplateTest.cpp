@@ -35,6 +35,10 @@ using Content::Side;
 using Platform::GameObject;
 using Wrapper = Assets::Project::Kestrix::Pieces::PieceWrapper;
 namespace Kestrix = Assets::Project::Kestrix;
+using Kestrix::AttackVariantChoice;
+using Kestrix::IdleFidget;
+using Kestrix::RookStandingLoopChoice;
+using Kestrix::StandingLoopChoice;
 
 PieceKind KindOf(int index) {
     return Content::TemplateKind(index - 1);
@@ -136,13 +140,13 @@ TEST_P(EachTemplate, AnimatorControllerHasTheNamedStatesParametersBehavioursAndE
         std::vector<std::string> kinds;
         for (const auto& make : state(stateName).behaviours) {
             const auto b = make();
-            if (dynamic_cast<idle*>(b.get()))
+            if (dynamic_cast<IdleFidget*>(b.get()))
                 kinds.push_back("idle");
-            else if (dynamic_cast<randomidle*>(b.get()))
+            else if (dynamic_cast<StandingLoopChoice*>(b.get()))
                 kinds.push_back("randomidle");
-            else if (dynamic_cast<randomidlerook*>(b.get()))
+            else if (dynamic_cast<RookStandingLoopChoice*>(b.get()))
                 kinds.push_back("randomidlerook");
-            else if (dynamic_cast<randomattack*>(b.get()))
+            else if (dynamic_cast<AttackVariantChoice*>(b.get()))
                 kinds.push_back("randomattack");
         }
         return kinds;

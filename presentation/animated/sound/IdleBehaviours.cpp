@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 
+namespace Assets::Project::Kestrix {
+
 namespace {
 
 // Writes a number as a log line without touching the heap: these run on every frame.
@@ -30,7 +32,7 @@ void ChoosePair(Platform::Animator& animator, int r, const char* first, const ch
 
 }  // namespace
 
-void idle::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+void IdleFidget::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
     if (time > 0.0f) {
         time -= Platform::Time::DeltaTime();
         return;
@@ -45,7 +47,8 @@ void idle::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorS
     time = Platform::Random::Range(mintime, maxtime);
 }
 
-void randomidle::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+void StandingLoopChoice::OnStateUpdate(Platform::Animator& animator,
+                                       const Platform::AnimatorStateInfo&) {
     if (time > 0.0f) {
         time -= Platform::Time::DeltaTime();
         return;
@@ -54,8 +57,8 @@ void randomidle::OnStateUpdate(Platform::Animator& animator, const Platform::Ani
     time = Platform::Random::Range(mintime, maxtime);
 }
 
-void randomidlerook::OnStateUpdate(Platform::Animator& animator,
-                                   const Platform::AnimatorStateInfo&) {
+void RookStandingLoopChoice::OnStateUpdate(Platform::Animator& animator,
+                                           const Platform::AnimatorStateInfo&) {
     if (time > 0.0f) {
         time -= Platform::Time::DeltaTime();
     } else {
@@ -67,9 +70,12 @@ void randomidlerook::OnStateUpdate(Platform::Animator& animator,
     LogNumber(time);
 }
 
-void randomattack::OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+void AttackVariantChoice::OnStateExit(Platform::Animator& animator,
+                                      const Platform::AnimatorStateInfo&) {
     const int r = Platform::Random::Range(0, 3);
     animator.SetBool("attack1", r == 0);
     animator.SetBool("attack2", r == 1);
     animator.SetBool("attack3", r == 2);
 }
+
+}  // namespace Assets::Project::Kestrix

@@ -7,8 +7,10 @@
 
 #include "platform/animation/StateMachineBehaviour.h"
 
+namespace Assets::Project::Kestrix {
+
 // Every `mintime`..`maxtime` seconds of the state fires one of `idletrigger` at random.
-class idle : public Platform::StateMachineBehaviour {
+class IdleFidget : public Platform::StateMachineBehaviour {
   public:
     float mintime = 10.0f;
     float maxtime = 11.0f;
@@ -22,7 +24,7 @@ class idle : public Platform::StateMachineBehaviour {
 };
 
 // Every `mintime`..`maxtime` seconds of the state switches to "idle1" or "idle2" at random.
-class randomidle : public Platform::StateMachineBehaviour {
+class StandingLoopChoice : public Platform::StateMachineBehaviour {
   public:
     float mintime = 10.0f;
     float maxtime = 11.0f;
@@ -35,7 +37,7 @@ class randomidle : public Platform::StateMachineBehaviour {
 };
 
 // The rook's choice between its two standing loops, "idlerook1" and "idlerook2".
-class randomidlerook : public Platform::StateMachineBehaviour {
+class RookStandingLoopChoice : public Platform::StateMachineBehaviour {
   public:
     float mintime = 10.0f;
     float maxtime = 11.0f;
@@ -48,14 +50,14 @@ class randomidlerook : public Platform::StateMachineBehaviour {
 };
 
 // When an attack ends, picks which of "attack1".."attack3" the next one plays.
-class randomattack : public Platform::StateMachineBehaviour {
+class AttackVariantChoice : public Platform::StateMachineBehaviour {
   public:
     void OnStateExit(Platform::Animator& animator,
                      const Platform::AnimatorStateInfo& info) override;
 };
 
 // Settings holders that controllers may carry; they act on nothing.
-class randomIdel : public Platform::StateMachineBehaviour {
+class FidgetSettings : public Platform::StateMachineBehaviour {
   public:
     float mintime = 3.0f;
     float maxtime = 6.0f;
@@ -65,4 +67,6 @@ class randomIdel : public Platform::StateMachineBehaviour {
     [[maybe_unused]] float time = 0.0f;
 };
 
-class fr : public Platform::StateMachineBehaviour {};
+class InertBehaviour : public Platform::StateMachineBehaviour {};
+
+}  // namespace Assets::Project::Kestrix
