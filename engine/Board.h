@@ -113,6 +113,10 @@ class Board {
     bool DoMove(const Move& move);
     // Takes back the last move made; std::out_of_range when there is none.
     void UndoMove();
+    // Passes the turn (the analysis search's null move): only while the side to move is not in
+    // check, taken back by TakeBackNullMove before any other take-back.
+    void MakeNullMove();
+    void TakeBackNullMove();
     bool IsRepetition() const;
     // Raises BoardIntegrityException at the first disagreement of the bookkeeping.
     void CheckIntegrity() const;

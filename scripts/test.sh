@@ -2,8 +2,14 @@
 # Runs every test: the Release suite, the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
 # the task and match tests under ThreadSanitizer, the FEN fuzzer for a short fixed time, the
 # window tests under Xvfb and the browser build in headless Chromium. Installs what is missing first.
+# KESTRIX_SKIP_WEB=1 leaves out the browser stage (for measuring the other stages by hand; CI and
+# a plain run do every stage).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Seconds, and no build needed: a broken layer rule fails before anything is compiled.
+echo "=== Layer rule (includes point down only) ==="
+bash scripts/layer-check.sh
 
 bash scripts/install-deps.sh
 
@@ -52,8 +58,12 @@ if command -v clang++ >/dev/null 2>&1; then
   done
 fi
 
-step "Browser build and test (WebAssembly in headless Chromium)"
-bash tests/web/run.sh
+if [ "${KESTRIX_SKIP_WEB:-0}" = 1 ]; then
+  step "Browser build and test skipped (KESTRIX_SKIP_WEB=1)"
+else
+  step "Browser build and test (WebAssembly in headless Chromium)"
+  bash tests/web/run.sh
+fi
 
 step "All test stages passed"
 echo "test command: ${SECONDS} s"

@@ -1,4 +1,5 @@
 #include "app/cli/Command.h"
+#include "app/cli/ReviewCommand.h"
 #include "app/cli/SearchCommands.h"
 
 namespace Kestrix::Cli {
@@ -17,6 +18,9 @@ constexpr Command CommandTable[] = {
     {"bench", "bench [DEPTH]",
      "searches the practice positions (default depth 5): nodes, time, speed", RunBench},
     {"pgn", "pgn FILE", "the position at the end of the game in a PGN file, as FEN", RunPgn},
+    {"review", "review FILE [--movetime MS] [--depth N] [--annotate]",
+     "every move of a PGN game judged by the analysis search (--annotate: the PGN with marks)",
+     RunReview},
 };
 
 }  // namespace

@@ -166,7 +166,20 @@ class GameHost : public Platform::Sdl::FrameHost {
         host->BuildRenderList(list, width, height);
     }
     void DrawUi(Platform::Sdl::UiPainter& painter) override { host->DrawUi(painter); }
-    bool WantsQuit() const override { return host->WantsQuit(); }
+    bool WantsQuit() const override {
+#ifdef __EMSCRIPTEN__
+        // A page has nothing to quit to: "Quit game" opens the main menu again, and so does
+        // "Reset all & quit", whose stored settings are wiped by then.
+        if (host->WantsQuit()) {
+            Platform::Application::ResetQuit();
+            Platform::Log::Write("kestrix: quit in the browser; back to the main menu");
+            Platform::SceneManager::LoadScene(kStartScene);
+        }
+        return false;
+#else
+        return host->WantsQuit();
+#endif
+    }
 
   private:
     std::string& finishError;

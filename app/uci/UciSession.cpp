@@ -6,6 +6,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "app/uci/UciAnalysis.h"
 #include "app/uci/UciFormat.h"
 #include "app/uci/UciPosition.h"
 #include "engine/Board.h"
@@ -13,6 +14,7 @@
 #include "engine/Constants.h"
 #include "engine/PvTable.h"
 #include "engine/SearchInfo.h"
+#include "engine/analysis/AnalysisSearch.h"
 
 namespace Kestrix::Uci {
 
@@ -30,6 +32,8 @@ struct UciSession::Search {
     std::chrono::steady_clock::time_point Received;
     Engine::SearchInfo Info;
     bool StopRequested = false;
+    bool Analysis = false;
+    bool NewGame = false;
 };
 
 namespace {
@@ -141,12 +145,14 @@ bool UciSession::HandleLine(const std::string& line) {
              std::to_string(DefaultMoveOverheadMilliseconds) + " min " +
              std::to_string(MinMoveOverheadMilliseconds) + " max " +
              std::to_string(MaxMoveOverheadMilliseconds));
+        Send("option name Engine type combo default game var game var analysis");
         Send("uciok");
     } else if (command == "isready") {
         Send("readyok");
     } else if (command == "ucinewgame") {
         StopSearches();
         board = BuildPosition({"startpos"}).Board;
+        analysisNewGame = true;
     } else if (command == "position") {
         StopSearches();
         PositionResult result = BuildPosition(arguments);
@@ -191,6 +197,14 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     } else if (Lowered(name) == "move overhead") {
         SetSpin("Move Overhead", value, "milliseconds", MinMoveOverheadMilliseconds,
                 MaxMoveOverheadMilliseconds, moveOverheadMilliseconds);
+    } else if (Lowered(name) == "engine") {
+        const std::string engine = Lowered(value);
+        if (engine != "game" && engine != "analysis") {
+            Send("info string setoption: Engine is game or analysis, not '" + EscapeForEcho(value) +
+                 "'; it stays " + (analysisEngine ? "analysis" : "game"));
+            return;
+        }
+        analysisEngine = engine == "analysis";
     } else {
         Send("info string setoption: unknown option '" + EscapeForEcho(name) + "'; ignored");
     }
@@ -234,6 +248,9 @@ void UciSession::Go(const std::vector<std::string>& words) {
     search->Board = board;
     search->Parameters = *parsed.Parameters;
     search->HashBytes = static_cast<std::uint64_t>(hashMegabytes) << 20;
+    search->Analysis = analysisEngine;
+    search->NewGame = analysisNewGame;
+    analysisNewGame = false;
     // One search at a time: an earlier one stops and answers first.
     StopSearches();
     {
@@ -287,6 +304,10 @@ void UciSession::SearchLoop() {
 }
 
 void UciSession::RunSearch(Search& search) {
+    if (search.Analysis) {
+        RunAnalysisSearch(search);
+        return;
+    }
     Engine::Board& searched = *search.Board;
     Engine::SearchInfo& info = search.Info;
     const GoParameters& parameters = search.Parameters;
@@ -351,6 +372,53 @@ void UciSession::RunSearch(Search& search) {
     if (budget.HardLimitMilliseconds && !WaitsForStop(parameters)) {
         // How far past its budget this answer came: the next reserves cover it. Older lateness
         // fades, so one slow moment does not cost the rest of the game.
+        const std::int64_t late = sinceReceived() - *budget.HardLimitMilliseconds;
+        const std::int64_t before = answerLatenessMilliseconds.load();
+        answerLatenessMilliseconds.store(std::max(late, before * 7 / 8));
+    }
+}
+
+void UciSession::RunAnalysisSearch(Search& search) {
+    const std::size_t megabytes = static_cast<std::size_t>(search.HashBytes >> 20);
+    if (!analysis) {
+        analysis = std::make_unique<Engine::Analysis::AnalysisSearch>(megabytes);
+    } else {
+        analysis->SetHashMegabytes(megabytes);
+    }
+    if (search.NewGame) {
+        analysis->Clear();
+    }
+    Engine::Board& searched = *search.Board;
+    const auto received = search.Received;
+    const auto sinceReceived = [received] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - received)
+            .count();
+    };
+    Engine::Analysis::SearchLimits limits =
+        AnalysisLimits(search.Parameters, searched.OnTurn == Engine::White,
+                       search.ClockReserveMilliseconds, sinceReceived());
+    limits.stop = &search.Info.Stopped;
+    const Engine::Analysis::SearchResult result =
+        analysis->Run(searched, limits, [this](const Engine::Analysis::IterationReport& report) {
+            Send(FormatAnalysisInfo(report));
+        });
+    {
+        std::unique_lock lock(searchMutex);
+        if (WaitsForStop(search.Parameters)) {
+            searchSignal.wait(lock, [this, &search] { return search.StopRequested || closing; });
+        }
+    }
+    std::string answer =
+        "bestmove " + (result.best.IsNone() ? std::string("0000") : result.best.ToString());
+    if (result.pv.size() >= 2) {
+        answer += " ponder " + result.pv[1].ToString();
+    }
+    Send(answer);
+    const TimeBudget budget = ComputeTimeBudget(search.Parameters, searched.OnTurn == Engine::White,
+                                                search.ClockReserveMilliseconds);
+    if (budget.HardLimitMilliseconds && !WaitsForStop(search.Parameters)) {
+        // As for the game's engine: the next reserves cover a late answer.
         const std::int64_t late = sinceReceived() - *budget.HardLimitMilliseconds;
         const std::int64_t before = answerLatenessMilliseconds.load();
         answerLatenessMilliseconds.store(std::max(late, before * 7 / 8));

@@ -19,6 +19,9 @@
 namespace Assets::Project::ChessEngine {
 class Board;
 struct SearchInfo;
+namespace Analysis {
+class AnalysisSearch;
+}
 }  // namespace Assets::Project::ChessEngine
 
 namespace Kestrix::Uci {
@@ -76,6 +79,7 @@ class UciSession {
     void StopSearches();
     void SearchLoop();
     void RunSearch(Search& search);
+    void RunAnalysisSearch(Search& search);
 
     LineSink sink;
     std::mutex outMutex;
@@ -86,6 +90,11 @@ class UciSession {
     int moveOverheadMilliseconds = DefaultMoveOverheadMilliseconds;
     // The longest recent lateness of an answer past its budget (written by the search thread).
     std::atomic<std::int64_t> answerLatenessMilliseconds{0};
+    // The "Engine" option: the game's computer player (the default) or the analysis search.
+    bool analysisEngine = false;
+    bool analysisNewGame = true;  // the next analysis search forgets what it learnt
+    // Used by the search thread only.
+    std::unique_ptr<Assets::Project::ChessEngine::Analysis::AnalysisSearch> analysis;
 
     std::mutex searchMutex;
     std::condition_variable searchSignal;

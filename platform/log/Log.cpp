@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 namespace Platform {
 
@@ -12,6 +13,7 @@ struct LogState {
     std::mutex mutex;
     std::ofstream file;
     Log::Echo echo = Log::Echo::None;
+    std::function<void(Log::Kind, std::string_view)> sink;
     std::vector<Log::Capture*> captures;
 };
 LogState& State() {
@@ -20,27 +22,32 @@ LogState& State() {
 }
 }  // namespace
 
-void Log::WriteLine(std::string_view line, bool important) {
+void Log::WriteLine(std::string_view line, Kind kind) {
+    const bool important = kind != Kind::Line;
     LogState& s = State();
     const std::lock_guard lock(s.mutex);
     if (s.file.is_open()) {
         s.file << line << '\n';
         s.file.flush();
     }
-    if (s.echo == Log::Echo::All || (important && s.echo == Log::Echo::WarningsAndErrors))
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (s.echo == Log::Echo::All || (important && s.echo == Log::Echo::WarningsAndErrors)) {
+        if (s.sink)
+            s.sink(kind, line);
+        else
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
     for (Log::Capture* c : s.captures)
         c->lines.emplace_back(line);
 }
 
 void Log::Write(std::string_view line) {
-    WriteLine(line, false);
+    WriteLine(line, Kind::Line);
 }
 void Log::Warning(std::string_view line) {
-    WriteLine(line, true);
+    WriteLine(line, Kind::Warning);
 }
 void Log::Error(std::string_view line) {
-    WriteLine(line, true);
+    WriteLine(line, Kind::Error);
 }
 
 bool Log::OpenFile(const std::string& path) {
@@ -53,6 +60,12 @@ bool Log::OpenFile(const std::string& path) {
         return true;
     s.file.open(path, std::ios::app);
     return s.file.is_open();
+}
+
+void Log::SetEchoSink(std::function<void(Kind, std::string_view)> sink) {
+    LogState& s = State();
+    const std::lock_guard lock(s.mutex);
+    s.sink = std::move(sink);
 }
 
 void Log::SetStderrEcho(Echo echo) {

@@ -2,6 +2,7 @@
 // The diagnostic log: lines for developers, never shown to the player. Every line goes to a file in
 // the data folder once opened and to any capture a test holds; the terminal (stderr) gets the
 // warnings and errors, or every line when asked to be verbose. Thread-safe.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ class Log {
     static bool OpenFile(const std::string& path);
     // Which lines the terminal shows (none until set).
     static void SetStderrEcho(Echo echo);
+    // Where a page's console stands in for the terminal (the browser): the echoed lines go to
+    // `sink` with their kind instead of stderr. Called under the log's lock, on the writing
+    // thread; it must not write to the log. An empty function goes back to stderr.
+    enum class Kind { Line, Warning, Error };
+    static void SetEchoSink(std::function<void(Kind, std::string_view)> sink);
 
     // Collects every line written while it lives (for tests).
     class Capture {
@@ -41,7 +47,7 @@ class Log {
     };
 
   private:
-    static void WriteLine(std::string_view line, bool important);
+    static void WriteLine(std::string_view line, Kind kind);
 };
 
 }  // namespace Platform

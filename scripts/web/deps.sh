@@ -18,7 +18,8 @@ export DEBIAN_FRONTEND=noninteractive
 apt_opts=(-o DPkg::Lock::Timeout=120)
 
 need=()
-for p in emscripten dpkg-dev python3; do
+# fonttools cuts the font down, brotli compresses the files.
+for p in emscripten dpkg-dev python3 fonttools brotli; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -60,18 +60,33 @@ class ComputerGames : public AnimatedScene {
     }
 };
 
-TEST_F(ComputerGames, FiveWholeGamesAtDifferentDepthsEndWithTheirResult) {
+// Five whole games at different depths, each its own case (under the sanitizers together they take
+// the better part of a minute). The games are the same on every run, so each case also checks what
+// its game is there to show: castlings of both colours in one game (a later castling is walked like
+// the first) and rook fights.
+struct Depths {
+    int white, black;
+    int castlings, rookCaptures;  // at least this many in the game
+};
+
+class ComputerGamesAtDepths : public ComputerGames, public ::testing::WithParamInterface<Depths> {};
+
+TEST_P(ComputerGamesAtDepths, TheWholeGameEndsWithItsResult) {
     Seen seen;
-    const std::pair<int, int> depths[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}};
-    for (const auto& [white, black] : depths) {
-        SCOPED_TRACE("depths " + std::to_string(white) + "/" + std::to_string(black));
-        const std::vector<std::string> moves = PlayGame(white, black);
-        Replay(moves, "", seen);
-    }
-    // Castlings of both colours (a later castling is walked like the first) and rook fights.
-    EXPECT_GE(seen.castlings, 2);
-    EXPECT_GE(seen.rookCaptures, 1);
+    const std::vector<std::string> moves = PlayGame(GetParam().white, GetParam().black);
+    Replay(moves, "", seen);
+    EXPECT_GE(seen.castlings, GetParam().castlings);
+    EXPECT_GE(seen.rookCaptures, GetParam().rookCaptures);
 }
+
+INSTANTIATE_TEST_SUITE_P(TestOnly, ComputerGamesAtDepths,
+                         ::testing::Values(Depths{1, 1, 0, 1}, Depths{2, 1, 0, 0},
+                                           Depths{1, 2, 2, 0}, Depths{2, 2, 0, 0},
+                                           Depths{3, 2, 0, 0}),
+                         [](const auto& info) {
+                             return "White" + std::to_string(info.param.white) + "Black" +
+                                    std::to_string(info.param.black);
+                         });
 
 // Positions where the game comes to a move the games above need not reach.
 struct Position {

@@ -58,6 +58,8 @@ TEST(UciSession, HandshakeAndReadiness) {
                                         "option name Hash type spin default 64 min 1 max 1024",
                                         "option name Move Overhead type spin default 30 min 0 "
                                         "max 5000",
+                                        "option name Engine type combo default game var game "
+                                        "var analysis",
                                         "uciok", "readyok"}));
     EXPECT_FALSE(session.HandleLine("quit"));
 }

@@ -3,11 +3,18 @@
 // the computer is played with taps (e2, then e4), the computer must answer and a tap on Undo take
 // both moves back; the page is reloaded and the names stored on the first visit must come back
 // from the browser's storage, and the phone turned, the canvas must follow. Before that, the showcase must be heard once the page is touched.
+// Then the page as any static host serves it (a plain file server, no special headers): it must
+// reach the main menu on its own; a FEN typed with key events into a tapped text field must
+// arrive whole and start its game, a bad one must be refused with the page still drawing; "Quit
+// game" and "Reset all & quit" must leave a working menu; the back button must stay on the page;
+// a game against the computer must be answered without a console error; a lost WebGL context must
+// be drawn again; and a second visit without a network must reach the menu.
 // Usage: node browser-test.mjs WEB_FOLDER [SCREENSHOT_FOLDER]
 import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { checkLayout } from './layout-check.mjs';
 
 const webFolder = process.argv[2];
 const shotFolder = process.argv[3] || path.join(webFolder, '..', 'web-test');
@@ -145,6 +152,16 @@ async function startFromMenu(page) {
                  'the game after the menu').then(() => true, () => false);
 }
 
+// A thumb's sizes in the view shown now, from the game's own layout report.
+async function layoutHolds(page, label) {
+  try {
+    await checkLayout(page, label);
+    check(true, `the sizes hold: ${label}`);
+  } catch (e) {
+    check(false, `the sizes hold: ${e.message}`);
+  }
+}
+
 async function runViewport(browser, base, width, height) {
   console.log(`--- ${width}x${height}`);
   const context = await browser.createBrowserContext();
@@ -181,8 +198,11 @@ async function runViewport(browser, base, width, height) {
   console.log(`screenshot ${shot}: ${variety.colours} colours, ${(variety.otherShare * 100).toFixed(0)}% ` +
               'off the main colour');
   check(variety.colours > 20 && variety.otherShare > 0.2, 'the first picture is not blank');
-  if (menuSteps.length > 0)
+  if (menuSteps.length > 0) {
+    await layoutHolds(page, `main menu ${width}x${height}`);
     check(await startFromMenu(page), `a game started from the menu by taps (${menuSteps.join(', ')})`);
+  }
+  await layoutHolds(page, `game ${width}x${height}`);
   await page.screenshot({ path: path.join(shotFolder, `kestrix-${width}x${height}-game.png`) });
   const start = await page.evaluate(() => Module.kestrixDump());
   check(/InputInfoText: \(White\) Ann Turn\./.test(start), 'White (Ann) is to move');
@@ -291,7 +311,262 @@ async function checkSound(browser, base) {
   console.log(`sound: audio context ${before} before the first touch, ${state} after it; ` +
               `loudest sample ${loudest.toFixed(3)}`);
   check(state === 'running' && heard, 'music and effects reach the audio output after a touch');
+  // The page hidden (a phone switched to another app): the sound pauses and the stored data is
+  // copied to the browser's storage; shown again, the sound goes on.
+  const seen = (visibility) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visibility);
+  const copiesBefore = await page.evaluate(() => Module.kestrixStorage.copies);
+  await seen('hidden');
+  const paused = await waitFor(page, () => Module.SDL2.audioContext.state === 'suspended', 10000,
+                               'the paused sound').then(() => true, () => false);
+  const stored = await waitFor(page, (n) => Module.kestrixStorage.copies > n, 10000,
+                               'the copy to storage', copiesBefore).then(() => true, () => false);
+  await seen('visible');
+  const resumed = await waitFor(page, () => Module.SDL2.audioContext.state === 'running', 10000,
+                                'the sound again').then(() => true, () => false);
+  check(paused && stored && resumed,
+        'hidden, the page pauses its sound and stores its data; shown, the sound goes on');
   await context.close();
+}
+
+// A plain static file server: no isolation headers, no compressed copies.
+function startPlainServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory',
+                                     webFolder], { stdio: ['ignore', 'pipe', 'ignore'] });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.on('data', (text) => {
+      const match = text.match(/port (\d+)/);
+      if (match) resolve({ server, base: `http://127.0.0.1:${match[1]}/` });
+    });
+    server.on('exit', (code) => reject(new Error(`plain server ended (${code})`)));
+  });
+}
+
+const sceneOf = (dump) => (dump.match(/^scene: (.*)$/m) || [])[1] || '';
+const dumpOf = (page) => page.evaluate(() => Module.kestrixDump());
+// True once the game's hooks answer (before that the page may still be loading or reloading).
+const hooksReady = () => typeof Module === 'object' && typeof Module.kestrixDump === 'function' &&
+  Module.calledRun === true;
+
+// Frames keep coming: the page is alive, not stuck on its last picture.
+async function stillDrawing(page) {
+  const before = await page.evaluate(() => Module.kestrixFrames);
+  await waitFrames(page, 5);
+  return (await page.evaluate(() => Module.kestrixFrames)) > before;
+}
+
+// The menu's start screen is up and answers a tap.
+async function menuWorks(page) {
+  const up = await waitFor(page, () => typeof Module === 'object' && Module.calledRun === true &&
+                                       /^scene: MainMenu$/m.test(Module.kestrixDump()) &&
+                                       Module.kestrixControlPoint('AgainstComputer'),
+                           30000, 'the main menu').then(() => true, () => false);
+  return up && (await stillDrawing(page));
+}
+
+async function typeInto(page, name, text) {
+  if (!(await tapControl(page, name))) return false;
+  const focused = await page.evaluate(() => document.activeElement.tagName);
+  check(focused === 'INPUT', `a tap on the text field ${name} focuses an editable element (${focused})`);
+  // Whatever the field held is selected and typed over, key by key.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  await waitFrames(page, 5);
+  const after = await page.evaluate(() => document.activeElement.tagName);
+  check(after !== 'INPUT', `Enter ends the editing of ${name}`);
+  return true;
+}
+
+async function plainHostVisit(browser) {
+  console.log('--- any static host (390x844, no isolation headers)');
+  const { server, base } = await startPlainServer();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  try {
+    await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true,
+                             deviceScaleFactor: 1 });
+    const log = [];
+    page.on('console', (message) => log.push({ kind: message.type(), text: message.text() }));
+    page.on('pageerror', (error) => log.push({ kind: 'error', text: 'page error: ' + error.message }));
+    await page.evaluateOnNewDocument(() => {
+      // Downloads the page offers, as links it clicks.
+      window.kestrixDownloads = [];
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function () {
+        if (this.download) window.kestrixDownloads.push({ name: this.download, href: this.href });
+        return click.call(this);
+      };
+      // The game writes this line when it has drawn its first picture.
+      const original = console.log.bind(console);
+      console.log = (...args) => {
+        if (window.kestrixFirstFrameAt === undefined &&
+            /first frame of the scene drawn/.test(args.join(' ')))
+          window.kestrixFirstFrameAt = performance.now();
+        original(...args);
+      };
+    });
+
+    // First visit: the service worker takes charge and the page reloads itself once, isolated.
+    await page.goto(base, { waitUntil: 'load', timeout: kLoadTimeoutMs });
+    const firstStart = Date.now();
+    check(await menuWorks(page), 'served without isolation headers, the page reaches the main menu');
+    const firstVisitFrame = await page.evaluate(() => window.kestrixFirstFrameAt);
+    console.log(`first visit: the main menu ${Date.now() - firstStart} ms after the first load ` +
+                '(the service worker installed and the page reloaded once); first frame ' +
+                `${firstVisitFrame ? firstVisitFrame.toFixed(0) : '?'} ms after the reload started`);
+    check(await page.evaluate(() => window.crossOriginIsolated),
+          "the service worker made the page cross-origin isolated");
+
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      return link ? (await fetch(link.href)).json() : null;
+    });
+    check(manifest !== null && manifest.name === 'Kestrix' && manifest.icons.length > 0 &&
+          manifest.start_url && manifest.display === 'standalone',
+          'the manifest names the game, its icons, start_url and display');
+    if (manifest) {
+      const icons = await page.evaluate(async (list) => {
+        const sizes = [];
+        for (const icon of list) {
+          const image = new Image();
+          image.src = icon.src;
+          await image.decode();
+          sizes.push(`${image.width}x${image.height}`);
+        }
+        return sizes;
+      }, manifest.icons);
+      check(icons.includes('192x192') && icons.includes('512x512'), `the icons load (${icons})`);
+    }
+
+    // The custom position panel: a bad FEN is refused, a good one typed key by key starts its game.
+    if (await tapControl(page, 'CustomGamePlain') && (await typeInto(page, 'Fen', 'x'))) {
+      await tapControl(page, 'StartButton');
+      const refused = await waitFor(page, () => /ErrorText: Invalid FEN format\. Try again\./.test(
+        Module.kestrixDump()), 10000, 'the FEN error').then(() => true, () => false);
+      check(refused && (await stillDrawing(page)),
+            '"x" as FEN shows "Invalid FEN format. Try again." and the page keeps drawing');
+      const fen = '6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1';
+      await typeInto(page, 'Fen', fen);
+      const typed = ((await dumpOf(page)).match(/^Fen: (.*)$/m) || [])[1];
+      check(typed === fen, `the typed FEN arrives whole ("${typed}")`);
+      await tapControl(page, 'StartButton');
+      const started = await waitFor(page, (f) => Module.kestrixDump().includes('position: ' + f),
+                                    30000, 'the game from the FEN', fen).then(() => true, () => false);
+      check(started, 'the game starts from the typed FEN');
+      // The back button is the back key: it asks before leaving, and the page stays.
+      const address = page.url();
+      await page.evaluate(() => history.back());
+      const asked = await waitFor(page, () => Module.kestrixControlPoint('LeaveYes'), 10000,
+                                  'the leave question').then(() => true, () => false);
+      check(asked && page.url() === address, 'the back button asks "Leave the game?" on the page');
+      if (asked) await tapControl(page, 'LeaveYes');
+      check(await menuWorks(page), 'leaving the game opens the main menu');
+    }
+
+    // "Quit game" on the custom panel, then "Reset all & quit": each leaves a working menu.
+    if (await tapControl(page, 'CustomGamePlain') && (await tapControl(page, 'ExitButton')))
+      check(await menuWorks(page), '"Quit game" leaves a working main menu');
+    if (await tapControl(page, 'close')) {
+      check(await menuWorks(page), '"Reset all & quit" leaves a working main menu');
+      check(await page.evaluate(() => Module.kestrixSetting('WhitePlayer')) === '',
+            '"Reset all & quit" wiped the stored settings');
+    }
+
+    // A game against the computer by taps, answered; the whole game prints no console error.
+    if (await startFromMenu(page)) {
+      if (await tapSquare(page, 'e2')) await tapSquare(page, 'e4');
+      const answered = await waitFor(
+        page, () => /Best move: [a-h][1-8][a-h][1-8]/.test(Module.kestrixDump()) &&
+                    /InputInfoText: \(White\) Ann Turn\./.test(Module.kestrixDump()),
+        kAnswerTimeoutMs, "the computer's answer").then(() => true, () => false);
+      check(answered, 'on the plain host, a game against the computer is played by taps and answered');
+      // Save PGN hands the file over as a download, and the text to the clipboard.
+      await context.overridePermissions(base, ['clipboard-read', 'clipboard-write',
+                                               'clipboard-sanitized-write']);
+      if (answered && (await tapControl(page, 'SavePgn'))) {
+        const saved = await waitFor(page, () => window.kestrixDownloads.length > 0, 10000,
+                                    'the download').then(() => true, () => false);
+        const file = saved ? await page.evaluate(async () => {
+          const link = window.kestrixDownloads[0];
+          return { name: link.name, text: await (await fetch(link.href)).text() };
+        }) : null;
+        check(file !== null && /\.pgn$/.test(file.name) && /^\[Event /.test(file.text) &&
+              /1\. e4 /.test(file.text), `Save PGN downloads the game (${file && file.name})`);
+        const copied = await page.evaluate(() => navigator.clipboard.readText()).catch(() => null);
+        const line = ((await dumpOf(page)).match(/^SavedPgnText: (.*)$/m) || [])[1] || '';
+        check(copied !== null && /^\[Event /.test(copied) && /\(copied\)/.test(line),
+              `the clipboard holds the game as the text says ("${line}")`);
+      }
+    } else {
+      check(false, 'a game against the computer started from the menu on the plain host');
+    }
+
+    // A lost WebGL context comes back and the scene is drawn again.
+    const lost = await page.evaluate(() => {
+      const gl = Module.canvas.getContext('webgl2');
+      const extension = gl && gl.getExtension('WEBGL_lose_context');
+      if (!extension) return false;
+      window.kestrixLoseContext = extension;
+      extension.loseContext();
+      return true;
+    });
+    if (check(lost, 'the context can be lost (WEBGL_lose_context)')) {
+      await new Promise((done) => setTimeout(done, 300));
+      await page.evaluate(() => window.kestrixLoseContext.restoreContext());
+      const rebuilt = await waitFor(page, () => Module.kestrixFrames > 0 &&
+                                                !Module.canvas.getContext('webgl2').isContextLost(),
+                                    10000, 'the restored context').then(() => true, () => false);
+      await waitFrames(page, 20);
+      const png = await page.screenshot({ path: path.join(shotFolder, 'kestrix-context-restored.png') });
+      const variety = await pictureVariety(page, png);
+      check(rebuilt && log.some((l) => /renderer and UI made anew/.test(l.text)) &&
+            variety.colours > 20 && variety.otherShare > 0.2,
+            `after a lost context the scene is drawn again (${variety.colours} colours)`);
+    }
+    const errors = log.filter((l) => l.kind === 'error');
+    check(errors.length === 0, 'no console.error during the visit' +
+          (errors.length ? ': ' + errors.slice(0, 3).map((l) => l.text).join(' | ') : ''));
+    const counts = {};
+    for (const l of log) counts[l.kind] = (counts[l.kind] || 0) + 1;
+    console.log('console lines by kind: ' + JSON.stringify(counts));
+    if (failures > 0 || process.env.KESTRIX_WEB_LOG) console.log(log.slice(-40).map((l) => `[${l.kind}] ${l.text}`).join('\n'));
+
+    // A second visit without a network: everything comes from the service worker's cache.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    const offlineStart = Date.now();
+    await page.goto(base, { waitUntil: 'load', timeout: kLoadTimeoutMs });
+    const offlineMenu = await menuWorks(page);
+    const offlineMs = Date.now() - offlineStart;
+    check(offlineMenu, 'a second visit with the network off reaches the main menu');
+    const firstFrame = await page.evaluate(() => window.kestrixFirstFrameAt);
+    console.log(`second visit offline: first frame ${firstFrame ? firstFrame.toFixed(0) : '?'} ms, ` +
+                `main menu ${offlineMs} ms after the navigation started`);
+    await page.setOfflineMode(false);
+
+    // A browser that lacks what the game needs is told so in words, and the game is not started.
+    const old = await context.newPage();
+    await old.evaluateOnNewDocument(() => {
+      WebAssembly.validate = () => false;
+    });
+    await old.goto(base, { waitUntil: 'load', timeout: kLoadTimeoutMs });
+    const told = await waitFor(old, () => /cannot run Kestrix.*Chrome/s.test(
+      document.getElementById('status').textContent), 10000, 'the explanation').then(() => true,
+                                                                                     () => false);
+    check(told && !(await old.evaluate(() => Module.calledRun === true)),
+          'a browser without WebAssembly exceptions is told in words which browsers work');
+  } finally {
+    await context.close();
+    server.kill();
+  }
 }
 
 const { server, base } = await startServer();
@@ -303,17 +578,24 @@ let browser;
 try {
   browser = await puppeteer.launch({ executablePath: process.env.KESTRIX_CHROMIUM || '/usr/bin/chromium',
                                      headless: true, args });
+  // KESTRIX_WEB_ONLY=plain runs the static-host visit alone (while working on it).
+  const only = process.env.KESTRIX_WEB_ONLY || '';
   try {
-    await checkSound(browser, base);
+    if (!only) await checkSound(browser, base);
   } catch (e) {
     check(false, `sound: ${e.message}`);
   }
-  for (const [width, height] of [[390, 844], [844, 390]]) {
+  for (const [width, height] of only ? [] : [[390, 844], [844, 390]]) {
     try {
       await runViewport(browser, base, width, height);
     } catch (e) {
       check(false, `${width}x${height}: ${e.message}`);
     }
+  }
+  try {
+    await plainHostVisit(browser);
+  } catch (e) {
+    check(false, `plain host: ${e.message}`);
   }
 } finally {
   if (browser) await browser.close();

@@ -10,6 +10,8 @@
 
 #include "platform/backend/sdl/web/BrowserPage.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/settings/SettingsStore.h"
@@ -25,6 +27,7 @@ void PrepareBrowserPage(GameOptions& options) {
     options.gles = true;
     Platform::Sdl::PageSize(options.width, options.height);
     Platform::SettingsStore::SetWrittenListener(Platform::Sdl::PersistDataFolder);
+    Platform::Log::SetEchoSink(Platform::Sdl::EchoToConsole);
 }
 
 }  // namespace Game
@@ -92,6 +95,12 @@ EMSCRIPTEN_KEEPALIVE const char* kestrix_control_point(const char* name) {
         break;
     }
     return hookAnswer.c_str();
+}
+
+// The browser's back button: the game's back key, seen during the next frame.
+EMSCRIPTEN_KEEPALIVE void kestrix_press_back() {
+    if (Platform::Runtime* runtime = Platform::Runtime::CurrentOrNull())
+        runtime->GetInput().PressBack();
 }
 
 // A stored setting as text (a number in decimals); "" when the key is not stored.

@@ -98,6 +98,7 @@ bool IsTransparent(const Material& m) {
 struct GlRenderer::Impl {
     GlFlavor flavor;
     int samples = 0;
+    bool objectsLost = false;  // their context is gone: nothing to delete
     // Index 0 draws rigid meshes, 1 skinned ones.
     std::array<Program, 2> lit, shadow, outline;
     GLuint current = 0;  // the program in use
@@ -151,6 +152,8 @@ struct GlRenderer::Impl {
     }
 
     ~Impl() {
+        if (objectsLost)
+            return;
         for (auto& [mesh, gpu] : meshes)
             Release(gpu);
         for (auto& [texture, gpu] : textures)
@@ -660,6 +663,10 @@ GlRenderer::GlRenderer(GlFlavor flavor, int msaaSamples)
     : impl(std::make_unique<Impl>(flavor, msaaSamples)) {}
 
 GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::ForgetLostObjects() {
+    impl->objectsLost = true;
+}
 
 void GlRenderer::Render(const RenderList& list, int width, int height, float pixelScale) {
     impl->Render(list, width, height, pixelScale);

@@ -46,6 +46,10 @@ class GlRenderer {
     // Waits until the driver has executed everything submitted so far.
     void Finish() const;
 
+    // The context these GL objects lived in is gone: the renderer is dropped without deleting
+    // them (they belong to nothing any more).
+    void ForgetLostObjects();
+
     const RenderStats& Stats() const;
     GlFlavor Flavor() const;
     int Samples() const;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace Platform::Sdl {
 namespace {
@@ -69,13 +70,38 @@ ImGuiLayer::~ImGuiLayer() {
 }
 
 void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    waiting.push_back(event);
+    DeliverWaiting();
+}
+
+void ImGuiLayer::DeliverWaiting() {
+    // This ImGui keeps only whether a key is down at each frame: a key pressed and released
+    // between two frames (a quick tap on Backspace, a slow frame) would never be seen. So each key
+    // changes at most once a frame, and what came after a change that has to wait waits with it,
+    // in order: five quick taps are five presses, over ten frames.
+    std::size_t delivered = 0;
+    for (; delivered < waiting.size(); ++delivered) {
+        const SDL_Event& event = waiting[delivered];
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            const int scancode = static_cast<int>(event.key.keysym.scancode);
+            if (std::find(keysChangedThisFrame.begin(), keysChangedThisFrame.end(), scancode) !=
+                keysChangedThisFrame.end())
+                break;
+            // A held key's repeats change nothing.
+            if (!(event.type == SDL_KEYDOWN && event.key.repeat != 0))
+                keysChangedThisFrame.push_back(scancode);
+        }
+        ImGui_ImplSDL2_ProcessEvent(&event);
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(delivered));
 }
 
 void ImGuiLayer::BeginFrame() {
+    DeliverWaiting();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    keysChangedThisFrame.clear();
 }
 
 bool ImGuiLayer::PointerOverUi() const {

@@ -3,6 +3,8 @@
 // system has it (ImGui's own otherwise) and every button is at least about 9 mm tall at the
 // display's DPI. Tells the frame loop whether the pointer is over a control, so such taps never
 // reach the 3D scene.
+#include <vector>
+
 #include "platform/backend/sdl/SdlWindow.h"
 
 union SDL_Event;
@@ -29,6 +31,11 @@ class ImGuiLayer {
     int LastDrawCalls() const { return drawCalls; }
 
   private:
+    // Hands ImGui the events that may reach it this frame.
+    void DeliverWaiting();
+
+    std::vector<int> keysChangedThisFrame;  // scancodes of keys that went down or up this frame
+    std::vector<SDL_Event> waiting;         // from the next change of such a key on, in order
     float buttonHeight = 36.0f;
     float fontSize = 18.0f;
     bool dejaVu = false;

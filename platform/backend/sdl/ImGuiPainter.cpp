@@ -4,6 +4,9 @@
 
 #include "platform/backend/sdl/GlApi.h"
 #include "platform/ui/TextWrap.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/sdl/web/TextFieldOverlay.h"
+#endif
 
 #include <algorithm>
 #include <cfloat>
@@ -37,6 +40,15 @@ float FramePaddingFor(float height) {
 
 void ImGuiPainter::BeginFrame() {
     controlIndex = 0;
+#ifdef __EMSCRIPTEN__
+    TextFieldOverlay::BeginFrame();
+#endif
+}
+
+void ImGuiPainter::EndFrame() {
+#ifdef __EMSCRIPTEN__
+    TextFieldOverlay::EndFrame();
+#endif
 }
 
 glm::vec2 ImGuiPainter::ScreenSize() const {
@@ -250,6 +262,12 @@ bool ImGuiPainter::Dropdown(const UiRect& rect, const std::vector<std::string>& 
 bool ImGuiPainter::InputField(const UiRect& rect, std::string& text, std::string_view placeholder,
                               bool interactable) {
     bool changed = false;
+    ImGuiInputTextFlags flags = ImGuiInputTextFlags_None;
+#ifdef __EMSCRIPTEN__
+    // The page's own text element over the field does the editing; the field only shows it.
+    changed = TextFieldOverlay::Field(rect, text, placeholder, interactable, ImGui::GetFontSize());
+    flags |= ImGuiInputTextFlags_ReadOnly;
+#endif
     if (BeginControl(rect, interactable)) {
         char buffer[kInputCapacity] = {};
         const std::size_t n = std::min(text.size(), kInputCapacity - 1);
@@ -259,7 +277,7 @@ bool ImGuiPainter::InputField(const UiRect& rect, std::string& text, std::string
         const float height = std::max(rect.height, layer.ButtonHeight());
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                             ImVec2(ImGui::GetStyle().FramePadding.x, FramePaddingFor(height)));
-        if (ImGui::InputTextWithHint("##input", hint.c_str(), buffer, sizeof buffer)) {
+        if (ImGui::InputTextWithHint("##input", hint.c_str(), buffer, sizeof buffer, flags)) {
             text = buffer;
             changed = true;
         }

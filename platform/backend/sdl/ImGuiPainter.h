@@ -15,8 +15,9 @@ class ImGuiPainter final : public UiPainter {
     ImGuiPainter(const ImGuiPainter&) = delete;
     ImGuiPainter& operator=(const ImGuiPainter&) = delete;
 
-    // Call after ImGuiLayer::BeginFrame, before any control.
+    // Call after ImGuiLayer::BeginFrame, before any control; EndFrame after the last control.
     void BeginFrame();
+    void EndFrame();
 
     void Text(const UiRect& rect, std::string_view text, float size, glm::vec4 color,
               UiAlign align) override;

@@ -18,11 +18,24 @@
 #include "platform/backend/sdl/ImGuiPainter.h"
 #include "platform/backend/sdl/PngWriter.h"
 #include "platform/backend/sdl/SdlAudioMixer.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/sdl/web/BrowserPage.h"
+#endif
 
 namespace Platform::Sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Where the loop's own notes go (start-up, first frame): the terminal's error stream on the
+// desktop; in the browser the page's plain console, which keeps its errors for errors.
+std::FILE* Notes() {
+#ifdef __EMSCRIPTEN__
+    return stdout;
+#else
+    return stderr;
+#endif
+}
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -121,10 +134,10 @@ class Loop {
         const auto t4 = Clock::now();
         passTimes = options.stats && options.passTimes;
         renderer->SetPassTiming(passTimes);
-        std::fprintf(stderr, "window: %s, %d-sample multisampling, UI font %s %.0f pt\n",
+        std::fprintf(Notes(), "window: %s, %d-sample multisampling, UI font %s %.0f pt\n",
                      FlavorName(window->Flavor()), renderer->Samples(),
                      ui->UsesDejaVu() ? "DejaVu Sans" : "ImGui default", ui->FontSize());
-        std::fprintf(stderr,
+        std::fprintf(Notes(),
                      "start-up: before the window %.0f ms, window and context %.0f ms, renderer "
                      "and UI %.0f ms, sound %.0f ms, scene %.0f ms\n",
                      Milliseconds(t0 - start), Milliseconds(t1 - t0), Milliseconds(t2 - t1),
@@ -145,6 +158,10 @@ class Loop {
     bool Step() {
         if (quit || host->WantsQuit())
             return false;
+#ifdef __EMSCRIPTEN__
+        if (TakeContextRestored())
+            RebuildGraphics();
+#endif
         const auto frameStart = Clock::now();
         PollEvents();
         // A screenshot run steps a fixed 60 Hz so the picture does not depend on the machine.
@@ -164,6 +181,7 @@ class Loop {
             return true;
         }
         ui->BeginFrame();
+        uiFrameOpen = true;
         painter->BeginFrame();
         host->Frame(Pointer(), dt);
         int dw = 0, dh = 0;
@@ -174,7 +192,9 @@ class Loop {
         renderer->Render(list, dw, dh, window->PixelScale());
         const auto renderEnd = Clock::now();
         host->DrawUi(*painter);
+        painter->EndFrame();
         ui->EndFrame();
+        uiFrameOpen = false;
         if (passTimes)
             renderer->Finish();
         ++frame;
@@ -187,7 +207,7 @@ class Loop {
         // The scene is loaded during the first frames; what counts is its first picture.
         if (firstFrame && !list.items.empty()) {
             firstFrame = false;
-            std::fprintf(stderr, "first frame of the scene drawn %.0f ms after start (frame %d)\n",
+            std::fprintf(Notes(), "first frame of the scene drawn %.0f ms after start (frame %d)\n",
                          Milliseconds(cpuEnd - start), frame);
         }
         if (!options.screenshotPath.empty() && frame >= std::max(options.frames, 1)) {
@@ -223,7 +243,31 @@ class Loop {
         return 0;
     }
 
+    // After a frame that an exception cut short: its UI frame is closed, so the next one starts
+    // clean.
+    void Recover() {
+        if (uiFrameOpen) {
+            ui->EndFrame();
+            uiFrameOpen = false;
+        }
+    }
+
   private:
+    // Every GL object went with a lost context: the renderer and the UI are made anew on the
+    // restored one (meshes and pictures upload again as they are drawn).
+    void RebuildGraphics() {
+        painter.reset();
+        ui.reset();
+        renderer->ForgetLostObjects();
+        renderer.reset();
+        renderer.emplace(window->Flavor(), 2);
+        renderer->SetPassTiming(passTimes);
+        ui.emplace(*window);
+        painter.emplace(*ui);
+        firstFrame = true;
+        std::fprintf(Notes(), "window: the GL context came back; renderer and UI made anew\n");
+    }
+
     bool Visible() const {
         return !minimised && !hidden;
     }
@@ -236,7 +280,10 @@ class Loop {
             ui->ProcessEvent(event);
             switch (event.type) {
                 case SDL_QUIT:
+#ifndef __EMSCRIPTEN__
+                    // A page is closed by the browser, never by the game.
                     quit = true;
+#endif
                     break;
                 case SDL_APP_WILLENTERBACKGROUND:
                     hidden = true;
@@ -351,6 +398,7 @@ class Loop {
     glm::vec2 pointer{0.0f};
     Clock::time_point last = Clock::now();
     bool firstFrame = true;
+    bool uiFrameOpen = false;
     bool screenshotTaken = false;
     int exitCode = 0;
 };
@@ -364,17 +412,24 @@ namespace {
 // it between frames, so the loop lives on the heap until the game quits.
 std::unique_ptr<Loop> browserLoop;
 
+// The frame loop's exception barrier: what escapes a frame is logged and the next frame goes on,
+// so the page never stops on one frame.
 void BrowserFrame() {
-    bool more = false;
+    bool more = true;
     try {
         more = browserLoop->Step();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "window: %s\n", e.what());
+        Log::Error(std::string("frame failed: ") + e.what());
+        browserLoop->Recover();
+    } catch (...) {
+        Log::Error("frame failed with an unknown error");
+        browserLoop->Recover();
     }
     if (!more) {
         emscripten_cancel_main_loop();
         browserLoop->Finish();
         browserLoop.reset();
+        ShowStopped("The game has stopped.");
     }
 }
 
@@ -385,6 +440,7 @@ int RunWindowed(const RunnerOptions& options, const HostFactory& makeHost) {
         browserLoop = std::make_unique<Loop>(options, makeHost, options.startedAt);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "window: %s\n", e.what());
+        ShowStopped(std::string("The game could not start: ") + e.what());
         return 1;
     }
     browserLoop->StartTiming();

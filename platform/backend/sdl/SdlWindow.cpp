@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include "platform/core/Clipboard.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/sdl/web/BrowserPage.h"
+#endif
 
 namespace Platform::Sdl {
 namespace {
@@ -68,8 +71,13 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         throw std::runtime_error("no OpenGL context: " + errors);
     }
     SDL_GL_MakeCurrent(window, context);
+#ifdef __EMSCRIPTEN__
+    // SDL's clipboard in the browser is its own memory; the page's reaches the system's.
+    Platform::Clipboard::SetBackend(OfferTextToPage);
+#else
     Platform::Clipboard::SetBackend(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+#endif
     // Vsync keeps the frame rate at the display's and the battery cool; adaptive where offered.
     if (options.vsync) {
         if (SDL_GL_SetSwapInterval(-1) != 0)

@@ -24,6 +24,9 @@ target_link_libraries(kestrix_imgui PUBLIC SDL2::SDL2)
 
 file(GLOB sdl_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_library(kestrix_platform_sdl STATIC ${sdl_sources})
+# Typed catches in a build with threads (see the file); linked into the executable itself so it is
+# always chosen before the toolchain's copy.
+target_sources(kestrix_platform_sdl INTERFACE ${CMAKE_CURRENT_LIST_DIR}/WasmUnwind.c)
 target_link_libraries(kestrix_platform_sdl
   PUBLIC kestrix_platform
   PRIVATE SDL2::SDL2 SDL2_mixer::SDL2_mixer kestrix_imgui kestrix_warnings)
