@@ -32,11 +32,21 @@ void ChoosePair(Platform::Animator& animator, int r, const char* first, const ch
 
 }  // namespace
 
-void IdleFidget::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+bool TimedIdleChoice::ChoiceDue() {
     if (time > 0.0f) {
         time -= Platform::Time::DeltaTime();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TimedIdleChoice::DrawNextWait() {
+    time = Platform::Random::Range(mintime, maxtime);
+}
+
+void IdleFidget::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+    if (!ChoiceDue())
+        return;
     // A controller without triggers has nothing to fidget with.
     if (!idletrigger.empty()) {
         const std::string& chosen = idletrigger[static_cast<std::size_t>(
@@ -44,30 +54,26 @@ void IdleFidget::OnStateUpdate(Platform::Animator& animator, const Platform::Ani
         Platform::Log::Write(chosen);
         animator.SetTrigger(chosen);
     }
-    time = Platform::Random::Range(mintime, maxtime);
+    DrawNextWait();
 }
 
 void StandingLoopChoice::OnStateUpdate(Platform::Animator& animator,
                                        const Platform::AnimatorStateInfo&) {
-    if (time > 0.0f) {
-        time -= Platform::Time::DeltaTime();
+    if (!ChoiceDue())
         return;
-    }
     ChoosePair(animator, Platform::Random::Range(0, 2), "idle1", "idle2");
-    time = Platform::Random::Range(mintime, maxtime);
+    DrawNextWait();
 }
 
 void RookStandingLoopChoice::OnStateUpdate(Platform::Animator& animator,
                                            const Platform::AnimatorStateInfo&) {
-    if (time > 0.0f) {
-        time -= Platform::Time::DeltaTime();
-    } else {
+    if (ChoiceDue()) {
         const int r = Platform::Random::Range(0, 2);
         LogNumber(r);
         ChoosePair(animator, r, "idlerook1", "idlerook2");
-        time = Platform::Random::Range(mintime, maxtime);
+        DrawNextWait();
     }
-    LogNumber(time);
+    LogNumber(SecondsLeft());
 }
 
 void AttackVariantChoice::OnStateExit(Platform::Animator& animator,
