@@ -62,10 +62,6 @@ class TakeBackButton : public Platform::Component {
     // characters).
     bool BackClickable() const;
 
-    // The names the advert managers still call a watched advert's take-back by.
-    void test() { TakeOneBack(); }
-    void twotest() { TakeOneBack(); }
-
   private:
     // Reads the controller's board and players once the controller has them; false without.
     bool Bind();

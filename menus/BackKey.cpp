@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiSystem.h"
 
+namespace Menus {
+
 void MenuBackKey::Update() {
     if (!Platform::Input::GetBackDown())
         return;
@@ -52,3 +54,5 @@ void LeaveGameOnBack::Stay() {
     if (Platform::GameObject* p = panel.Get())
         p->SetActive(false);
 }
+
+}  // namespace Menus

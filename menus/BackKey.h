@@ -7,6 +7,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+namespace Menus {
+
 // In a menu: a back press clicks the topmost visible button that leads back (any of
 // `backButtonNames`), so the key does exactly what that button does. On the main screen there is
 // none, and the key does nothing.
@@ -28,3 +30,5 @@ class LeaveGameOnBack : public Platform::Component {
     void Leave();
     void Stay();
 };
+
+}  // namespace Menus

@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
+namespace Menus {
+
 namespace {
 
 void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
@@ -20,32 +22,32 @@ void SwitchCamera::Start() {
     SetActive(cam2, false);
 }
 
-void SwitchCamera::changecamerameth() {
-    if (a) {
+void SwitchCamera::Switch() {
+    if (showsSecondCamera) {
         SetActive(cam1, true);
         SetActive(cam2, false);
     } else {
         SetActive(cam1, false);
         SetActive(cam2, true);
     }
-    a = !a;
+    showsSecondCamera = !showsSecondCamera;
 }
 
-void changecamerangle::Update() {
+void CameraTiltButton::Update() {
     // Find looks at active objects only, so a switched-off camera is never taken.
     if (Platform::GameObject* cam = Platform::GameObject::Find("Cam1")) {
-        currentcam = cam;
-        anim = cam->GetComponent<Platform::Animator>();
+        activeCamera = cam;
+        activeAnimator = cam->GetComponent<Platform::Animator>();
     }
     if (Platform::GameObject* cam = Platform::GameObject::Find("Cam2")) {
-        currentcam = cam;
-        anim = cam->GetComponent<Platform::Animator>();
+        activeCamera = cam;
+        activeAnimator = cam->GetComponent<Platform::Animator>();
     }
 }
 
-void changecamerangle::Onpressed() {
-    const std::int32_t taken = i++;
-    Platform::Animator* animator = anim.Get();
+void CameraTiltButton::Press() {
+    const std::int32_t taken = nextTilt++;
+    Platform::Animator* animator = activeAnimator.Get();
     switch (taken) {
         case 0:
             if (animator != nullptr) {
@@ -64,7 +66,7 @@ void changecamerangle::Onpressed() {
                 animator->SetBool("up", false);
                 animator->SetBool("down", false);
             }
-            i = 0;
+            nextTilt = 0;
             break;
     }
 }
@@ -139,3 +141,5 @@ void CameraTilt::Update() {
     BaseArm();
     Place();
 }
+
+}  // namespace Menus

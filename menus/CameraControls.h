@@ -8,27 +8,29 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+namespace Menus {
+
 // Switches between the camera objects "Cam1" and "Cam2"; the first press shows "Cam2".
 class SwitchCamera : public Platform::Component {
   public:
     Platform::Ref<Platform::GameObject> cam1;
     Platform::Ref<Platform::GameObject> cam2;
-    bool a = false;
+    bool showsSecondCamera = false;
 
     void Start() override;
-    void changecamerameth();
+    void Switch();
 };
 
 // Tilts the active camera ("Cam2" when both are active) through its animator's "up" and "down"
 // parameters: presses cycle tilted up, tilted down, level.
-class changecamerangle : public Platform::Component {
+class CameraTiltButton : public Platform::Component {
   public:
-    Platform::Ref<Platform::GameObject> currentcam;
-    Platform::Ref<Platform::Animator> anim;
-    std::int32_t i = 0;
+    Platform::Ref<Platform::GameObject> activeCamera;
+    Platform::Ref<Platform::Animator> activeAnimator;
+    std::int32_t nextTilt = 0;  // 0 tilts up, 1 down, 2 back to level
 
     void Update() override;
-    void Onpressed();
+    void Press();
 };
 
 // Eases its camera round the point it looks at, up or down, towards the tilt its animator's
@@ -65,3 +67,5 @@ class CameraTilt : public Platform::Component {
     bool armKnown = false;
     glm::vec3 baseArm{0.0f};  // from the pivot to the camera, untilted
 };
+
+}  // namespace Menus

@@ -8,23 +8,26 @@
 #include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
 
-void BGSound::Awake() {
+namespace Menus {
+
+void BackgroundMusic::Awake() {
     // The first music object lives for the whole run; a copy a later scene brings goes again.
     if (Platform::GameObject::FindGameObjectsWithTag(kMusicTag).size() > 1)
         Platform::Destroy(GetGameObject());
     Platform::DontDestroyOnLoad(GetGameObject());
 }
 
-void BGSound::Start() {
+void BackgroundMusic::Start() {
     started = true;
     PlayTrack(Platform::Random::Range(0, 5));
 }
 
-void BGSound::PlayTrack(int index) {
-    i = index;
-    Platform::AudioSource* source = i >= 0 && i < static_cast<std::int32_t>(asour.size())
-                                        ? asour[static_cast<std::size_t>(i)].Get()
-                                        : nullptr;
+void BackgroundMusic::PlayTrack(int index) {
+    currentTrack = index;
+    Platform::AudioSource* source =
+        currentTrack >= 0 && currentTrack < static_cast<std::int32_t>(tracks.size())
+            ? tracks[static_cast<std::size_t>(currentTrack)].Get()
+            : nullptr;
     if (source == nullptr || !source->clip) {
         waitingForClip = source != nullptr;
         return;
@@ -33,15 +36,15 @@ void BGSound::PlayTrack(int index) {
     source->Play();
 }
 
-void BGSound::Update() {
-    if (!started || i < 0 || i >= static_cast<std::int32_t>(asour.size()))
+void BackgroundMusic::Update() {
+    if (!started || currentTrack < 0 || currentTrack >= static_cast<std::int32_t>(tracks.size()))
         return;
-    Platform::AudioSource* source = asour[static_cast<std::size_t>(i)].Get();
+    Platform::AudioSource* source = tracks[static_cast<std::size_t>(currentTrack)].Get();
     if (source == nullptr)
         return;
     if (waitingForClip) {
         if (source->clip)
-            PlayTrack(i);
+            PlayTrack(currentTrack);
         return;
     }
     // The next track starts when this one has ended, whatever its length.
@@ -49,23 +52,23 @@ void BGSound::Update() {
         NextTrack();
 }
 
-void BGSound::NextTrack() {
-    Platform::Log::Write("kuku" + std::to_string(i));
+void BackgroundMusic::NextTrack() {
+    Platform::Log::Write("kuku" + std::to_string(currentTrack));
     PlayTrack(Platform::Random::Range(0, 5));
 }
 
-BGSound* soundonroff::FindMusic(Platform::Ref<Platform::GameObject>& into) {
+BackgroundMusic* MusicButton::FindMusic(Platform::Ref<Platform::GameObject>& into) {
     into = Platform::GameObject::Find(kMusicObjectName);
     Platform::GameObject* object = into.Get();
-    return object != nullptr ? object->GetComponent<BGSound>() : nullptr;
+    return object != nullptr ? object->GetComponent<BackgroundMusic>() : nullptr;
 }
 
 namespace {
 
-Platform::AudioSource* FirstSource(BGSound* music) {
-    if (music == nullptr || music->asour.empty())
+Platform::AudioSource* FirstSource(BackgroundMusic* music) {
+    if (music == nullptr || music->tracks.empty())
         return nullptr;
-    return music->asour.front().Get();
+    return music->tracks.front().Get();
 }
 
 void ShowPicture(const Platform::Ref<Platform::Image>& picture,
@@ -76,27 +79,29 @@ void ShowPicture(const Platform::Ref<Platform::Image>& picture,
 
 }  // namespace
 
-void soundonroff::Start() {
-    Platform::AudioSource* first = FirstSource(FindMusic(bgsound));
-    ShowPicture(button, first != nullptr && first->Volume() > 0.0f ? on : tw);
+void MusicButton::Start() {
+    Platform::AudioSource* first = FirstSource(FindMusic(musicObject));
+    ShowPicture(button, first != nullptr && first->Volume() > 0.0f ? onPicture : offPicture);
 }
 
-void soundonroff::clickme() {
-    BGSound* music = FindMusic(bgsound);
+void MusicButton::ToggleMusic() {
+    BackgroundMusic* music = FindMusic(musicObject);
     Platform::AudioSource* first = FirstSource(music);
     if (music == nullptr || first == nullptr)
         return;
     const bool wasOn = first->Volume() > 0.0f;
-    ShowPicture(button, wasOn ? tw : on);
+    ShowPicture(button, wasOn ? offPicture : onPicture);
     const float volume = wasOn ? 0.0f : kMusicOnVolume;
-    for (const auto& track : music->asour)
+    for (const auto& track : music->tracks)
         if (Platform::AudioSource* source = track.Get())
             source->SetVolume(volume);
 }
 
-void soundonroff::close() {
+void MusicButton::WipeSettingsAndQuit() {
     Platform::PlayerPrefs::DeleteAll();
     // A reset leaves nothing to resume: the saved game would bring the old players back.
     Assets::Project::Kestrix::SavedGameFile::Remove();
     Platform::Application::Quit();
 }
+
+}  // namespace Menus

@@ -9,6 +9,8 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 inline constexpr const char* kMusicObjectName = "BGSound";
 inline constexpr const char* kMusicTag = "music";
 inline constexpr float kMusicOnVolume = 0.1f;
@@ -16,10 +18,10 @@ inline constexpr float kMusicOnVolume = 0.1f;
 // On the object "BGSound" tagged "music": lives for the whole run (a copy a later scene brings
 // removes itself) and plays random tracks one after another, each next one when the one playing
 // ends. A track whose clip is not there yet (still being rendered) starts as soon as it is.
-class BGSound : public Platform::Component {
+class BackgroundMusic : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::AudioSource>> asour;  // one per track
-    std::int32_t i = 0;
+    std::vector<Platform::Ref<Platform::AudioSource>> tracks;  // one per track
+    std::int32_t currentTrack = 0;
 
     void star() {}
 
@@ -34,19 +36,21 @@ class BGSound : public Platform::Component {
     bool started = false;
 };
 
-// The music on/off picture button, and `close`: wipe every stored setting, then quit.
-class soundonroff : public Platform::Component {
+// The music on/off picture button, and `WipeSettingsAndQuit`: wipe every stored setting, then quit.
+class MusicButton : public Platform::Component {
   public:
     Platform::Ref<Platform::Image> button;  // the button's picture
-    bool ok = false;
-    Platform::TexturePtr on;  // music on
-    Platform::TexturePtr tw;  // music off
-    Platform::Ref<Platform::GameObject> bgsound;
+    bool ok = false;                        // nothing reads it
+    Platform::TexturePtr onPicture;         // music on
+    Platform::TexturePtr offPicture;        // music off
+    Platform::Ref<Platform::GameObject> musicObject;
 
     void Start() override;
-    void clickme();
-    void close();
+    void ToggleMusic();
+    void WipeSettingsAndQuit();
 
   private:
-    static BGSound* FindMusic(Platform::Ref<Platform::GameObject>& into);
+    static BackgroundMusic* FindMusic(Platform::Ref<Platform::GameObject>& into);
 };
+
+}  // namespace Menus

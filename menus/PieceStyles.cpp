@@ -11,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
 
+namespace Menus {
+
 namespace {
 
 using HeightRow = std::array<float, kStyleTemplateCount>;
@@ -58,12 +60,13 @@ void AddBoxCollider(Platform::GameObject& piece) {
 
 }  // namespace
 
-void ResetMesh::ResetMeshMethod() {
+void ResetMesh::RestoreDefaults() {
     for (int k = 0; k < kStyleKindCount; ++k) {
-        if (k >= static_cast<int>(DefaltMesh.size()))
+        if (k >= static_cast<int>(defaultMeshes.size()))
             break;
-        SetMesh(TemplateAt(prefabs, k), DefaltMesh[static_cast<std::size_t>(k)]);
-        SetMesh(TemplateAt(prefabs, k + kStyleKindCount), DefaltMesh[static_cast<std::size_t>(k)]);
+        SetMesh(TemplateAt(prefabs, k), defaultMeshes[static_cast<std::size_t>(k)]);
+        SetMesh(TemplateAt(prefabs, k + kStyleKindCount),
+                defaultMeshes[static_cast<std::size_t>(k)]);
     }
     for (const auto& piece : prefabs)
         if (piece)
@@ -73,12 +76,12 @@ void ResetMesh::ResetMeshMethod() {
         if (piece)
             if (auto* box = piece->GetComponent<Platform::BoxCollider>())
                 piece->RemoveComponent(*box);
-    for (std::size_t t = 0; t < prefabs.size() && t < DefaultHeights.size(); ++t) {
+    for (std::size_t t = 0; t < prefabs.size() && t < defaultHeights.size(); ++t) {
         if (!prefabs[t])
             continue;
         Platform::Transform& transform = prefabs[t]->GetTransform();
         const glm::vec3 p = transform.Position();
-        transform.SetPosition({p.x, DefaultHeights[t], p.z});
+        transform.SetPosition({p.x, defaultHeights[t], p.z});
     }
 }
 
@@ -93,7 +96,7 @@ float MeshReplacement::StyleHeight(int style, int templateIndex) {
 
 void MeshReplacement::Apply(int style, const StyleMeshes& meshes) {
     if (ResetMesh* restorer = resetMesh.Get())
-        restorer->ResetMeshMethod();
+        restorer->RestoreDefaults();
     for (int k = 0; k < kStyleKindCount; ++k) {
         const Platform::MeshPtr& mesh = MeshOfKind(meshes, k);
         SetMesh(TemplateAt(prefabs, k), mesh);
@@ -111,47 +114,47 @@ void MeshReplacement::Apply(int style, const StyleMeshes& meshes) {
     }
 }
 
-void MeshReplacement::FirstStyle() {
-    Apply(1, MeshedOfStyle1);
+void MeshReplacement::ApplyStyle1() {
+    Apply(1, style1Meshes);
 }
 
-void MeshReplacement::Seconndstyle() {
+void MeshReplacement::ApplyStyle2() {
     Platform::Log::Write("SecondStyle");
-    Apply(2, MeshedOfStyle2);
+    Apply(2, style2Meshes);
 }
 
-void MeshReplacement::Thirdstyle() {
-    Apply(3, MeshedOfStyle3);
+void MeshReplacement::ApplyStyle3() {
+    Apply(3, style3Meshes);
 }
 
-void MeshReplacement::Forthstyle() {
-    Apply(4, MeshedOfStyle4);
+void MeshReplacement::ApplyStyle4() {
+    Apply(4, style4Meshes);
 }
 
-void MeshReplacement::Fivestyle() {
-    Apply(5, MeshedOfStyle5);
+void MeshReplacement::ApplyStyle5() {
+    Apply(5, style5Meshes);
 }
 
 bool MeshReplacement::ApplyNumberedStyle(int style) {
     switch (style) {
         case 0:
             if (ResetMesh* restorer = resetMesh.Get())
-                restorer->ResetMeshMethod();
+                restorer->RestoreDefaults();
             return true;
         case 1:
-            FirstStyle();
+            ApplyStyle1();
             return true;
         case 2:
-            Seconndstyle();
+            ApplyStyle2();
             return true;
         case 3:
-            Thirdstyle();
+            ApplyStyle3();
             return true;
         case 4:
-            Forthstyle();
+            ApplyStyle4();
             return true;
         case 5:
-            Fivestyle();
+            ApplyStyle5();
             return true;
         default:
             return false;
@@ -178,3 +181,5 @@ int StyleNumberOfName(const std::string& name, std::vector<std::string>& parts) 
         return -1;
     return number;
 }
+
+}  // namespace Menus

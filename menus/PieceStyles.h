@@ -11,6 +11,8 @@
 #include "platform/core/Object.h"
 #include "platform/render/Mesh.h"
 
+namespace Menus {
+
 inline constexpr int kStyleTemplateCount = 12;
 inline constexpr int kStyleKindCount = 6;
 inline constexpr int kFirstPieceStyle = 1;
@@ -21,33 +23,33 @@ using StyleMeshes = std::vector<Platform::MeshPtr>;
 
 class ResetMesh : public Platform::Component {
   public:
-    PieceTemplates prefabs;  // the 12 templates
-    StyleMeshes DefaltMesh;  // by piece kind 0..5
+    PieceTemplates prefabs;     // the 12 templates
+    StyleMeshes defaultMeshes;  // by piece kind 0..5
     // Heights of templates 0..11 that the default meshes stand on the board at. A restore puts
     // them back, so the default pieces never float or sink after a style with other heights.
     // Empty: heights stay as they are.
-    std::vector<float> DefaultHeights;
+    std::vector<float> defaultHeights;
 
-    void ResetMeshMethod();
+    void RestoreDefaults();
 
-    void Start() override { ResetMeshMethod(); }
+    void Start() override { RestoreDefaults(); }
 };
 
 class MeshReplacement : public Platform::Component {
   public:
     Platform::Ref<ResetMesh> resetMesh;
     PieceTemplates prefabs;  // the same 12 templates
-    StyleMeshes MeshedOfStyle2;
-    StyleMeshes MeshedOfStyle1;
-    StyleMeshes MeshedOfStyle3;
-    StyleMeshes MeshedOfStyle4;
-    StyleMeshes MeshedOfStyle5;
+    StyleMeshes style2Meshes;
+    StyleMeshes style1Meshes;
+    StyleMeshes style3Meshes;
+    StyleMeshes style4Meshes;
+    StyleMeshes style5Meshes;
 
-    void FirstStyle();
-    void Seconndstyle();
-    void Thirdstyle();
-    void Forthstyle();
-    void Fivestyle();
+    void ApplyStyle1();
+    void ApplyStyle2();
+    void ApplyStyle3();
+    void ApplyStyle4();
+    void ApplyStyle5();
 
     // Style 1..5 by number; 0 restores the default look; any other number changes nothing.
     // Returns whether something was applied.
@@ -64,3 +66,5 @@ class MeshReplacement : public Platform::Component {
 // The number after the first blank of a preview's or an object's name ("Style 3" -> 3), with the
 // parts of the name split at the blanks into `parts`. -1 when there is no decimal number there.
 int StyleNumberOfName(const std::string& name, std::vector<std::string>& parts);
+
+}  // namespace Menus

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "match/StoredKeys.h"
 #include "platform/log/Log.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Menus {
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace {
 
-const std::string kBoardNoKey = "BoardNo";
 constexpr int kHonouredBoards = 5;
 
 void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
@@ -19,21 +22,21 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool value) {
 
 // Piece-style panel.
 
-void PieceStyleChgange::HidePreviews() {
-    for (const auto& preview : PieceImage)
+void PieceStylePanel::HidePreviews() {
+    for (const auto& preview : previews)
         SetActive(preview, false);
 }
 
-void PieceStyleChgange::Start() {
+void PieceStylePanel::Start() {
     HidePreviews();
-    if (!PieceImage.empty())
-        SetActive(PieceImage.front(), true);
+    if (!previews.empty())
+        SetActive(previews.front(), true);
 }
 
-void PieceStyleChgange::Update() {
-    if (i >= 0 && i < static_cast<std::int32_t>(PieceImage.size()))
-        SetActive(PieceImage[static_cast<std::size_t>(i)], true);
-    if (i == 0) {
+void PieceStylePanel::Update() {
+    if (shownPreview >= 0 && shownPreview < static_cast<std::int32_t>(previews.size()))
+        SetActive(previews[static_cast<std::size_t>(shownPreview)], true);
+    if (shownPreview == 0) {
         SetActive(nextold, false);
         SetActive(nextAnim, true);
         // Logged when the first preview comes back, not on every frame it stays.
@@ -43,97 +46,98 @@ void PieceStyleChgange::Update() {
         SetActive(nextAnim, false);
         SetActive(nextold, true);
     }
-    loggedPreview = i;
+    loggedPreview = shownPreview;
 }
 
-void PieceStyleChgange::ApplyPreviewStyle() {
-    if (i < 0 || i >= static_cast<std::int32_t>(PieceImage.size()))
+void PieceStylePanel::ApplyPreviewStyle() {
+    if (shownPreview < 0 || shownPreview >= static_cast<std::int32_t>(previews.size()))
         return;
-    const Platform::GameObject* preview = PieceImage[static_cast<std::size_t>(i)].Get();
+    const Platform::GameObject* preview = previews[static_cast<std::size_t>(shownPreview)].Get();
     if (preview == nullptr)
         return;
-    const int style = StyleNumberOfName(preview->Name(), nameee);
+    const int style = StyleNumberOfName(preview->Name(), previewNames);
     if (MeshReplacement* replacement = meshReplacement.Get())
         replacement->ApplyNumberedStyle(style);
 }
 
-void PieceStyleChgange::next() {
+void PieceStylePanel::next() {
     HidePreviews();
-    if (i < static_cast<std::int32_t>(PieceImage.size()) - 1)
-        ++i;
+    if (shownPreview < static_cast<std::int32_t>(previews.size()) - 1)
+        ++shownPreview;
     ApplyPreviewStyle();
 }
 
-void PieceStyleChgange::previous() {
+void PieceStylePanel::previous() {
     HidePreviews();
-    if (i > 0)
-        --i;
+    if (shownPreview > 0)
+        --shownPreview;
     ApplyPreviewStyle();
 }
 
 // The style its own object names, once per lifetime.
 
-void setmeshostyle::Update() {
-    if (a)
+void StyleFromObjectName::Update() {
+    if (applied)
         return;
     // Once, not on every frame: the log is a file.
     Platform::Log::Write("SecondStyle");
     Platform::Log::Write("aaaa");
-    const int style = StyleNumberOfName(GetGameObject().Name(), nameee);
+    const int style = StyleNumberOfName(GetGameObject().Name(), previewNames);
     if (style >= kFirstPieceStyle && style <= kLastPieceStyle)
         if (MeshReplacement* replacement = meshReplacement.Get())
             replacement->ApplyNumberedStyle(style);
-    a = true;
+    applied = true;
 }
 
 // Board-style panel.
 
-void BoardStyleChgange::HidePreviews() {
-    for (const auto& preview : boardImage)
+void BoardStylePanel::HidePreviews() {
+    for (const auto& preview : boardPreviews)
         SetActive(preview, false);
 }
 
-void BoardStyleChgange::Start() {
+void BoardStylePanel::Start() {
     HidePreviews();
     // The preview of the board number the panel was given (the first unless set otherwise).
-    if (i >= 0 && i < static_cast<std::int32_t>(boardImage.size()))
-        SetActive(boardImage[static_cast<std::size_t>(i)], true);
+    if (shownPreview >= 0 && shownPreview < static_cast<std::int32_t>(boardPreviews.size()))
+        SetActive(boardPreviews[static_cast<std::size_t>(shownPreview)], true);
 }
 
-void BoardStyleChgange::Update() {
-    if (i >= 0 && i < static_cast<std::int32_t>(boardImage.size()))
-        SetActive(boardImage[static_cast<std::size_t>(i)], true);
+void BoardStylePanel::Update() {
+    if (shownPreview >= 0 && shownPreview < static_cast<std::int32_t>(boardPreviews.size()))
+        SetActive(boardPreviews[static_cast<std::size_t>(shownPreview)], true);
     // Every write goes to disk: write only when the stored number differs.
-    if (Platform::PlayerPrefs::GetInt(kBoardNoKey) != j ||
-        !Platform::PlayerPrefs::HasKey(kBoardNoKey))
-        Platform::PlayerPrefs::SetInt(kBoardNoKey, j);
+    if (Keys::BoardNumber.Get() != boardNumber || !Keys::BoardNumber.IsStored())
+        Keys::BoardNumber.Set(boardNumber);
 }
 
-void BoardStyleChgange::next() {
+void BoardStylePanel::next() {
     HidePreviews();
-    if (i < static_cast<std::int32_t>(boardImage.size()) - 1) {
-        ++i;
-        ++j;
+    if (shownPreview < static_cast<std::int32_t>(boardPreviews.size()) - 1) {
+        ++shownPreview;
+        ++boardNumber;
     }
 }
 
-void BoardStyleChgange::previous() {
+void BoardStylePanel::previous() {
     HidePreviews();
-    if (i > 0) {
-        --i;
-        --j;
+    if (shownPreview > 0) {
+        --shownPreview;
+        --boardNumber;
     }
 }
 
 // The game scene's board.
 
-void setBoard::Awake() {
-    const int boardNo = Platform::PlayerPrefs::GetInt(kBoardNoKey);
-    if (boardNo < 1 || boardNo > kHonouredBoards || boardNo > static_cast<int>(Boards.size()))
+void GameBoardSwitch::Awake() {
+    const int boardNo = Keys::BoardNumber.Get();
+    if (boardNo < 1 || boardNo > kHonouredBoards || boardNo > static_cast<int>(boards.size()))
         return;
     // The chosen board alone: the scene's default board would otherwise show through it.
-    for (std::size_t n = 0; n < Boards.size(); ++n)
+    for (std::size_t n = 0; n < boards.size(); ++n)
         if (static_cast<int>(n) != boardNo - 1)
-            SetActive(Boards[n], false);
-    SetActive(Boards[static_cast<std::size_t>(boardNo - 1)], true);
+            SetActive(boards[n], false);
+    SetActive(boards[static_cast<std::size_t>(boardNo - 1)], true);
 }
+
+}  // namespace Menus

@@ -10,16 +10,18 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+namespace Menus {
+
 // Piece-style panel: one preview per selectable style, each named "word N"; next/previous show
 // the neighbouring preview and apply its style.
-class PieceStyleChgange : public Platform::Component {
+class PieceStylePanel : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::GameObject>> PieceImage;
-    std::int32_t i = 0;
+    std::vector<Platform::Ref<Platform::GameObject>> previews;
+    std::int32_t shownPreview = 0;
     Platform::Ref<MeshReplacement> meshReplacement;
     Platform::Ref<Platform::GameObject> nextold;   // shown for every preview but the first
     Platform::Ref<Platform::GameObject> nextAnim;  // shown for the first preview
-    std::vector<std::string> nameee;
+    std::vector<std::string> previewNames;
 
     void Start() override;
     void Update() override;
@@ -33,21 +35,21 @@ class PieceStyleChgange : public Platform::Component {
 };
 
 // Applies, once, the style its own object's name gives ("Style 2").
-class setmeshostyle : public Platform::Component {
+class StyleFromObjectName : public Platform::Component {
   public:
     Platform::Ref<MeshReplacement> meshReplacement;
-    std::vector<std::string> nameee;
-    bool a = false;
+    std::vector<std::string> previewNames;
+    bool applied = false;
 
     void Update() override;
 };
 
 // Board-style panel: one preview per board; the board number shown is written to "BoardNo".
-class BoardStyleChgange : public Platform::Component {
+class BoardStylePanel : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::GameObject>> boardImage;
-    std::int32_t i = 0;
-    std::int32_t j = 1;  // the board number, always i + 1
+    std::vector<Platform::Ref<Platform::GameObject>> boardPreviews;
+    std::int32_t shownPreview = 0;
+    std::int32_t boardNumber = 1;  // always shownPreview + 1
 
     void Start() override;
     void Update() override;
@@ -60,20 +62,22 @@ class BoardStyleChgange : public Platform::Component {
 
 // In a game scene: shows the board "BoardNo" names (1..5) when its object is created; for any
 // other number the scene's boards stay as they are.
-class setBoard : public Platform::Component {
+class GameBoardSwitch : public Platform::Component {
   public:
-    std::vector<Platform::Ref<Platform::GameObject>> Boards;  // board number n is entry n - 1
+    std::vector<Platform::Ref<Platform::GameObject>> boards;  // board number n is entry n - 1
 
-    setBoard() = default;
+    GameBoardSwitch() = default;
     // The boards are handed over at creation: the choice is made as the component is added.
-    explicit setBoard(std::vector<Platform::Ref<Platform::GameObject>> boards)
-        : Boards(std::move(boards)) {}
+    explicit GameBoardSwitch(std::vector<Platform::Ref<Platform::GameObject>> boards)
+        : boards(std::move(boards)) {}
 
     void Awake() override;
 };
 
 // Kept for the scenes' sake; it does nothing.
-class setboardmaterial : public Platform::Component {
+class BoardMaterialPlaceholder : public Platform::Component {
   public:
-    std::int32_t a = 0;
+    std::int32_t unused = 0;
 };
+
+}  // namespace Menus

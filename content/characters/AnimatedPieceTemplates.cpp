@@ -19,12 +19,8 @@
 #include "presentation/animated/BishopThrow.h"
 #include "presentation/animated/MoveINPawn.h"
 #include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/sound/CharacterVoice.h"
 #include "presentation/animated/sound/IdleBehaviours.h"
-#include "presentation/animated/sound/KingSounds.h"
-#include "presentation/animated/sound/KinightSound.h"
-#include "presentation/animated/sound/PawnSound.h"
-#include "presentation/animated/sound/queensound.h"
-#include "presentation/animated/sound/rookSound.h"
 #include "presentation/setmaterials.h"
 
 namespace Content {
@@ -33,6 +29,11 @@ namespace {
 using Platform::AudioClipPtr;
 using Platform::AudioSource;
 using Platform::GameObject;
+namespace Kestrix = ::Assets::Project::Kestrix;
+using Kestrix::AttackVariantChoice;
+using Kestrix::IdleFidget;
+using Kestrix::RookStandingLoopChoice;
+using Kestrix::StandingLoopChoice;
 
 constexpr float kVoiceVolume = 0.55f;
 constexpr float kAttackVolume = 0.75f;
@@ -45,16 +46,17 @@ constexpr float kTriggerHeight = 1.2f;
 void BindBehaviour(Platform::AnimatorController& controller, int state,
                    const std::string& behaviour) {
     if (behaviour == "idle") {
-        controller.AddBehaviour<idle>(state, std::function<void(idle&)>([](idle& b) {
-                                          b.mintime = 6.0f;
-                                          b.maxtime = 14.0f;
-                                      }));
+        controller.AddBehaviour<IdleFidget>(state,
+                                            std::function<void(IdleFidget&)>([](IdleFidget& b) {
+                                                b.mintime = 6.0f;
+                                                b.maxtime = 14.0f;
+                                            }));
     } else if (behaviour == "randomidle") {
-        controller.AddBehaviour<randomidle>(state);
+        controller.AddBehaviour<StandingLoopChoice>(state);
     } else if (behaviour == "randomidlerook") {
-        controller.AddBehaviour<randomidlerook>(state);
+        controller.AddBehaviour<RookStandingLoopChoice>(state);
     } else if (behaviour == "randomattack") {
-        controller.AddBehaviour<randomattack>(state);
+        controller.AddBehaviour<AttackVariantChoice>(state);
     }
 }
 
@@ -74,6 +76,23 @@ AudioSource& AddSource(GameObject& character, const AudioClipPtr& clip, float vo
     source.clip = clip;
     source.SetVolume(volume);
     return source;
+}
+
+const Kestrix::VoiceTable& VoiceTableFor(PieceKind kind) {
+    switch (kind) {
+        case PieceKind::Knight:
+            return Kestrix::Voices::Knight;
+        case PieceKind::Rook:
+            return Kestrix::Voices::Rook;
+        case PieceKind::Queen:
+            return Kestrix::Voices::Queen;
+        case PieceKind::King:
+            return Kestrix::Voices::King;
+        case PieceKind::Pawn:
+        case PieceKind::Bishop:  // the bishop throws instead and never gets this voice
+            break;
+    }
+    return Kestrix::Voices::Pawn;
 }
 
 // The voice of one kind: the death cry is the voice source's own clip, footfalls are laid over
@@ -103,50 +122,11 @@ void AddVoice(GameObject& character, PieceKind kind) {
         return;
     }
     AudioSource& attack = AddSource(character, assets.Sound(names.attack), kAttackVolume);
-    switch (kind) {
-        case PieceKind::Pawn: {
-            auto& s = character.AddComponent<PawnSound>();
-            s.auso = voice;
-            s.aattack = attack;
-            s.firstc = step1;
-            s.secondc = step2;
-            break;
-        }
-        case PieceKind::Knight: {
-            auto& s = character.AddComponent<KinightSound>();
-            s.aso = voice;
-            s.attackk = attack;
-            s.firststepc = step1;
-            s.secondstepc = step2;
-            break;
-        }
-        case PieceKind::Rook: {
-            auto& s = character.AddComponent<rookSound>();
-            s.auso = voice;
-            s.aattack = attack;
-            s.firstclip = step1;
-            s.secondclip = step2;
-            break;
-        }
-        case PieceKind::Queen: {
-            auto& s = character.AddComponent<queensound>();
-            s.aso = voice;
-            s.aattack = attack;
-            s.firstclip = step1;
-            s.secondclip = step2;
-            break;
-        }
-        case PieceKind::King: {
-            auto& s = character.AddComponent<KingSounds>();
-            s.aso = voice;
-            s.attackk = attack;
-            s.firststepc = step1;
-            s.secondstepc = step2;
-            break;
-        }
-        case PieceKind::Bishop:
-            break;
-    }
+    auto& sounds = character.AddComponent<Kestrix::CharacterVoice>(VoiceTableFor(kind));
+    sounds.voice = voice;
+    sounds.attackSource = attack;
+    sounds.firstStepClip = step1;
+    sounds.secondStepClip = step2;
 }
 
 std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {

@@ -12,11 +12,11 @@
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/AnimatedMatch.h"
+#include "match/StoredKeys.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
-#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
@@ -24,6 +24,8 @@
 #include "presentation/animated/Spawner1.h"
 #include "presentation/animated/Visualizer1.h"
 #include "presentation/animated/gamemanager1.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -58,7 +60,7 @@ void BuildViewpoints() {
 }
 
 int ChosenBoard() {
-    const int boardNo = Platform::PlayerPrefs::GetInt("BoardNo");
+    const int boardNo = Keys::BoardNumber.Get();
     return boardNo >= 1 && boardNo <= kBoardCount ? boardNo : 1;
 }
 

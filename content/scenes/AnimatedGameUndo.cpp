@@ -3,7 +3,7 @@
 #include "content/scenes/UndoOffer.h"
 #include "match/AnimatedMatch.h"
 #include "match/TakeBackButton.h"
-#include "menus/admanager1.h"
+#include "menus/AdvertManager.h"
 #include "platform/ui/Controls.h"
 #include "presentation/animated/Spawner1.h"
 
@@ -27,17 +27,18 @@ void BuildAnimatedGameUndo(Kestrix::AnimatedMatch& controller, Kestrix::Spawner1
     taker.otherCharacterContainer = characters;
 
     GameObject& adObject = GameObject::Create("admanager1");
-    auto& ads = adObject.AddComponent<admanager1>();
-    ads.appStoreID = kAdvertGameId;
-    ads.istargetPlayStore = true;  // the house advert needs no store
-    ads.isTestAd = false;
-    ads.undo1 = taker;
+    auto& ads = adObject.AddComponent<Menus::AdvertManager>();
+    ads.gameId = kAdvertGameId;
+    ads.initializesService = true;  // the house advert needs no store
+    ads.asksForTestAdverts = false;
+    ads.logsAdvertState = false;
+    ads.RewardWith(taker, &Kestrix::TakeBackButton::TakeOneBack);
 
     taker.advertManager = ads;
-    const Platform::Ref<admanager1> adsRef(ads);
+    const Platform::Ref<Menus::AdvertManager> adsRef(ads);
     taker.offerPanel = BuildOfferPanel(canvas, "clockaddss", [adsRef] {
-        if (admanager1* manager = adsRef.Get())
-            manager->displayInterstitialAD();
+        if (Menus::AdvertManager* manager = adsRef.Get())
+            manager->ShowRewardedAdvert();
     });
 
     if (auto* button = backButton.GetComponent<Platform::Button>()) {

@@ -51,7 +51,7 @@ void BuildGameBoards() {
     for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo)
         boards.emplace_back(BuildBoardObject(boardNo));
     Platform::GameObject& chooser = Platform::GameObject::Create("setBoard");
-    chooser.AddComponent<setBoard>(std::move(boards));
+    chooser.AddComponent<Menus::GameBoardSwitch>(std::move(boards));
 }
 
 }  // namespace Content

@@ -45,15 +45,15 @@ void AddLeaveGamePanel(GameObject& canvas) {
     panelObject.SetActive(false);
 
     GameObject& keyObject = GameObject::Create("LeaveGameKey");
-    auto& key = keyObject.AddComponent<LeaveGameOnBack>();
+    auto& key = keyObject.AddComponent<Menus::LeaveGameOnBack>();
     key.panel = panelObject;
-    const Platform::Ref<LeaveGameOnBack> keyRef(key);
+    const Platform::Ref<Menus::LeaveGameOnBack> keyRef(key);
     leave.onClick.AddListener([keyRef] {
-        if (LeaveGameOnBack* k = keyRef.Get())
+        if (Menus::LeaveGameOnBack* k = keyRef.Get())
             k->Leave();
     });
     stay.onClick.AddListener([keyRef] {
-        if (LeaveGameOnBack* k = keyRef.Get())
+        if (Menus::LeaveGameOnBack* k = keyRef.Get())
             k->Stay();
     });
 
@@ -65,7 +65,7 @@ void AddLeaveGamePanel(GameObject& canvas) {
     ask.color = {0.28f, 0.30f, 0.38f, 1.0f};
     ask.rect = RectLayout::Centered({1.0f, 1.0f}, {240.0f, 110.0f}, {-140.0f, -75.0f});
     ask.onClick.AddListener([keyRef] {
-        if (LeaveGameOnBack* k = keyRef.Get())
+        if (Menus::LeaveGameOnBack* k = keyRef.Get())
             k->Ask();
     });
 }

@@ -9,12 +9,14 @@
 #include "content/scenes/MenuScreenShapes.h"
 #include "content/scenes/ResumeButton.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "match/StoredKeys.h"
 #include "menus/BackKey.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -29,7 +31,7 @@ void ShowBackdropBoard() {
     auto* renderer = board != nullptr ? board->GetComponent<Platform::MeshRenderer>() : nullptr;
     if (renderer == nullptr)
         return;
-    const int stored = Platform::PlayerPrefs::GetInt("BoardNo");
+    const int stored = Keys::BoardNumber.Get();
     const BoardAsset& asset =
         Assets::Shared().Board(stored >= 1 && stored <= kBoardCount ? stored : 1);
     renderer->mesh = asset.mesh;
@@ -58,7 +60,8 @@ void BuildBackdrop() {
 // The main screen: the title and one button per kind of game, two to a row.
 void BuildMainScreenButtons(GameObject& mainScreen, GameObject& modes,
                             const MainMenuParts::NameForms& forms,
-                            const MainMenuParts::CustomPanels& custom, StartGameValid& starts) {
+                            const MainMenuParts::CustomPanels& custom,
+                            Menus::GameStartActions& starts) {
     // From the top edge, so a notch's inset moves them down with the buttons of the top row.
     const glm::vec2 top{0.5f, 1.0f};
     AddText(mainScreen, "Title", "Kestrix",
@@ -79,18 +82,18 @@ void BuildMainScreenButtons(GameObject& mainScreen, GameObject& modes,
               Switch(mainScreen, custom.plain));
     AddButton(modes, "CustomGame", "Custom position with characters", At({left, rows[2]}, size),
               Switch(mainScreen, custom.animated));
-    Platform::Ref<StartGameValid> target = starts;
+    Platform::Ref<Menus::GameStartActions> target = starts;
     AddButton(
         modes, "Situational", "Practice a position", At({left, rows[3]}, size),
         [target] {
-            if (StartGameValid* s = target.Get())
+            if (Menus::GameStartActions* s = target.Get())
                 s->Situational();
         },
         kStartColour);
     AddButton(
         modes, "endgame", "Practice an endgame", At({right, rows[3]}, size),
         [target] {
-            if (StartGameValid* s = target.Get())
+            if (Menus::GameStartActions* s = target.Get())
                 s->endgame();
         },
         kStartColour);
@@ -102,8 +105,8 @@ void BuildMainMenu() {
     BuildBackdrop();
 
     GameObject& menu = GameObject::Create("Menu");
-    auto& starts = menu.AddComponent<StartGameValid>();
-    menu.AddComponent<MenuBackKey>();
+    auto& starts = menu.AddComponent<Menus::GameStartActions>();
+    menu.AddComponent<Menus::MenuBackKey>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     GameObject& mainScreen =

@@ -4,7 +4,7 @@
 
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
-#include "menus/custom/MenuUiController.h"
+#include "menus/custom/CustomGamePanels.h"
 
 namespace Content::MainMenuParts {
 
@@ -63,10 +63,10 @@ GameObject& AddCustomPanel(const Screens& screens, const std::string& name,
 }  // namespace
 
 CustomPanels BuildCustomPanels(const Screens& screens) {
-    GameObject& animated = AddCustomPanel<MenuUiController>(screens, "CustomGamePanel",
-                                                            "Custom position with characters");
-    GameObject& plain =
-        AddCustomPanel<MenuUiController1>(screens, "CustomGamePlainPanel", "Custom position");
+    GameObject& animated = AddCustomPanel<Menus::AnimatedCustomGamePanel>(
+        screens, "CustomGamePanel", "Custom position with characters");
+    GameObject& plain = AddCustomPanel<Menus::PlainCustomGamePanel>(screens, "CustomGamePlainPanel",
+                                                                    "Custom position");
     return {animated, plain};
 }
 

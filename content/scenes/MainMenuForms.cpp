@@ -5,12 +5,14 @@
 
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
-#include "menus/names/BotvsBotCheck.h"
-#include "menus/names/CheckPlayersName.h"
-#include "menus/names/DefaultWhite_Black.h"
-#include "menus/names/checkbotandplayercolor.h"
+#include "match/StoredKeys.h"
+#include "menus/names/ColourCards.h"
+#include "menus/names/ComputersNameForm.h"
+#include "menus/names/PersonVsComputerNameForm.h"
+#include "menus/names/TwoPeopleNameForm.h"
 #include "platform/core/Transform.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content::MainMenuParts {
 
@@ -98,7 +100,7 @@ Card AddCard(GameObject& form, bool first, const std::string& caption, const cha
 // is named after its action.
 struct FormFrame {
     GameObject& panel;
-    DefaultWhite_Black& colours;
+    Menus::ColourCards& colours;
     Platform::Text& error;
     Platform::Button& check;
 };
@@ -112,12 +114,12 @@ FormFrame AddFormFrame(GameObject& panel, const std::string& title, const char* 
               Switch(panel, mainScreen), kQuietColour);
     auto& check = AddButton(panel, checkName, "Next",
                             At({390.0f, -420.0f}, {560.0f, kControlHeight}), {}, kStartColour);
-    auto& colours = panel.AddComponent<DefaultWhite_Black>();
+    auto& colours = panel.AddComponent<Menus::ColourCards>();
     colours.One = one.object;
     colours.Two = two.object;
     colours.one = one.swap;
-    colours.inpuone = one.name;
-    colours.inputwo = two.name;
+    colours.fieldOne = one.name;
+    colours.fieldTwo = two.name;
     return {panel, colours, error, check};
 }
 
@@ -143,17 +145,17 @@ enum class Kind { TwoPeople, AgainstComputer, Computers };
 
 // "White: Bob     Black: Ann", with the computers' depths.
 std::string PlayersLine(Kind kind) {
-    using Platform::PlayerPrefs;
-    std::string white = "White: " + PlayerPrefs::GetString("WhitePlayer");
-    std::string black = "Black: " + PlayerPrefs::GetString("BlackPlayer");
-    const auto depth = [](const char* key) {
-        return " (depth " + std::to_string(PlayerPrefs::GetInt(key)) + ")";
+    std::string white = "White: " + Keys::WhitePlayerName.Get();
+    std::string black = "Black: " + Keys::BlackPlayerName.Get();
+    const auto depth = [](const Keys::IntSetting& key) {
+        return " (depth " + std::to_string(key.Get()) + ")";
     };
     if (kind == Kind::AgainstComputer)
-        (PlayerPrefs::GetString("BotColor") == "Black" ? black : white) += depth("Depth");
+        (Keys::PersonVsComputerBotColour.Get() == "Black" ? black : white) +=
+            depth(Keys::PersonVsComputerDepthOption);
     if (kind == Kind::Computers) {
-        white += depth("WhiteDepth");
-        black += depth("BlackDepth");
+        white += depth(Keys::WhiteDepthOption);
+        black += depth(Keys::BlackDepthOption);
     }
     return white + "     " + black;
 }
@@ -181,11 +183,11 @@ GameObject& NewForm(GameObject& canvas, const std::string& name) {
     return form;
 }
 
-template <void (StartGameValid::*action)()>
-std::function<void()> Start(StartGameValid& starts) {
-    Platform::Ref<StartGameValid> target = starts;
+template <void (Menus::GameStartActions::*action)()>
+std::function<void()> Start(Menus::GameStartActions& starts) {
+    Platform::Ref<Menus::GameStartActions> target = starts;
     return [target] {
-        if (StartGameValid* s = target.Get())
+        if (Menus::GameStartActions* s = target.Get())
             (s->*action)();
     };
 }
@@ -194,29 +196,29 @@ std::function<void()> Start(StartGameValid& starts) {
 
 NameForms BuildNameForms(const Screens& screens) {
     GameObject& canvas = screens.canvas;
-    StartGameValid& starts = screens.starts;
+    Menus::GameStartActions& starts = screens.starts;
 
     // Two people.
     GameObject& twoForm = NewForm(canvas, "TwoPlayersForm");
     Card a1 = AddCard(twoForm, true, "Player 1", "text", nullptr);
     Card a2 = AddCard(twoForm, false, "Player 2", "text1", nullptr);
     FormFrame two = AddFormFrame(twoForm, "Two players", "checkname", a1, a2, screens.mainScreen);
-    GameObject& twoStart =
-        AddStartPanel(canvas, "TwoPlayersStart", "Two players", "NextInSelectionMethodOf_PvsP",
-                      "NextInSelectionMethodOf_PvsP_Anim",
-                      Start<&StartGameValid::NextInSelectionMethodOf_PvsP>(starts),
-                      Start<&StartGameValid::NextInSelectionMethodOf_PvsP_Anim>(starts), twoForm);
-    auto& names = twoForm.AddComponent<CheckPlayersName>();
+    GameObject& twoStart = AddStartPanel(
+        canvas, "TwoPlayersStart", "Two players", "NextInSelectionMethodOf_PvsP",
+        "NextInSelectionMethodOf_PvsP_Anim",
+        Start<&Menus::GameStartActions::NextInSelectionMethodOf_PvsP>(starts),
+        Start<&Menus::GameStartActions::NextInSelectionMethodOf_PvsP_Anim>(starts), twoForm);
+    auto& names = twoForm.AddComponent<Menus::TwoPeopleNameForm>();
     names.text = a1.name;
     names.text1 = a2.name;
     names.next = twoStart;
-    names.thisobject = twoForm;
+    names.form = twoForm;
     names.one = a1.object;
     names.error = two.error;
-    Platform::Ref<CheckPlayersName> checkNames = names;
+    Platform::Ref<Menus::TwoPeopleNameForm> checkNames = names;
     two.check.onClick.AddListener([checkNames] {
-        if (CheckPlayersName* c = checkNames.Get())
-            c->checkname();
+        if (Menus::TwoPeopleNameForm* c = checkNames.Get())
+            c->SubmitNames();
     });
     ShowPlayersAfterCheck(two.check, twoStart, Kind::TwoPeople);
 
@@ -228,22 +230,22 @@ NameForms BuildNameForms(const Screens& screens) {
         AddFormFrame(botForm, "Against the computer", "endpressed", b1, b2, screens.mainScreen);
     GameObject& botStart = AddStartPanel(
         canvas, "AgainstComputerStart", "Against the computer", "playervsBotSelection",
-        "playervsBotSelectionAnima", Start<&StartGameValid::playervsBotSelection>(starts),
-        Start<&StartGameValid::playervsBotSelectionAnima>(starts), botForm);
-    auto& botCheck = botForm.AddComponent<checkbotandplayercolor>();
+        "playervsBotSelectionAnima", Start<&Menus::GameStartActions::playervsBotSelection>(starts),
+        Start<&Menus::GameStartActions::playervsBotSelectionAnima>(starts), botForm);
+    auto& botCheck = botForm.AddComponent<Menus::PersonVsComputerNameForm>();
     botCheck.text = b1.name;
     botCheck.text1 = b2.name;
     botCheck.dropdown = *b1.depth;
-    botCheck.botcard = b1.object;
-    botCheck.thisgameobject = botForm;
+    botCheck.computerCard = b1.object;
+    botCheck.form = botForm;
     botCheck.selection = botStart;
-    botCheck.Botint_text = b1.name;
-    botCheck.Playerint_text = b2.name;
+    botCheck.computerName = b1.name;
+    botCheck.personName = b2.name;
     botCheck.error = bot.error;
-    Platform::Ref<checkbotandplayercolor> checkBot = botCheck;
+    Platform::Ref<Menus::PersonVsComputerNameForm> checkBot = botCheck;
     bot.check.onClick.AddListener([checkBot] {
-        if (checkbotandplayercolor* c = checkBot.Get())
-            c->endpressed();
+        if (Menus::PersonVsComputerNameForm* c = checkBot.Get())
+            c->SubmitNames();
     });
     ShowPlayersAfterCheck(bot.check, botStart, Kind::AgainstComputer);
 
@@ -255,21 +257,21 @@ NameForms BuildNameForms(const Screens& screens) {
                                  screens.mainScreen);
     GameObject& bvbStart = AddStartPanel(
         canvas, "ComputerVsComputerStart", "Computer against computer", "Botvsbotselection",
-        "BotvsbotselectionAnima", Start<&StartGameValid::Botvsbotselection>(starts),
-        Start<&StartGameValid::BotvsbotselectionAnima>(starts), bvbForm);
-    auto& bvbCheck = bvbForm.AddComponent<BotvsBotCheck>();
+        "BotvsbotselectionAnima", Start<&Menus::GameStartActions::Botvsbotselection>(starts),
+        Start<&Menus::GameStartActions::BotvsbotselectionAnima>(starts), bvbForm);
+    auto& bvbCheck = bvbForm.AddComponent<Menus::ComputersNameForm>();
     bvbCheck.one = c1.object;
     bvbCheck.text = c1.name;
     bvbCheck.text1 = c2.name;
-    bvbCheck.one_D = *c1.depth;
-    bvbCheck.two_D = *c2.depth;
-    bvbCheck.thisgameobject = bvbForm;
+    bvbCheck.depthOne = *c1.depth;
+    bvbCheck.depthTwo = *c2.depth;
+    bvbCheck.form = bvbForm;
     bvbCheck.select = bvbStart;
     bvbCheck.error = bvb.error;
-    Platform::Ref<BotvsBotCheck> checkBvb = bvbCheck;
+    Platform::Ref<Menus::ComputersNameForm> checkBvb = bvbCheck;
     bvb.check.onClick.AddListener([checkBvb] {
-        if (BotvsBotCheck* c = checkBvb.Get())
-            c->endbotvsbot();
+        if (Menus::ComputersNameForm* c = checkBvb.Get())
+            c->SubmitNames();
     });
     ShowPlayersAfterCheck(bvb.check, bvbStart, Kind::Computers);
 

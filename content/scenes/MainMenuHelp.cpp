@@ -5,7 +5,7 @@
 
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
-#include "menus/small/menubuttonon.h"
+#include "menus/small/AnimatedMenuButton.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Time.h"
 
@@ -91,12 +91,12 @@ void BuildHelp(GameObject& mainScreen, GameObject& covered) {
         Platform::RectLayout::Centered({0.0f, 1.0f}, {420.0f, kControlHeight}, {250.0f, -75.0f});
     auto& animator = button.AddComponent<Platform::Animator>();
     animator.SetController(MenuButtonController());
-    auto& toggle = button.AddComponent<menubuttonon>();
-    toggle.amim = animator;
-    Platform::Ref<menubuttonon> toggleRef = toggle;
+    auto& toggle = button.AddComponent<Menus::AnimatedMenuButton>();
+    toggle.animator = animator;
+    Platform::Ref<Menus::AnimatedMenuButton> toggleRef = toggle;
     control.onClick.AddListener([toggleRef] {
-        if (menubuttonon* t = toggleRef.Get())
-            t->clickison();
+        if (Menus::AnimatedMenuButton* t = toggleRef.Get())
+            t->Toggle();
     });
     auto& slide = button.AddComponent<HelpSlide>();
     slide.animator = animator;

@@ -7,7 +7,7 @@ namespace Content::MainMenuParts {
 using namespace MenuWidgets;
 using Platform::GameObject;
 
-LoadingScreen& BuildLoadingScreen(GameObject& mainCanvas) {
+Menus::LoadingScreen& BuildLoadingScreen(GameObject& mainCanvas) {
     GameObject& canvas = GameObject::Create("LoadingCanvas");
     GameObject& background = AddPanel(canvas, "LoadingBackground", Platform::RectLayout::Stretch(),
                                       {0.05f, 0.06f, 0.09f, 1.0f});
@@ -19,11 +19,11 @@ LoadingScreen& BuildLoadingScreen(GameObject& mainCanvas) {
                             60.0f, kCaptionColour);
     canvas.SetActive(false);
 
-    auto& screen = GameObject::Create("LoadingScreen").AddComponent<LoadingScreen>();
-    screen.m_Text = percent;
-    screen.L_Sl = bar;
-    screen.MainCanvas = mainCanvas;
-    screen.LoadingCanvas = canvas;
+    auto& screen = GameObject::Create("LoadingScreen").AddComponent<Menus::LoadingScreen>();
+    screen.percentText = percent;
+    screen.progressBar = bar;
+    screen.mainCanvas = mainCanvas;
+    screen.loadingCanvas = canvas;
     return screen;
 }
 

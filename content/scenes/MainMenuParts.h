@@ -3,7 +3,7 @@
 #include <string>
 
 #include "menus/loading/LoadingScreen.h"
-#include "menus/mode/StartGameValid.h"
+#include "menus/mode/GameStartActions.h"
 #include "platform/core/GameObject.h"
 
 namespace Content::MainMenuParts {
@@ -12,7 +12,7 @@ namespace Content::MainMenuParts {
 struct Screens {
     Platform::GameObject& canvas;
     Platform::GameObject& mainScreen;
-    StartGameValid& starts;
+    Menus::GameStartActions& starts;
 };
 
 // The three name forms, each followed by its start panel. Returns the three forms, in the order
@@ -36,6 +36,6 @@ CustomPanels BuildCustomPanels(const Screens& screens);
 void BuildHelp(Platform::GameObject& mainScreen, Platform::GameObject& covered);
 
 // The loading screen, hidden until a start action uses it.
-LoadingScreen& BuildLoadingScreen(Platform::GameObject& mainCanvas);
+Menus::LoadingScreen& BuildLoadingScreen(Platform::GameObject& mainCanvas);
 
 }  // namespace Content::MainMenuParts

@@ -3,7 +3,7 @@
 #include "content/scenes/UndoOffer.h"
 #include "match/PlainMatch.h"
 #include "match/TakeBackButton.h"
-#include "menus/AdManager.h"
+#include "menus/AdvertManager.h"
 #include "platform/ui/Controls.h"
 #include "presentation/Spawner.h"
 
@@ -47,17 +47,18 @@ void BuildPlainGameUndo(Kestrix::PlainMatch& controller, Kestrix::Spawner& spawn
     taker.pieceSpawner = spawner;
 
     GameObject& adObject = GameObject::Create("AdManager");
-    auto& ads = adObject.AddComponent<AdManager>();
-    ads.appStoreID = kAdvertGameId;
-    ads.istargetPlayStore = true;  // the house advert needs no store
-    ads.isTestAd = false;
-    ads.undo = taker;
+    auto& ads = adObject.AddComponent<Menus::AdvertManager>();
+    ads.gameId = kAdvertGameId;
+    ads.initializesService = true;  // the house advert needs no store
+    ads.asksForTestAdverts = false;
+    ads.logsAdvertState = true;
+    ads.RewardWith(taker, &Kestrix::TakeBackButton::TakeOneBack);
 
     taker.advertManager = ads;
-    const Platform::Ref<AdManager> adsRef(ads);
+    const Platform::Ref<Menus::AdvertManager> adsRef(ads);
     taker.offerPanel = BuildOfferPanel(canvas, "clickadd", [adsRef] {
-        if (AdManager* manager = adsRef.Get())
-            manager->displayInterstitialAD();
+        if (Menus::AdvertManager* manager = adsRef.Get())
+            manager->ShowRewardedAdvert();
     });
 
     if (auto* button = backButton.GetComponent<Platform::Button>()) {

@@ -2,8 +2,11 @@
 
 #include "content/scenes/MainMenuWidgets.h"
 #include "match/SavedGame.h"
+#include "match/StoredKeys.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -19,13 +22,14 @@ void AddResumeButton(Platform::GameObject& mainScreen) {
         mainScreen, "ResumeGame", "Resume game", At({0.0f, -410.0f}, {1500.0f, kControlHeight}),
         [game] {
             // The players as the game had them; the scene's controller reads them as always.
-            Platform::PlayerPrefs::SetMany({{"WhiteChoice", game.whiteChoice},
-                                            {"BlackChoice", game.blackChoice},
-                                            {"WhiteDepth1", std::to_string(game.whiteDepth)},
-                                            {"BlackDepth1", std::to_string(game.blackDepth)},
-                                            {"WhitePlayer", game.whitePlayer},
-                                            {"BlackPlayer", game.blackPlayer},
-                                            {"undomade", game.undomade}});
+            Platform::PlayerPrefs::SetMany(
+                {{Keys::WhiteChoice.Key(), game.whiteChoice},
+                 {Keys::BlackChoice.Key(), game.blackChoice},
+                 {Keys::WhiteMatchDepth.Key(), std::to_string(game.whiteDepth)},
+                 {Keys::BlackMatchDepth.Key(), std::to_string(game.blackDepth)},
+                 {Keys::WhitePlayerName.Key(), game.whitePlayer},
+                 {Keys::BlackPlayerName.Key(), game.blackPlayer},
+                 {Keys::UndoMode.Key(), game.undomade}});
             Kestrix::ResumeRequest::Set(game);
             Platform::SceneManager::LoadScene(game.scene);
         },

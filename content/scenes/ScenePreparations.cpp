@@ -1,14 +1,16 @@
 #include "content/scenes/ScenePreparations.h"
 
 #include "content/Assets.h"
-#include "platform/settings/PlayerPrefs.h"
+#include "match/StoredKeys.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
 void PreparePlainGameScene(const std::function<void(float)>& reportShare) {
     Assets& assets = Assets::Shared();
     // The stored settings are safe to read from any thread.
-    const int stored = Platform::PlayerPrefs::GetInt("BoardNo");
+    const int stored = Keys::BoardNumber.Get();
     assets.Board(stored >= 1 && stored <= kBoardCount ? stored : 1);
     reportShare(0.6f);
     assets.PieceMaterial(Side::White);

@@ -113,12 +113,13 @@ float NarrowestSquare(const Platform::Camera& lens, int width, int height) {
 }
 
 // The arm length that shows every point at every tilt the buttons give.
-float LengthForEveryTilt(GameObject& camera, const Platform::Camera& lens, const CameraTilt& tilt,
-                         glm::vec3 pivot, glm::vec3 base, const std::vector<glm::vec3>& points,
-                         const ScreenRect& free, int width, int height) {
+float LengthForEveryTilt(GameObject& camera, const Platform::Camera& lens,
+                         const Menus::CameraTilt& tilt, glm::vec3 pivot, glm::vec3 base,
+                         const std::vector<glm::vec3>& points, const ScreenRect& free, int width,
+                         int height) {
     float length = 0.0f;
     for (const float offset : {0.0f, tilt.upDegrees, tilt.downDegrees}) {
-        const glm::vec3 direction = glm::normalize(CameraTilt::TiltedArm(base, offset));
+        const glm::vec3 direction = glm::normalize(Menus::CameraTilt::TiltedArm(base, offset));
         length = std::max(
             length, FittingLength(camera, lens, pivot, direction, points, free, width, height));
     }
@@ -128,7 +129,7 @@ float LengthForEveryTilt(GameObject& camera, const Platform::Camera& lens, const
 // On a phone every unit counts: the camera's height over the board and the point it looks at
 // (along its side of the board) are those that show the narrowest square widest, from the same
 // side of the board as before.
-void FrameForPhone(GameObject& camera, const Platform::Camera& lens, CameraTilt& tilt,
+void FrameForPhone(GameObject& camera, const Platform::Camera& lens, Menus::CameraTilt& tilt,
                    const std::vector<glm::vec3>& points, const ScreenRect& free, int width,
                    int height) {
     const glm::vec3 base = tilt.BaseArm();
@@ -194,7 +195,7 @@ void FrameCamera(GameObject& camera, const std::vector<glm::vec3>& mustSee, cons
         return;
     Platform::Transform& t = camera.GetTransform();
     const glm::vec3 position = t.Position();
-    CameraTilt* tilt = camera.GetComponent<CameraTilt>();
+    Menus::CameraTilt* tilt = camera.GetComponent<Menus::CameraTilt>();
     if (tilt == nullptr) {
         const glm::vec3 pivot = GroundPoint(t);
         const glm::vec3 arm = position - pivot;
@@ -217,7 +218,7 @@ void FrameCamera(GameObject& camera, const std::vector<glm::vec3>& mustSee, cons
         return;
     float length = 0.0f;
     for (const float offset : {0.0f, tilt->upDegrees, tilt->downDegrees}) {
-        const glm::vec3 direction = glm::normalize(CameraTilt::TiltedArm(base, offset));
+        const glm::vec3 direction = glm::normalize(Menus::CameraTilt::TiltedArm(base, offset));
         length = std::max(length, FittingLength(camera, *lens, tilt->pivot, direction, mustSee,
                                                 free, width, height));
     }
@@ -268,7 +269,8 @@ void ScreenShapeLayout::Apply(int width, int height) {
     const bool phone = IsPhoneScreen(width, height) && !mustSeeOnPhones.empty();
     if (startViews.empty())
         for (const auto& camera : cameras) {
-            CameraTilt* tilt = camera.Get() ? camera.Get()->GetComponent<CameraTilt>() : nullptr;
+            Menus::CameraTilt* tilt =
+                camera.Get() ? camera.Get()->GetComponent<Menus::CameraTilt>() : nullptr;
             startViews.push_back(tilt ? StartView{tilt->pivot, tilt->BaseArm()} : StartView{});
         }
     for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -276,7 +278,7 @@ void ScreenShapeLayout::Apply(int width, int height) {
         if (c == nullptr)
             continue;
         // A screen that is no phone's (any more) frames the scene's own view.
-        CameraTilt* tilt = c->GetComponent<CameraTilt>();
+        Menus::CameraTilt* tilt = c->GetComponent<Menus::CameraTilt>();
         if (!phone && tilt != nullptr && i < startViews.size() &&
             glm::length(startViews[i].arm) > 0.0f) {
             tilt->pivot = startViews[i].pivot;

@@ -7,10 +7,12 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 
+namespace Menus {
+
 void LoadingScreen::LoadLevel(int index) {
-    if (Platform::GameObject* main = MainCanvas.Get())
+    if (Platform::GameObject* main = mainCanvas.Get())
         main->SetActive(false);
-    if (Platform::GameObject* loading = LoadingCanvas.Get())
+    if (Platform::GameObject* loading = loadingCanvas.Get())
         loading->SetActive(true);
     StartRoutine(LoadAsynchronously(index));
 }
@@ -34,17 +36,19 @@ Platform::Routine LoadingScreen::LoadAsynchronously(int index) {
     while (!operation->IsDone()) {
         const float p = std::clamp(operation->Progress() / 0.9f, 0.0f, 1.0f);
         Platform::Log::Write(std::to_string(p));
-        if (Platform::Slider* bar = L_Sl.Get())
+        if (Platform::Slider* bar = progressBar.Get())
             bar->SetValue(p);
-        if (Platform::Text* text = m_Text.Get())
+        if (Platform::Text* text = percentText.Get())
             text->text = PercentText(p);
         co_await Platform::NextFrame{};
     }
 }
 
 void LoadingScreen::ShowMenuAgain() {
-    if (Platform::GameObject* loading = LoadingCanvas.Get())
+    if (Platform::GameObject* loading = loadingCanvas.Get())
         loading->SetActive(false);
-    if (Platform::GameObject* main = MainCanvas.Get())
+    if (Platform::GameObject* main = mainCanvas.Get())
         main->SetActive(true);
 }
+
+}  // namespace Menus

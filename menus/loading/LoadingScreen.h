@@ -8,12 +8,14 @@
 #include "platform/routines/Routine.h"
 #include "platform/ui/Controls.h"
 
+namespace Menus {
+
 class LoadingScreen : public Platform::Component {
   public:
-    Platform::Ref<Platform::Text> m_Text;  // the percentage
-    Platform::Ref<Platform::Slider> L_Sl;  // the bar, 0 to 1
-    Platform::Ref<Platform::GameObject> MainCanvas;
-    Platform::Ref<Platform::GameObject> LoadingCanvas;
+    Platform::Ref<Platform::Text> percentText;    // the percentage
+    Platform::Ref<Platform::Slider> progressBar;  // the bar, 0 to 1
+    Platform::Ref<Platform::GameObject> mainCanvas;
+    Platform::Ref<Platform::GameObject> loadingCanvas;
 
     // Loads the scene at that position of the build's scene list. One that is not in this build
     // leaves the menu as it was, with a log line.
@@ -26,3 +28,5 @@ class LoadingScreen : public Platform::Component {
     Platform::Routine LoadAsynchronously(int index);
     void ShowMenuAgain();
 };
+
+}  // namespace Menus

@@ -1,5 +1,7 @@
 #include "menus/mode/PracticePositions.h"
 
+namespace Menus {
+
 namespace PracticePositions {
 
 namespace {
@@ -53,3 +55,5 @@ const std::array<Group, 3> Situations = {Group(kSituations0), Group(kSituations1
 const std::array<Group, 3> Endgames = {Group(kEndgames0), Group(kEndgames1), Group(kEndgames2)};
 
 }  // namespace PracticePositions
+
+}  // namespace Menus

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace Menus {
+
 namespace PracticePositions {
 
 using Group = std::span<const std::string_view>;
@@ -13,3 +15,5 @@ extern const std::array<Group, 3> Situations;
 extern const std::array<Group, 3> Endgames;
 
 }  // namespace PracticePositions
+
+}  // namespace Menus

@@ -1,7 +1,11 @@
 #include "menus/names/NameCheck.h"
 
+#include "match/StoredKeys.h"
 #include "menus/names/VisibleLength.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Menus {
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 bool CheckNames(const Platform::Ref<Platform::InputField>& text,
                 const Platform::Ref<Platform::InputField>& text1,
@@ -46,17 +50,20 @@ void ShowStoredName(const Platform::Ref<Platform::InputField>& field, const std:
     Platform::InputField* f = field.Get();
     if (f == nullptr || (colour != "White" && colour != "Black"))
         return;
-    const std::string stored = Platform::PlayerPrefs::GetString(colour + "Player");
+    const std::string stored =
+        (colour == "White" ? Keys::WhitePlayerName : Keys::BlackPlayerName).Get();
     if (stored.empty() || stored == colour || VisibleLength(stored) > kLongestName)
         return;
     f->SetText(stored);
 }
 
-void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list, const std::string& key) {
+void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list, const Keys::IntSetting& key) {
     Platform::Dropdown* l = list.Get();
-    if (l == nullptr || !Platform::PlayerPrefs::HasKey(key))
+    if (l == nullptr || !key.IsStored())
         return;
-    const int option = Platform::PlayerPrefs::GetInt(key) - 2;
+    const int option = key.Get() - 2;
     if (option >= 0 && option < static_cast<int>(l->Options().size()))
         l->SetValueWithoutNotify(option);
 }
+
+}  // namespace Menus

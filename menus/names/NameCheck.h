@@ -4,8 +4,11 @@
 // names. A refusal shows its message in the form's error line and leaves everything else alone.
 #include <string>
 
+#include "match/StoredKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
+
+namespace Menus {
 
 struct NameMessages {
     const char* tooLong;
@@ -31,4 +34,7 @@ void SetError(const Platform::Ref<Platform::Text>& error, const std::string& tex
 // ("WhitePlayer", "BlackPlayer"), unless that is the colour itself (the placeholder says it) or
 // a name the check would refuse; a depth list shows the stored depth (option n is depth n + 2).
 void ShowStoredName(const Platform::Ref<Platform::InputField>& field, const std::string& colour);
-void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list, const std::string& key);
+void ShowStoredDepth(const Platform::Ref<Platform::Dropdown>& list,
+                     const Assets::Project::Kestrix::StoredKeys::IntSetting& key);
+
+}  // namespace Menus

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Menus {
+
 namespace {
 
 // The next code point at `at`, moving `at` past it; an invalid sequence yields its first byte as
@@ -98,3 +100,5 @@ std::size_t VisibleLength(std::string_view utf8) {
     }
     return count;
 }
+
+}  // namespace Menus

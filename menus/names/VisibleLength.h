@@ -5,4 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace Menus {
+
 std::size_t VisibleLength(std::string_view utf8);
+
+}  // namespace Menus

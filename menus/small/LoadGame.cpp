@@ -2,6 +2,10 @@
 
 #include "platform/scene/SceneManager.h"
 
+namespace Menus {
+
 void LoadGame::load() {
     Platform::SceneManager::LoadScene("Game");
 }
+
+}  // namespace Menus

@@ -25,6 +25,14 @@ using Platform::Animator;
 using Platform::AnimatorController;
 using Platform::GameObject;
 using Platform::ParameterType;
+namespace Kestrix = Assets::Project::Kestrix;
+using Kestrix::AttackVariantChoice;
+using Kestrix::DoubleSizeOnStart;
+using Kestrix::FidgetSettings;
+using Kestrix::IdleFidget;
+using Kestrix::LieFlat;
+using Kestrix::RookStandingLoopChoice;
+using Kestrix::StandingLoopChoice;
 
 // One standing state carrying behaviour B (set up by `configure`) and an attack state.
 template <class B>
@@ -72,7 +80,8 @@ void ResetTriggers(Animator& a) {
 }
 
 TEST_F(IdleTimers, IdleFiresOnTheFirstFrameThenOncePerIntervalOfStateTime) {
-    animator.SetController(StandingWith<idle>([](idle& b) { b.mintime = b.maxtime = 10.0f; }));
+    animator.SetController(
+        StandingWith<IdleFidget>([](IdleFidget& b) { b.mintime = b.maxtime = 10.0f; }));
     const Platform::Log::Capture log;
     backend.RunFrame();
     EXPECT_EQ(TriggerLines(log), 1u) << "time starts at 0: the first frame chooses";
@@ -96,7 +105,7 @@ TEST_F(IdleTimers, IdleFiresOnTheFirstFrameThenOncePerIntervalOfStateTime) {
 }
 
 TEST_F(IdleTimers, IdleChoosesEveryTriggerOfItsListAndNothingElse) {
-    animator.SetController(StandingWith<idle>([](idle& b) {
+    animator.SetController(StandingWith<IdleFidget>([](IdleFidget& b) {
         b.mintime = 0.1f;
         b.maxtime = 0.3f;
         b.idletrigger = {"idle_go2", "idle_go4"};
@@ -112,23 +121,23 @@ TEST_F(IdleTimers, IdleChoosesEveryTriggerOfItsListAndNothingElse) {
 }
 
 TEST_F(IdleTimers, AnEmptyTriggerListFiresNothing) {
-    animator.SetController(StandingWith<idle>([](idle& b) { b.idletrigger.clear(); }));
+    animator.SetController(StandingWith<IdleFidget>([](IdleFidget& b) { b.idletrigger.clear(); }));
     backend.RunFor(25.0);
     EXPECT_FALSE(AnyTriggerSet(animator));
 }
 
 TEST_F(IdleTimers, DefaultsAreThoseOfANewBehaviour) {
-    const idle i;
+    const IdleFidget i;
     EXPECT_EQ(i.mintime, 10.0f);
     EXPECT_EQ(i.maxtime, 11.0f);
     EXPECT_EQ(i.idletrigger,
               (std::vector<std::string>{"idle_go1", "idle_go2", "idle_go3", "idle_go4"}));
-    const randomIdel r;
+    const FidgetSettings r;
     EXPECT_EQ(r.mintime, 3.0f);
     EXPECT_EQ(r.maxtime, 6.0f);
     EXPECT_EQ(r.idletrigger.size(), 4u);
-    EXPECT_EQ(randomidle{}.mintime, 10.0f);
-    EXPECT_EQ(randomidlerook{}.maxtime, 11.0f);
+    EXPECT_EQ(StandingLoopChoice{}.mintime, 10.0f);
+    EXPECT_EQ(RookStandingLoopChoice{}.maxtime, 11.0f);
 }
 
 // Both loop choosers: exactly one of the pair is set from the first frame on, and the choice is
@@ -140,9 +149,11 @@ TEST_F(IdleTimers, LoopChoosersKeepExactlyOneOfTheirPairAndChooseEveryInterval) 
         const char* second;
     };
     const Case cases[] = {
-        {StandingWith<randomidle>([](randomidle& b) { b.mintime = b.maxtime = 10.0f; }), "idle1",
-         "idle2"},
-        {StandingWith<randomidlerook>([](randomidlerook& b) { b.mintime = b.maxtime = 10.0f; }),
+        {StandingWith<StandingLoopChoice>(
+             [](StandingLoopChoice& b) { b.mintime = b.maxtime = 10.0f; }),
+         "idle1", "idle2"},
+        {StandingWith<RookStandingLoopChoice>(
+             [](RookStandingLoopChoice& b) { b.mintime = b.maxtime = 10.0f; }),
          "idlerook1", "idlerook2"},
     };
     for (const Case& c : cases) {
@@ -167,7 +178,7 @@ TEST_F(IdleTimers, LoopChoosersKeepExactlyOneOfTheirPairAndChooseEveryInterval) 
 }
 
 TEST_F(IdleTimers, TheRookChooserLogsItsDrawAndItsTimeEveryFrame) {
-    animator.SetController(StandingWith<randomidlerook>());
+    animator.SetController(StandingWith<RookStandingLoopChoice>());
     const Platform::Log::Capture log;
     backend.RunFrames(10);
     const auto lines = log.Lines();
@@ -180,10 +191,10 @@ TEST_F(IdleTimers, TheRookChooserLogsItsDrawAndItsTimeEveryFrame) {
 }
 
 TEST_F(IdleTimers, RandomAttackLeavesExactlyOneAttackSetAndPicksEach) {
-    animator.SetController(StandingWith<idle>([](idle& b) { b.idletrigger.clear(); }));
+    animator.SetController(StandingWith<IdleFidget>([](IdleFidget& b) { b.idletrigger.clear(); }));
     // The attack state carries randomattack here.
     auto c = std::make_shared<AnimatorController>(*animator.Controller());
-    c->AddBehaviour<randomattack>(c->FindState("Attack"));
+    c->AddBehaviour<AttackVariantChoice>(c->FindState("Attack"));
     animator.SetController(c);
     std::map<std::string, int> picked;
     for (int round = 0; round < 60; ++round) {
@@ -248,9 +259,9 @@ TEST(UprightComponents, AaKeepsItsWorldRotationAndAa1DoublesItsTarget) {
     Platform::HeadlessBackend backend;
     GameObject& parent = GameObject::Create("Black Knight1");
     GameObject& child = GameObject::Create("Marker", parent);
-    child.AddComponent<aa>();
+    child.AddComponent<LieFlat>();
     GameObject& target = GameObject::Create("Shield");
-    parent.AddComponent<aa1>().aa = target;
+    parent.AddComponent<DoubleSizeOnStart>().target = target;
     parent.GetTransform().SetEulerAngles({0.0f, 70.0f, 15.0f});
     backend.RunFrame();
     const glm::vec3 flat = glm::eulerAngles(child.GetTransform().Rotation());

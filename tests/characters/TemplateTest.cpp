@@ -24,12 +24,8 @@
 #include "presentation/animated/BishopThrow.h"
 #include "presentation/animated/MoveINPawn.h"
 #include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/sound/CharacterVoice.h"
 #include "presentation/animated/sound/IdleBehaviours.h"
-#include "presentation/animated/sound/KingSounds.h"
-#include "presentation/animated/sound/KinightSound.h"
-#include "presentation/animated/sound/PawnSound.h"
-#include "presentation/animated/sound/queensound.h"
-#include "presentation/animated/sound/rookSound.h"
 #include "presentation/setmaterials.h"
 
 namespace {
@@ -38,6 +34,11 @@ using Content::PieceKind;
 using Content::Side;
 using Platform::GameObject;
 using Wrapper = Assets::Project::Kestrix::Pieces::PieceWrapper;
+namespace Kestrix = Assets::Project::Kestrix;
+using Kestrix::AttackVariantChoice;
+using Kestrix::IdleFidget;
+using Kestrix::RookStandingLoopChoice;
+using Kestrix::StandingLoopChoice;
 
 PieceKind KindOf(int index) {
     return Content::TemplateKind(index - 1);
@@ -139,13 +140,13 @@ TEST_P(EachTemplate, AnimatorControllerHasTheNamedStatesParametersBehavioursAndE
         std::vector<std::string> kinds;
         for (const auto& make : state(stateName).behaviours) {
             const auto b = make();
-            if (dynamic_cast<idle*>(b.get()))
+            if (dynamic_cast<IdleFidget*>(b.get()))
                 kinds.push_back("idle");
-            else if (dynamic_cast<randomidle*>(b.get()))
+            else if (dynamic_cast<StandingLoopChoice*>(b.get()))
                 kinds.push_back("randomidle");
-            else if (dynamic_cast<randomidlerook*>(b.get()))
+            else if (dynamic_cast<RookStandingLoopChoice*>(b.get()))
                 kinds.push_back("randomidlerook");
-            else if (dynamic_cast<randomattack*>(b.get()))
+            else if (dynamic_cast<AttackVariantChoice*>(b.get()))
                 kinds.push_back("randomattack");
         }
         return kinds;
@@ -233,35 +234,32 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
         EXPECT_EQ(sourceClip(attack), names.attack);
         EXPECT_NE(voice.Get(), attack.Get()) << "a blow never cuts the voice off";
     };
+    // The death cry's clip event of each kind, and whether its attack clip delivers the blow.
+    struct VoiceRow {
+        PieceKind kind;
+        const char* deathEvent;
+        bool deliversBlow;
+    };
+    static constexpr VoiceRow kVoiceRows[] = {
+        {PieceKind::Pawn, "death", true},     {PieceKind::Knight, "death", true},
+        {PieceKind::Rook, "rookdead", false}, {PieceKind::Queen, "queendeath", true},
+        {PieceKind::King, "death", true},
+    };
     switch (kind) {
-        case PieceKind::Pawn: {
-            auto* s = t.GetComponent<PawnSound>();
-            ASSERT_NE(s, nullptr);
-            expectVoice(s->auso, s->firstc, s->secondc, s->aattack);
-            break;
-        }
-        case PieceKind::Knight: {
-            auto* s = t.GetComponent<KinightSound>();
-            ASSERT_NE(s, nullptr);
-            expectVoice(s->aso, s->firststepc, s->secondstepc, s->attackk);
-            break;
-        }
-        case PieceKind::Rook: {
-            auto* s = t.GetComponent<rookSound>();
-            ASSERT_NE(s, nullptr);
-            expectVoice(s->auso, s->firstclip, s->secondclip, s->aattack);
-            break;
-        }
-        case PieceKind::Queen: {
-            auto* s = t.GetComponent<queensound>();
-            ASSERT_NE(s, nullptr);
-            expectVoice(s->aso, s->firstclip, s->secondclip, s->aattack);
-            break;
-        }
+        case PieceKind::Pawn:
+        case PieceKind::Knight:
+        case PieceKind::Rook:
+        case PieceKind::Queen:
         case PieceKind::King: {
-            auto* s = t.GetComponent<KingSounds>();
+            auto* s = t.GetComponent<Kestrix::CharacterVoice>();
             ASSERT_NE(s, nullptr);
-            expectVoice(s->aso, s->firststepc, s->secondstepc, s->attackk);
+            expectVoice(s->voice, s->firstStepClip, s->secondStepClip, s->attackSource);
+            for (const VoiceRow& row : kVoiceRows) {
+                if (row.kind != kind)
+                    continue;
+                EXPECT_EQ(s->Table().deathEvent, row.deathEvent);
+                EXPECT_EQ(s->Table().deliversBlow, row.deliversBlow);
+            }
             break;
         }
         case PieceKind::Bishop: {

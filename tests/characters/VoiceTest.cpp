@@ -14,13 +14,13 @@
 #include "platform/core/GameObject.h"
 #include "presentation/animated/MoveINPawn.h"
 #include "presentation/animated/Movein2Location.h"
-#include "presentation/animated/sound/PawnSound.h"
-#include "presentation/animated/sound/rookSound.h"
+#include "presentation/animated/sound/CharacterVoice.h"
 
 namespace {
 
 using Content::PieceKind;
 using Platform::GameObject;
+namespace Kestrix = Assets::Project::Kestrix;
 
 class EachVoice : public testing::TestWithParam<int> {
   protected:
@@ -73,13 +73,13 @@ TEST(Voice, QuickFootfallsOverlapAndASecondDeathRestartsTheCry) {
     Platform::HeadlessBackend backend;
     GameObject& pawn = Platform::Instantiate(*Content::AnimatedPieceTemplates()[1]);
     backend.RunFrame();
-    auto& voice = *pawn.GetComponent<PawnSound>();
-    voice.firststep();
-    voice.firststep();
+    auto& voice = *pawn.GetComponent<Kestrix::CharacterVoice>();
+    voice.FirstStep();
+    voice.FirstStep();
     EXPECT_EQ(backend.Mixer().PlayingCount(), 2u) << "the second step does not cut the first";
-    voice.death();
+    voice.Death();
     backend.RunFor(0.3);
-    voice.death();
+    voice.Death();
     EXPECT_EQ(backend.Mixer().PlayingCount(), 1u) << "the steps are over; one cry, restarted";
     const auto& history = backend.Mixer().History();
     ASSERT_EQ(history.size(), 4u);
@@ -91,15 +91,46 @@ TEST(Voice, QuickFootfallsOverlapAndASecondDeathRestartsTheCry) {
 TEST(Voice, MissingSourcesAndClipsAreSilentNotFatal) {
     Platform::HeadlessBackend backend;
     GameObject& o = GameObject::Create("Black Rook1");
-    auto& voice = o.AddComponent<rookSound>();
-    voice.firststep();
-    voice.attack();
-    voice.rookdead();
+    auto& voice = o.AddComponent<Kestrix::CharacterVoice>(Kestrix::Voices::Rook);
+    voice.FirstStep();
+    voice.Attack();
+    voice.Death();
     auto& source = o.AddComponent<Platform::AudioSource>();
-    voice.auso = source;  // a source without a clip
-    voice.rookdead();
-    voice.secondstep();
+    voice.voice = source;  // a source without a clip
+    voice.Death();
+    voice.SecondStep();
     EXPECT_TRUE(backend.Mixer().History().empty());
+}
+
+// Each kind's clip events reach the voice by the names its clips carry; the rook's attack clip has
+// no "attackstart", so a rook's voice never hands a blow on by that event.
+TEST(Voice, EachKindAnswersTheClipEventsItsClipsCarry) {
+    struct Row {
+        const char* name;
+        const Kestrix::VoiceTable& table;
+        const char* deathEvent;
+        bool answersAttackStart;
+    };
+    const Row rows[] = {
+        {"King", Kestrix::Voices::King, "death", true},
+        {"Knight", Kestrix::Voices::Knight, "death", true},
+        {"Pawn", Kestrix::Voices::Pawn, "death", true},
+        {"Queen", Kestrix::Voices::Queen, "queendeath", true},
+        {"Rook", Kestrix::Voices::Rook, "rookdead", false},
+    };
+    Platform::HeadlessBackend backend;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameObject& o = GameObject::Create(row.name);
+        auto& voice = o.AddComponent<Kestrix::CharacterVoice>(row.table);
+        for (const char* event : {"firststep", "secondstep", "attack", row.deathEvent})
+            EXPECT_TRUE(voice.InvokeAnimationEvent(event)) << event;
+        EXPECT_EQ(voice.InvokeAnimationEvent("attackstart"), row.answersAttackStart);
+        const bool answersOtherDeaths = voice.InvokeAnimationEvent("death") &&
+                                        voice.InvokeAnimationEvent("queendeath") &&
+                                        voice.InvokeAnimationEvent("rookdead");
+        EXPECT_FALSE(answersOtherDeaths) << "only its own death event";
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(LoadingScreenText, RoundsToTheNearestWholePercentHalfToEven) {
     for (const Case& c : {Case{0.0f, "0%"}, Case{0.5f, "50%"}, Case{0.45f / 0.9f, "50%"},
                           Case{0.125f, "12%"}, Case{0.375f, "38%"}, Case{0.625f, "62%"},
                           Case{0.875f, "88%"}, Case{0.333f, "33%"}, Case{1.0f, "100%"}})
-        EXPECT_EQ(LoadingScreen::PercentText(c.progress), c.text) << c.progress;
+        EXPECT_EQ(Menus::LoadingScreen::PercentText(c.progress), c.text) << c.progress;
 }
 
 TEST_F(MenuScene, TheBarFillsWhileTheGameLoadsThenTheGameShows) {
@@ -37,7 +37,7 @@ TEST_F(MenuScene, TheBarFillsWhileTheGameLoadsThenTheGameShows) {
         if (!text.empty() && (shown.empty() || shown.back() != text)) {
             EXPECT_GE(bar->Value(), last);
             last = bar->Value();
-            EXPECT_EQ(text, LoadingScreen::PercentText(bar->Value()));
+            EXPECT_EQ(text, Menus::LoadingScreen::PercentText(bar->Value()));
             shown.push_back(text);
         }
         backend->RunFrame();
@@ -49,7 +49,8 @@ TEST_F(MenuScene, TheBarFillsWhileTheGameLoadsThenTheGameShows) {
 }
 
 TEST_F(MenuScene, ASceneThisBuildDoesNotHaveLeavesTheMenuUsable) {
-    auto* screen = Platform::GameObject::Find("LoadingScreen")->GetComponent<LoadingScreen>();
+    auto* screen =
+        Platform::GameObject::Find("LoadingScreen")->GetComponent<Menus::LoadingScreen>();
     screen->LoadLevel(9);
     backend->RunFrames(3);
     EXPECT_EQ(SceneName(), "MainMenu");

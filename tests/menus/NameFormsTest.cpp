@@ -37,7 +37,7 @@ TEST(VisibleLength, CountsCharactersAsAPersonSeesThem) {
         {"\xC0\xAF", 2},  // an overlong form is two stray bytes
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VisibleLength(c.text), c.length) << c.text;
+        EXPECT_EQ(Menus::VisibleLength(c.text), c.length) << c.text;
 }
 
 TEST_F(MenuScene, TwoPlayersWithEmptyNamesPlayAsWhiteAndBlack) {

@@ -6,10 +6,10 @@
 
 #include "MenuFixture.h"
 #include "match/SavedGame.h"
-#include "menus/names/DefaultWhite_Black.h"
+#include "menus/names/ColourCards.h"
+#include "menus/small/AnimatedMenuButton.h"
 #include "menus/small/LoadGame.h"
-#include "menus/small/deletePrefabs.h"
-#include "menus/small/menubuttonon.h"
+#include "menus/small/SettingsWiper.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -25,22 +25,22 @@ TEST_F(MenuScene, TheMenuButtonFlipsItsAnimatorEachClick) {
     Platform::GameObject& object = Platform::GameObject::Create("MenuButton");
     auto& animator = object.AddComponent<Platform::Animator>();
     animator.SetController(controller);
-    auto& button = object.AddComponent<menubuttonon>();
-    button.amim = animator;
+    auto& button = object.AddComponent<Menus::AnimatedMenuButton>();
+    button.animator = animator;
     backend->RunFrames(1);
     const bool expected[] = {true, false, true};
     for (const bool on : expected) {
-        button.clickison();
+        button.Toggle();
         EXPECT_EQ(animator.GetBool("on"), on);
     }
 }
 
 TEST_F(MenuScene, LoadGameStartsGameAtOnceAndTheWiperClearsTheSettings) {
     Platform::PlayerPrefs::SetString("WhitePlayer", "Ann");
-    Platform::GameObject::Create("Loader").AddComponent<LoadGame>().load();
+    Platform::GameObject::Create("Loader").AddComponent<Menus::LoadGame>().load();
     ASSERT_TRUE(WaitForScene("Game", 2));
     EXPECT_EQ(Platform::PlayerPrefs::GetString("WhitePlayer"), "Ann");
-    Platform::GameObject::Create("Wiper").AddComponent<deletePrefabs>();
+    Platform::GameObject::Create("Wiper").AddComponent<Menus::SettingsWiper>();
     backend->RunFrames(1);
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("WhitePlayer"));
 }
@@ -65,16 +65,16 @@ TEST_F(MenuScene, ResetAllAndQuitAlsoForgetsTheSavedGame) {
 TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {
     Do({"press TwoPlayers"});
     const auto* cards =
-        Platform::GameObject::Find("TwoPlayersForm")->GetComponent<DefaultWhite_Black>();
+        Platform::GameObject::Find("TwoPlayersForm")->GetComponent<Menus::ColourCards>();
     ASSERT_NE(cards, nullptr);
     for (const bool oneBlack : {false, true, false}) {
         Do({std::string("press ") + (oneBlack ? "White" : "Black")});
         EXPECT_EQ(cards->One->Name(), oneBlack ? "Black" : "White");
         EXPECT_EQ(cards->Two->Name(), oneBlack ? "White" : "Black");
-        EXPECT_EQ(cards->inpuone->placeholder, cards->One->Name());
-        EXPECT_EQ(cards->inputwo->placeholder, cards->Two->Name());
+        EXPECT_EQ(cards->fieldOne->placeholder, cards->One->Name());
+        EXPECT_EQ(cards->fieldTwo->placeholder, cards->Two->Name());
         EXPECT_EQ(cards->One->GetComponent<Platform::Image>()->color,
-                  oneBlack ? cards->blacksprit : cards->whitesprit);
+                  oneBlack ? cards->blackFace : cards->whiteFace);
     }
 }
 

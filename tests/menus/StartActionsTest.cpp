@@ -12,8 +12,8 @@
 #include "engine/Board.h"
 #include "engine/FenWriter.h"
 #include "match/ComputerPlayer.h"
+#include "menus/mode/GameStartActions.h"
 #include "menus/mode/PracticePositions.h"
-#include "menus/mode/StartGameValid.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/Renderers.h"
@@ -27,11 +27,11 @@ namespace {
 
 using Platform::PlayerPrefs;
 
-StartGameValid& Starts() {
-    return *Platform::GameObject::Find("Menu")->GetComponent<StartGameValid>();
+Menus::GameStartActions& Starts() {
+    return *Platform::GameObject::Find("Menu")->GetComponent<Menus::GameStartActions>();
 }
 
-std::set<std::string> All(const std::array<PracticePositions::Group, 3>& groups) {
+std::set<std::string> All(const std::array<Menus::PracticePositions::Group, 3>& groups) {
     std::set<std::string> all;
     for (const auto& group : groups)
         for (const auto fen : group)
@@ -44,10 +44,10 @@ std::string Placement(const std::string& fen) {
 }
 
 TEST(PracticePositions, NineteenSituationsAndFifteenEndgamesAllPlayable) {
-    EXPECT_EQ(All(PracticePositions::Situations).size(), 19u);
-    EXPECT_EQ(All(PracticePositions::Endgames).size(), 15u);
-    EXPECT_EQ(PracticePositions::Situations[2].size(), 5u);
-    for (const auto& fen : All(PracticePositions::Situations)) {
+    EXPECT_EQ(All(Menus::PracticePositions::Situations).size(), 19u);
+    EXPECT_EQ(All(Menus::PracticePositions::Endgames).size(), 15u);
+    EXPECT_EQ(Menus::PracticePositions::Situations[2].size(), 5u);
+    for (const auto& fen : All(Menus::PracticePositions::Situations)) {
         const Assets::Project::ChessEngine::Board board(fen);
         EXPECT_EQ(board.OnTurn, Assets::Project::ChessEngine::White) << fen;
     }
@@ -55,10 +55,10 @@ TEST(PracticePositions, NineteenSituationsAndFifteenEndgamesAllPlayable) {
 
 TEST_F(MenuScene, EveryPracticePositionIsDrawnAndRecordedWhereItCameFrom) {
     Platform::Random::InitState(20261223);
-    StartGameValid& starts = Starts();
+    Menus::GameStartActions& starts = Starts();
     for (const bool situations : {true, false}) {
         const auto& groups =
-            situations ? PracticePositions::Situations : PracticePositions::Endgames;
+            situations ? Menus::PracticePositions::Situations : Menus::PracticePositions::Endgames;
         std::set<std::string> seen;
         for (int draw = 0; draw < 300; ++draw) {
             const std::string fen = situations ? starts.randomsituation() : starts.randomendgame();
@@ -153,9 +153,11 @@ void ExpectPracticeGame(const char* button, int boardNo, const std::set<std::str
 // The plain piece templates stand at the heights of style 2 with its meshes.
 void ExpectStyleTwo() {
     const auto& templates = Content::PlainPieceTemplates();
-    for (int t = 0; t < kStyleTemplateCount; ++t) {
+    for (int t = 0; t < Menus::kStyleTemplateCount; ++t) {
         const Platform::GameObject& piece = *templates[static_cast<std::size_t>(t + 1)];
-        EXPECT_FLOAT_EQ(piece.GetTransform().Position().y, MeshReplacement::StyleHeight(2, t)) << t;
+        EXPECT_FLOAT_EQ(piece.GetTransform().Position().y,
+                        Menus::MeshReplacement::StyleHeight(2, t))
+            << t;
         EXPECT_EQ(piece.GetComponent<Platform::MeshRenderer>()->mesh,
                   Content::Assets::Shared().PieceMesh(2, Content::TemplateKind(t)))
             << t;
@@ -164,7 +166,7 @@ void ExpectStyleTwo() {
 
 TEST_F(MenuScene, PracticeGamesStartFromADrawnPositionOnTheirBoardInStyleTwo) {
     Do({"press Situational"});
-    ExpectPracticeGame("Situational", 3, All(PracticePositions::Situations));
+    ExpectPracticeGame("Situational", 3, All(Menus::PracticePositions::Situations));
     ExpectStyleTwo();
     ASSERT_TRUE(WaitForScene("Practices"));
     EXPECT_EQ(Platform::SceneManager::GetActiveScene().BuildIndex(), 5);
@@ -180,9 +182,9 @@ TEST_F(MenuScene, PracticeGamesStartFromADrawnPositionOnTheirBoardInStyleTwo) {
     Do({"press Styles", "press PieceNext", "press PieceNext", "press PieceNext",
         "press StylesBack"});
     EXPECT_NE(Content::PlainPieceTemplates()[1]->GetTransform().Position().y,
-              MeshReplacement::StyleHeight(2, 0));
+              Menus::MeshReplacement::StyleHeight(2, 0));
     Do({"press endgame"});
-    ExpectPracticeGame("endgame", 4, All(PracticePositions::Endgames));
+    ExpectPracticeGame("endgame", 4, All(Menus::PracticePositions::Endgames));
     ExpectStyleTwo();
     ASSERT_TRUE(WaitForScene("Practices"));
 }

@@ -189,10 +189,11 @@ TEST(StylesWindow, TheMusicIsHeardAndTheButtonSilencesIt) {
             if (now - start > std::chrono::seconds(180))
                 return false;  // the checks below fail
             if (playing == 0) {
-                Platform::GameObject* object = Platform::GameObject::Find(kMusicObjectName);
-                BGSound* music = object ? object->GetComponent<BGSound>() : nullptr;
+                Platform::GameObject* object = Platform::GameObject::Find(Menus::kMusicObjectName);
+                Menus::BackgroundMusic* music =
+                    object ? object->GetComponent<Menus::BackgroundMusic>() : nullptr;
                 if (music != nullptr &&
-                    music->asour[static_cast<std::size_t>(music->i)]->IsPlaying()) {
+                    music->tracks[static_cast<std::size_t>(music->currentTrack)]->IsPlaying()) {
                     playing = FileSamples(file);
                     mark = now;
                 }

@@ -26,8 +26,8 @@ class BoardPanel : public SceneTest {
         Content::BuildStylePanels(canvas, [] {}).root.SetActive(true);
         backend->RunFrames(2);
     }
-    BoardStyleChgange& panel() {
-        return *FindAny("BoardStylePanel")->GetComponent<BoardStyleChgange>();
+    Menus::BoardStylePanel& panel() {
+        return *FindAny("BoardStylePanel")->GetComponent<Menus::BoardStylePanel>();
     }
     void ExpectShown(int boardNo) {
         for (int n = 1; n <= 5; ++n)
@@ -44,13 +44,13 @@ TEST_F(BoardPanel, NextBeyondTheLastPreviewStaysAtTheLastBoard) {
         Press("BoardNext");
         const int expected = press < 5 ? press + 1 : 5;
         EXPECT_EQ(PlayerPrefs::GetInt("BoardNo"), expected) << "after " << press << " presses";
-        EXPECT_EQ(panel().j, panel().i + 1);
+        EXPECT_EQ(panel().boardNumber, panel().shownPreview + 1);
         ExpectShown(expected);
     }
     for (int press = 1; press <= 6; ++press)
         Press("BoardPrevious");
     EXPECT_EQ(PlayerPrefs::GetInt("BoardNo"), 1);
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     ExpectShown(1);
 }
 
@@ -99,7 +99,7 @@ TEST(SetBoard, AListShorterThanTheNumberSwitchesNothing) {
     Platform::GameObject& one = Platform::GameObject::Create("one");
     Platform::GameObject& two = Platform::GameObject::Create("two");
     two.SetActive(false);
-    Platform::GameObject::Create("chooser").AddComponent<setBoard>(
+    Platform::GameObject::Create("chooser").AddComponent<Menus::GameBoardSwitch>(
         std::vector<Platform::Ref<Platform::GameObject>>{one, two});
     EXPECT_TRUE(one.ActiveSelf());
     EXPECT_FALSE(two.ActiveSelf());

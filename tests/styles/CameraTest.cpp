@@ -43,8 +43,9 @@ class GameCameras : public SceneTest {
     static int SquareUnder(const char* name, glm::vec2 point) {
         return PlainBoardInput::RaycastCell(Lens(name).ScreenPointToRay(point, 1280, 720));
     }
-    static changecamerangle& Tilt() {
-        return *Platform::GameObject::Find("changecamerangle")->GetComponent<changecamerangle>();
+    static Menus::CameraTiltButton& Tilt() {
+        return *Platform::GameObject::Find("changecamerangle")
+                    ->GetComponent<Menus::CameraTiltButton>();
     }
 };
 
@@ -91,14 +92,14 @@ TEST_F(GameCameras, TiltPressesCycleUpDownLevel) {
         Press("Onpressed");
         EXPECT_EQ(animator.GetBool("up"), step.up) << "after press to i = " << step.i;
         EXPECT_EQ(animator.GetBool("down"), step.down) << "after press to i = " << step.i;
-        EXPECT_EQ(Tilt().i, step.i);
+        EXPECT_EQ(Tilt().nextTilt, step.i);
     }
 }
 
 TEST_F(GameCameras, TheTiltFollowsTheActiveCamera) {
     Press("changecamerameth");
     backend->RunFrame();
-    EXPECT_EQ(Tilt().currentcam.Get(), FindAny("Cam2"));
+    EXPECT_EQ(Tilt().activeCamera.Get(), FindAny("Cam2"));
     Press("Onpressed");
     EXPECT_TRUE(FindAny("Cam2")->GetComponent<Platform::Animator>()->GetBool("up"));
     EXPECT_FALSE(FindAny("Cam1")->GetComponent<Platform::Animator>()->GetBool("up"));
@@ -108,7 +109,8 @@ TEST_F(GameCameras, ATiltMovesTheCameraSmoothlyAndLevelBringsItBack) {
     Platform::Transform& cam = FindAny("Cam1")->GetTransform();
     const glm::vec3 start = cam.Position();
     auto elevation = [&] {
-        const glm::vec3 arm = cam.Position() - FindAny("Cam1")->GetComponent<CameraTilt>()->pivot;
+        const glm::vec3 arm =
+            cam.Position() - FindAny("Cam1")->GetComponent<Menus::CameraTilt>()->pivot;
         return glm::degrees(std::atan2(arm.y, glm::length(glm::vec2(arm.x, arm.z))));
     };
     const float level = elevation();
@@ -123,7 +125,7 @@ TEST_F(GameCameras, ATiltMovesTheCameraSmoothlyAndLevelBringsItBack) {
     backend->RunFor(2.0);
     EXPECT_NEAR(elevation(), level - 14.0f, 0.01f);
     // Still looking at the board's middle.
-    const glm::vec3 pivot = FindAny("Cam1")->GetComponent<CameraTilt>()->pivot;
+    const glm::vec3 pivot = FindAny("Cam1")->GetComponent<Menus::CameraTilt>()->pivot;
     EXPECT_GT(glm::dot(cam.Forward(), glm::normalize(pivot - cam.Position())), 0.9999f);
     Press("Onpressed");  // level
     backend->RunFor(2.0);

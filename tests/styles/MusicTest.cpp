@@ -32,20 +32,20 @@ const float kLengths[] = {0.5f, 1.3f, 2.9f, 0.7f, 4.1f};
 
 class Music : public SceneTest {
   protected:
-    static BGSound& TheMusic() {
+    static Menus::BackgroundMusic& TheMusic() {
         std::vector<Platform::GameObject*> all =
-            Platform::GameObject::FindGameObjectsWithTag(kMusicTag);
+            Platform::GameObject::FindGameObjectsWithTag(Menus::kMusicTag);
         EXPECT_EQ(all.size(), 1u);
-        return *all.front()->GetComponent<BGSound>();
+        return *all.front()->GetComponent<Menus::BackgroundMusic>();
     }
     // Stands in for the rendered tracks (the headless backend renders none).
-    static void GiveTracks(BGSound& music) {
-        for (std::size_t k = 0; k < music.asour.size(); ++k)
-            music.asour[k]->clip = Silence("track" + std::to_string(k), kLengths[k]);
+    static void GiveTracks(Menus::BackgroundMusic& music) {
+        for (std::size_t k = 0; k < music.tracks.size(); ++k)
+            music.tracks[k]->clip = Silence("track" + std::to_string(k), kLengths[k]);
     }
-    static std::vector<float> Volumes(BGSound& music) {
+    static std::vector<float> Volumes(Menus::BackgroundMusic& music) {
         std::vector<float> volumes;
-        for (const auto& source : music.asour)
+        for (const auto& source : music.tracks)
             volumes.push_back(source->Volume());
         return volumes;
     }
@@ -81,9 +81,9 @@ TEST_F(Music, EachNextTrackStartsWhenTheOnePlayingEnds) {
 TEST_F(Music, ATrackStillBeingRenderedStartsWhenItArrives) {
     Content::AddBackgroundMusic();
     backend->RunFrames(30);
-    BGSound& music = TheMusic();
+    Menus::BackgroundMusic& music = TheMusic();
     EXPECT_EQ(backend->Mixer().PlayingCount(), 0u);
-    music.asour[static_cast<std::size_t>(music.i)]->clip = Silence("late", 1.0f);
+    music.tracks[static_cast<std::size_t>(music.currentTrack)]->clip = Silence("late", 1.0f);
     backend->RunFrames(2);
     EXPECT_EQ(backend->Mixer().PlayingCount(), 1u);
     ASSERT_EQ(backend->Mixer().History().size(), 1u);
@@ -92,8 +92,8 @@ TEST_F(Music, ATrackStillBeingRenderedStartsWhenItArrives) {
 
 TEST_F(Music, ScenesThatBringMusicLeaveOneMusicObjectPlaying) {
     Load("PvsP");
-    BGSound& first = TheMusic();
-    const Platform::Ref<BGSound> kept(first);
+    Menus::BackgroundMusic& first = TheMusic();
+    const Platform::Ref<Menus::BackgroundMusic> kept(first);
     GiveTracks(first);
     backend->RunFor(1.0);
     for (const char* scene : {"PvsP", "Practices", "StylesPreview", "PvsP"}) {
@@ -101,20 +101,20 @@ TEST_F(Music, ScenesThatBringMusicLeaveOneMusicObjectPlaying) {
         backend->RunFor(0.5);
         EXPECT_EQ(&TheMusic(), kept.Get()) << scene << ": the first music object lives on";
         EXPECT_EQ(backend->Mixer().PlayingCount(), 1u) << scene;
-        EXPECT_EQ(FindAny(kMusicObjectName), &kept->GetGameObject()) << scene;
+        EXPECT_EQ(FindAny(Menus::kMusicObjectName), &kept->GetGameObject()) << scene;
     }
 }
 
 TEST_F(Music, TheButtonTurnsEveryTrackOffAndOnWithItsPicture) {
     MenuWithButtons();
-    BGSound& music = TheMusic();
-    EXPECT_EQ(Volumes(music), std::vector<float>(5, kMusicOnVolume));
+    Menus::BackgroundMusic& music = TheMusic();
+    EXPECT_EQ(Volumes(music), std::vector<float>(5, Menus::kMusicOnVolume));
     EXPECT_EQ(Picture().sprite, Content::MusicOnPicture());
     Press("soundonroff");
     EXPECT_EQ(Volumes(music), std::vector<float>(5, 0.0f));
     EXPECT_EQ(Picture().sprite, Content::MusicOffPicture());
     Press("soundonroff");
-    EXPECT_EQ(Volumes(music), std::vector<float>(5, kMusicOnVolume));
+    EXPECT_EQ(Volumes(music), std::vector<float>(5, Menus::kMusicOnVolume));
     EXPECT_EQ(Picture().sprite, Content::MusicOnPicture());
 }
 
@@ -125,7 +125,7 @@ TEST_F(Music, MusicTurnedOffStaysOffInTheNextScene) {
     EXPECT_EQ(Volumes(TheMusic()), std::vector<float>(5, 0.0f));
     EXPECT_EQ(Picture().sprite, Content::MusicOffPicture()) << "the new button reads the music";
     Press("soundonroff");
-    EXPECT_EQ(Volumes(TheMusic()), std::vector<float>(5, kMusicOnVolume));
+    EXPECT_EQ(Volumes(TheMusic()), std::vector<float>(5, Menus::kMusicOnVolume));
 }
 
 TEST_F(Music, CloseWipesEverySettingAndQuits) {

@@ -54,9 +54,9 @@ class PieceStyles : public SceneTest {
         replacement().ApplyNumberedStyle(0);
     }
 
-    MeshReplacement& replacement() { return *panels->meshReplacement; }
-    PieceStyleChgange& panel() {
-        return *FindAny("PieceStylePanel")->GetComponent<PieceStyleChgange>();
+    Menus::MeshReplacement& replacement() { return *panels->meshReplacement; }
+    Menus::PieceStylePanel& panel() {
+        return *FindAny("PieceStylePanel")->GetComponent<Menus::PieceStylePanel>();
     }
     void Open() {
         panels->root.SetActive(true);
@@ -68,13 +68,13 @@ class PieceStyles : public SceneTest {
     // and no navigation agent.
     void ExpectStyle(int style, const std::string& context) {
         Assets& assets = Assets::Shared();
-        for (int t = 0; t < kStyleTemplateCount; ++t) {
+        for (int t = 0; t < Menus::kStyleTemplateCount; ++t) {
             const Platform::GameObject& piece = Template(t);
             const PieceKind kind = Content::TemplateKind(t);
             EXPECT_EQ(MeshOf(t), assets.PieceMesh(style, kind)) << context << ", template " << t;
             const float y = piece.GetTransform().Position().y;
             EXPECT_FLOAT_EQ(y, style == 0 ? Content::StyleTemplateHeight(0, t)
-                                          : MeshReplacement::StyleHeight(style, t))
+                                          : Menus::MeshReplacement::StyleHeight(style, t))
                 << context << ", template " << t;
             // The spawner keeps the template's height: the piece must stand on the board top.
             EXPECT_NEAR(y + MeshOf(t)->boundsMin.y, 0.0f, 0.06f) << context << ", template " << t;
@@ -90,12 +90,12 @@ class PieceStyles : public SceneTest {
 };
 
 TEST_F(PieceStyles, EachStyleGivesEveryTemplateItsMeshHeightAndOneCollider) {
-    for (int style = 1; style <= kLastPieceStyle; ++style) {
+    for (int style = 1; style <= Menus::kLastPieceStyle; ++style) {
         replacement().ApplyNumberedStyle(style);
         ExpectStyle(style, "style " + std::to_string(style));
     }
     // The one template whose height differs between the colours.
-    replacement().FirstStyle();
+    replacement().ApplyStyle1();
     EXPECT_FLOAT_EQ(Template(4).GetTransform().Position().y, 1.7f);
     EXPECT_FLOAT_EQ(Template(10).GetTransform().Position().y, 1.8f);
 }
@@ -103,38 +103,38 @@ TEST_F(PieceStyles, EachStyleGivesEveryTemplateItsMeshHeightAndOneCollider) {
 TEST_F(PieceStyles, StyleTwoTwiceIsStyleTwoOnce) {
     // A template that picked up an agent somewhere loses it with the restore.
     Template(3).AddComponent<Platform::NavMeshAgent>();
-    replacement().Seconndstyle();
-    replacement().Seconndstyle();
+    replacement().ApplyStyle2();
+    replacement().ApplyStyle2();
     ExpectStyle(2, "style 2 twice");
 }
 
 TEST_F(PieceStyles, RestoringGivesTheDefaultMeshesAndHeightsBack) {
-    replacement().Seconndstyle();
-    replacement().resetMesh->ResetMeshMethod();
+    replacement().ApplyStyle2();
+    replacement().resetMesh->RestoreDefaults();
     ExpectStyle(0, "restored after style 2");
     // The horizontal coordinates a template had stay.
     Template(0).GetTransform().SetPosition({0.5f, 9.0f, -0.25f});
-    replacement().Forthstyle();
+    replacement().ApplyStyle4();
     EXPECT_FLOAT_EQ(Template(0).GetTransform().Position().x, 0.5f);
     EXPECT_FLOAT_EQ(Template(0).GetTransform().Position().z, -0.25f);
     Template(0).GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
 }
 
 TEST_F(PieceStyles, TheRestorerRunsWhenThePanelIsFirstShown) {
-    replacement().Thirdstyle();
+    replacement().ApplyStyle3();
     Open();
     ExpectStyle(0, "panel opened");
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     EXPECT_TRUE(FindAny("Style 0")->ActiveSelf());
 }
 
 TEST_F(PieceStyles, NextAndPreviousWalkThePreviewsAndApplyTheirStyles) {
     Open();
-    for (int expected = 1; expected <= kLastPieceStyle; ++expected) {
+    for (int expected = 1; expected <= Menus::kLastPieceStyle; ++expected) {
         Press("PieceNext");
-        EXPECT_EQ(panel().i, expected);
+        EXPECT_EQ(panel().shownPreview, expected);
         ExpectStyle(expected, "next to " + std::to_string(expected));
-        for (int other = 0; other <= kLastPieceStyle; ++other)
+        for (int other = 0; other <= Menus::kLastPieceStyle; ++other)
             EXPECT_EQ(FindAny("Style " + std::to_string(other))->ActiveSelf(), other == expected);
         EXPECT_TRUE(Platform::GameObject::Find("nextold") != nullptr);
         EXPECT_TRUE(Platform::GameObject::Find("nextAnim") == nullptr);
@@ -143,31 +143,31 @@ TEST_F(PieceStyles, NextAndPreviousWalkThePreviewsAndApplyTheirStyles) {
     Template(0).GetComponent<Platform::MeshRenderer>()->mesh =
         Assets::Shared().PieceMesh(1, PieceKind::Pawn);
     Press("PieceNext");
-    EXPECT_EQ(panel().i, kLastPieceStyle);
-    ExpectStyle(kLastPieceStyle, "next at the last preview");
-    EXPECT_EQ(panel().nameee, (std::vector<std::string>{"Style", "5"}));
+    EXPECT_EQ(panel().shownPreview, Menus::kLastPieceStyle);
+    ExpectStyle(Menus::kLastPieceStyle, "next at the last preview");
+    EXPECT_EQ(panel().previewNames, (std::vector<std::string>{"Style", "5"}));
 
-    for (int i = 0; i < kLastPieceStyle; ++i)
+    for (int i = 0; i < Menus::kLastPieceStyle; ++i)
         Press("PiecePrevious");
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     ExpectStyle(0, "back at the first preview");
     EXPECT_TRUE(Platform::GameObject::Find("nextAnim") != nullptr);
     EXPECT_TRUE(Platform::GameObject::Find("nextold") == nullptr);
     // At the first preview: it stays, and the look it names (the default) is applied again.
-    replacement().Thirdstyle();
+    replacement().ApplyStyle3();
     Press("PiecePrevious");
-    EXPECT_EQ(panel().i, 0);
+    EXPECT_EQ(panel().shownPreview, 0);
     ExpectStyle(0, "previous at the first preview");
 }
 
 TEST_F(PieceStyles, APreviewNamedWithoutAStyleNumberAppliesNothing) {
     Open();
-    replacement().Forthstyle();
+    replacement().ApplyStyle4();
     Platform::GameObject* second = FindAny("Style 1");
     ASSERT_NE(second, nullptr);
     for (const char* name : {"Style 7", "Style x", "Style", "Style -2", "Style 2b"}) {
         second->SetName(name);
-        panel().i = 0;
+        panel().shownPreview = 0;
         panel().next();
         ExpectStyle(4, name);
     }
@@ -175,17 +175,18 @@ TEST_F(PieceStyles, APreviewNamedWithoutAStyleNumberAppliesNothing) {
 
 TEST_F(PieceStyles, AnObjectNamedForAStyleAppliesItOnce) {
     Platform::GameObject& object = Platform::GameObject::Create("Style 3");
-    object.AddComponent<setmeshostyle>().meshReplacement = panels->meshReplacement;
+    object.AddComponent<Menus::StyleFromObjectName>().meshReplacement = panels->meshReplacement;
     backend->RunFrames(2);
     ExpectStyle(3, "object named Style 3");
-    EXPECT_TRUE(object.GetComponent<setmeshostyle>()->a);
+    EXPECT_TRUE(object.GetComponent<Menus::StyleFromObjectName>()->applied);
     // Once per lifetime: a later style is left alone.
-    replacement().FirstStyle();
+    replacement().ApplyStyle1();
     backend->RunFrames(3);
     ExpectStyle(1, "style 1 after the object's own");
     // A number outside 1..5 applies nothing, not even the default look.
-    Platform::GameObject::Create("Style 0").AddComponent<setmeshostyle>().meshReplacement =
-        panels->meshReplacement;
+    Platform::GameObject::Create("Style 0")
+        .AddComponent<Menus::StyleFromObjectName>()
+        .meshReplacement = panels->meshReplacement;
     backend->RunFrames(2);
     ExpectStyle(1, "object named Style 0");
 }
@@ -200,7 +201,7 @@ TEST(StyleNames, TheNumberIsTheSecondPartOfTheName) {
                           Case{"Style", -1, 1}, Case{"Style  4", -1, 3}, Case{"Style 4x", -1, 2},
                           Case{"", -1, 1}, Case{"Style 99999999999", -1, 2}}) {
         std::vector<std::string> parts;
-        EXPECT_EQ(StyleNumberOfName(c.name, parts), c.number) << '"' << c.name << '"';
+        EXPECT_EQ(Menus::StyleNumberOfName(c.name, parts), c.number) << '"' << c.name << '"';
         EXPECT_EQ(parts.size(), c.parts) << '"' << c.name << '"';
     }
 }

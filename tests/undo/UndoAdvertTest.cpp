@@ -6,6 +6,7 @@
 #include "UndoSceneFixture.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/LocalAdService.h"
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -150,16 +151,53 @@ TEST_F(UndoAdvert, WithoutTheStoreTheServiceIsNeverStartedAndShowsNothing) {
     auto service = std::make_shared<Platform::ScriptedAdService>();
     Platform::AdService::SetInstance(service);
     Load("MainMenu");
-    auto& manager = Platform::GameObject::Create("AdManager").AddComponent<AdManager>();
-    manager.appStoreID = "1234567";
-    manager.istargetPlayStore = false;
+    auto& manager = Platform::GameObject::Create("AdManager").AddComponent<Menus::AdvertManager>();
+    manager.gameId = "1234567";
+    manager.initializesService = false;
     backend->RunFrames(2);
     EXPECT_FALSE(service->Initialized());
     Platform::Log::Capture log;
-    manager.displayInterstitialAD();
+    manager.ShowRewardedAdvert();
     backend->RunFrames(2);
     EXPECT_EQ(service->ShowCount(), 0);
     EXPECT_TRUE(log.Contains("no network"));
+}
+
+// One manager serves both kinds of scene: the plain scenes report in the log, the animated ones
+// stay silent; in both, only an advert watched to the end takes back, and only while the scene's
+// undo component lives.
+TEST_F(UndoAdvert, TheManagerTakesBackOnlyForAWatchedAdvertAndLogsOnlyWhenAskedTo) {
+    struct CountingUndo : Platform::Component {
+        int takenBack = 0;
+        void TakeBack() { ++takenBack; }
+    };
+    auto service = std::make_shared<Platform::ScriptedAdService>();
+    service->SetReady(false);
+    Platform::AdService::SetInstance(service);
+    Load("MainMenu");
+    for (const bool logs : {true, false}) {
+        SCOPED_TRACE(logs ? "plain scene" : "animated scene");
+        Platform::GameObject& undoObject = Platform::GameObject::Create("undo");
+        auto& undo = undoObject.AddComponent<CountingUndo>();
+        auto& manager =
+            Platform::GameObject::Create("AdManager").AddComponent<Menus::AdvertManager>();
+        manager.logsAdvertState = logs;
+        manager.RewardWith(undo, &CountingUndo::TakeBack);
+        Platform::Log::Capture log;
+        manager.ShowRewardedAdvert();
+        EXPECT_EQ(log.Contains("no network"), logs);
+        manager.OnAdFinished("rewardedVideo", Platform::ShowResult::Skipped);
+        manager.OnAdFinished("rewardedVideo", Platform::ShowResult::Failed);
+        EXPECT_EQ(undo.takenBack, 0);
+        EXPECT_FALSE(log.Contains("hi"));
+        manager.OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
+        EXPECT_EQ(undo.takenBack, 1);
+        EXPECT_EQ(log.Contains("hi"), logs);
+        log.Clear();
+        undoObject.RemoveComponent(undo);
+        manager.OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
+        EXPECT_FALSE(log.Contains("hi")) << "nothing to take back with";
+    }
 }
 
 }  // namespace

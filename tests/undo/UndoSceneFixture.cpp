@@ -44,8 +44,8 @@ Kestrix::TakeBackButton& UndoScene::Undo() const {
     return *Platform::GameObject::Find("undo")->GetComponent<Kestrix::TakeBackButton>();
 }
 
-AdManager& UndoScene::Ads() const {
-    return *Platform::GameObject::Find("AdManager")->GetComponent<AdManager>();
+Menus::AdvertManager& UndoScene::Ads() const {
+    return *Platform::GameObject::Find("AdManager")->GetComponent<Menus::AdvertManager>();
 }
 
 bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -8,7 +8,7 @@
 
 #include "GameSceneFixture.h"
 #include "match/TakeBackButton.h"
-#include "menus/AdManager.h"
+#include "menus/AdvertManager.h"
 
 namespace UndoTest {
 
@@ -32,7 +32,7 @@ class UndoScene : public GameTest::GameScene {
     void PressUndo(int framesAfter = 3) { Press("backButton", framesAfter); }
 
     Kestrix::TakeBackButton& Undo() const;
-    AdManager& Ads() const;
+    Menus::AdvertManager& Ads() const;
     std::size_t Plies() const { return Controller().Board().History.size(); }
     // Frames (each giving the workers a moment) until `done` holds; false if it never did.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000);

@@ -103,8 +103,8 @@ Kestrix::TakeBackButton& AnimatedUndo::Undo() const {
     return *Platform::GameObject::Find("undo1")->GetComponent<Kestrix::TakeBackButton>();
 }
 
-admanager1& AnimatedUndo::Ads() const {
-    return *Platform::GameObject::Find("admanager1")->GetComponent<admanager1>();
+Menus::AdvertManager& AnimatedUndo::Ads() const {
+    return *Platform::GameObject::Find("admanager1")->GetComponent<Menus::AdvertManager>();
 }
 
 bool AnimatedUndo::Visible(const std::string& objectName) {

@@ -11,7 +11,7 @@
 
 #include "AnimatedSceneFixture.h"
 #include "match/TakeBackButton.h"
-#include "menus/admanager1.h"
+#include "menus/AdvertManager.h"
 
 namespace AnimatedUndoTest {
 
@@ -62,7 +62,7 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
     bool RunUntilPersonMayUndo();
 
     Kestrix::TakeBackButton& Undo() const;
-    admanager1& Ads() const;
+    Menus::AdvertManager& Ads() const;
     std::size_t Plies() const { return Controller().Board().History.size(); }
     static bool Visible(const std::string& objectName);
     static std::string TextOf(const std::string& objectName);

@@ -22,17 +22,18 @@ class MusicTrackLoader : public Platform::Component {
   private:
     Platform::Task<void> LoadTracks() {
         std::vector<int> order;
-        const BGSound* music = GetComponent<BGSound>();
-        const int first = music != nullptr ? music->i : 0;
+        const Menus::BackgroundMusic* music = GetComponent<Menus::BackgroundMusic>();
+        const int first = music != nullptr ? music->currentTrack : 0;
         for (int k = 0; k < kMusicTrackCount; ++k)
             order.push_back((first + k) % kMusicTrackCount);
         for (const int track : order) {
             Platform::AudioClipPtr clip = co_await Platform::RunInBackground(
                 [track] { return Assets::Shared().MusicTrack(track); });
-            BGSound* owner = GetComponent<BGSound>();
-            if (owner == nullptr || track >= static_cast<int>(owner->asour.size()))
+            Menus::BackgroundMusic* owner = GetComponent<Menus::BackgroundMusic>();
+            if (owner == nullptr || track >= static_cast<int>(owner->tracks.size()))
                 co_return;
-            if (Platform::AudioSource* source = owner->asour[static_cast<std::size_t>(track)].Get())
+            if (Platform::AudioSource* source =
+                    owner->tracks[static_cast<std::size_t>(track)].Get())
                 source->clip = std::move(clip);
         }
     }
@@ -41,16 +42,16 @@ class MusicTrackLoader : public Platform::Component {
 }  // namespace
 
 void AddBackgroundMusic() {
-    Platform::GameObject& object = Platform::GameObject::Create(kMusicObjectName);
-    object.SetTag(kMusicTag);  // before the music component looks for copies of itself
+    Platform::GameObject& object = Platform::GameObject::Create(Menus::kMusicObjectName);
+    object.SetTag(Menus::kMusicTag);  // before the music component looks for copies of itself
     std::vector<Platform::Ref<Platform::AudioSource>> sources;
     for (int track = 0; track < kMusicTrackCount; ++track) {
         auto& source = object.AddComponent<Platform::AudioSource>();
-        source.SetVolume(kMusicOnVolume);
+        source.SetVolume(Menus::kMusicOnVolume);
         sources.emplace_back(source);
     }
-    auto& music = object.AddComponent<BGSound>();
-    music.asour = std::move(sources);
+    auto& music = object.AddComponent<Menus::BackgroundMusic>();
+    music.tracks = std::move(sources);
     // The headless backend plays no sound: nothing to render the tracks for there.
     if (dynamic_cast<Platform::HeadlessAudioMixer*>(&Platform::Runtime::Current().Mixer()) ==
         nullptr)

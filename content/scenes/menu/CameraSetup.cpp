@@ -2,13 +2,15 @@
 #include <memory>
 
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "match/StoredKeys.h"
 #include "menus/CameraControls.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -47,7 +49,7 @@ glm::vec3 LookPoint(const Platform::Transform& camera) {
 
 void MakeTiltable(GameObject& camera) {
     camera.AddComponent<Platform::Animator>().SetController(CameraTiltController());
-    camera.AddComponent<CameraTilt>().pivot = LookPoint(camera.GetTransform());
+    camera.AddComponent<Menus::CameraTilt>().pivot = LookPoint(camera.GetTransform());
 }
 
 Platform::Button& AddButton(GameObject& canvas, const char* name, const char* label,
@@ -90,8 +92,7 @@ void AddCameraControls(GameObject& canvas) {
     second.GetTransform().LookAt({-target.x, target.y, -target.z});
     // A person playing Black against the computer sits on Black's side: the first view is
     // theirs, and the switch shows White's.
-    if (Platform::PlayerPrefs::GetString("WhiteChoice") != "Human" &&
-        Platform::PlayerPrefs::GetString("BlackChoice") == "Human") {
+    if (Keys::WhiteChoice.Get() != "Human" && Keys::BlackChoice.Get() == "Human") {
         Platform::Transform& mirrored = second.GetTransform();
         mirrored.SetPosition(p);
         mirrored.LookAt(target);
@@ -103,28 +104,28 @@ void AddCameraControls(GameObject& canvas) {
     MakeTiltable(second);
 
     GameObject& switchObject = GameObject::Create("SwitchCamera");
-    auto& cameras = switchObject.AddComponent<SwitchCamera>();
+    auto& cameras = switchObject.AddComponent<Menus::SwitchCamera>();
     cameras.cam1 = first;
     cameras.cam2 = second;
     GameObject& tiltObject = GameObject::Create("changecamerangle");
-    auto& tilt = tiltObject.AddComponent<changecamerangle>();
+    auto& tilt = tiltObject.AddComponent<Menus::CameraTiltButton>();
 
     const glm::vec2 bottomRight{1.0f, 0.0f};
     Platform::Button& switchButton =
         AddButton(canvas, "changecamerameth", "Switch view",
                   RectLayout::Centered(bottomRight, {330.0f, 110.0f}, {-200.0f, 150.0f}));
-    const Platform::Ref<SwitchCamera> switchRef(cameras);
+    const Platform::Ref<Menus::SwitchCamera> switchRef(cameras);
     switchButton.onClick.AddListener([switchRef] {
-        if (SwitchCamera* s = switchRef.Get())
-            s->changecamerameth();
+        if (Menus::SwitchCamera* s = switchRef.Get())
+            s->Switch();
     });
     Platform::Button& tiltButton =
         AddButton(canvas, "Onpressed", "Tilt",
                   RectLayout::Centered(bottomRight, {330.0f, 110.0f}, {-200.0f, 280.0f}));
-    const Platform::Ref<changecamerangle> tiltRef(tilt);
+    const Platform::Ref<Menus::CameraTiltButton> tiltRef(tilt);
     tiltButton.onClick.AddListener([tiltRef] {
-        if (changecamerangle* t = tiltRef.Get())
-            t->Onpressed();
+        if (Menus::CameraTiltButton* t = tiltRef.Get())
+            t->Press();
     });
 }
 

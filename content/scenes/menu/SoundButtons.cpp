@@ -20,15 +20,15 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     auto& button = toggle.AddComponent<Platform::Button>();
     button.rect = image.rect;
     button.color = glm::vec4(0.0f);
-    auto& sound = toggle.AddComponent<soundonroff>();
+    auto& sound = toggle.AddComponent<Menus::MusicButton>();
     sound.button = image;
-    sound.on = MusicOnPicture();
-    sound.tw = MusicOffPicture();
-    image.sprite = sound.on;
-    const Platform::Ref<soundonroff> toggleRef(sound);
+    sound.onPicture = MusicOnPicture();
+    sound.offPicture = MusicOffPicture();
+    image.sprite = sound.onPicture;
+    const Platform::Ref<Menus::MusicButton> toggleRef(sound);
     button.onClick.AddListener([toggleRef] {
-        if (soundonroff* s = toggleRef.Get())
-            s->clickme();
+        if (Menus::MusicButton* s = toggleRef.Get())
+            s->ToggleMusic();
     });
 
     Platform::GameObject& quit = Platform::GameObject::Create("close", canvas);
@@ -37,8 +37,8 @@ void AddSoundButtons(Platform::GameObject& canvas) {
     closeButton.color = {0.55f, 0.16f, 0.14f, 1.0f};
     closeButton.rect = RectLayout::Centered(topRight, {400.0f, 110.0f}, {-370.0f, -75.0f});
     closeButton.onClick.AddListener([toggleRef] {
-        if (soundonroff* s = toggleRef.Get())
-            s->close();
+        if (Menus::MusicButton* s = toggleRef.Get())
+            s->WipeSettingsAndQuit();
     });
 }
 

@@ -7,10 +7,12 @@
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/menu/MenuPictures.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
+#include "match/StoredKeys.h"
 #include "menus/StylePanels.h"
-#include "platform/settings/PlayerPrefs.h"
 #include "platform/tasks/Background.h"
 #include "platform/ui/Controls.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -131,7 +133,7 @@ GameObject& AddPreview(GameObject& panel, const std::string& name, const std::st
 }
 
 int StoredBoardIndex(int previewCount) {
-    const int boardNo = Platform::PlayerPrefs::GetInt("BoardNo");
+    const int boardNo = Keys::BoardNumber.Get();
     return boardNo >= 1 && boardNo <= previewCount ? boardNo - 1 : 0;
 }
 
@@ -147,28 +149,29 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     // The templates every plain game copies its pieces from, and the meshes of each style.
     GameObject& templatesObject = GameObject::Create("PieceTemplates", root);
     std::vector<std::shared_ptr<GameObject>>& all = PlainPieceTemplates();
-    const PieceTemplates prefabs(all.begin() + 1, all.begin() + 1 + kStyleTemplateCount);
+    const Menus::PieceTemplates prefabs(all.begin() + 1,
+                                        all.begin() + 1 + Menus::kStyleTemplateCount);
     Assets& assets = Assets::Shared();
     auto meshesOf = [&assets](int style) {
-        StyleMeshes meshes;
+        Menus::StyleMeshes meshes;
         for (PieceKind kind : kAllPieceKinds)
             meshes.push_back(assets.PieceMesh(style, kind));
         return meshes;
     };
     // The restorer runs when the panel is first shown: the panel then starts at the default look.
-    auto& reset = templatesObject.AddComponent<ResetMesh>();
+    auto& reset = templatesObject.AddComponent<Menus::ResetMesh>();
     reset.prefabs = prefabs;
-    reset.DefaltMesh = meshesOf(kDefaultPieceStyle);
-    for (int t = 0; t < kStyleTemplateCount; ++t)
-        reset.DefaultHeights.push_back(StyleTemplateHeight(kDefaultPieceStyle, t));
-    auto& replacement = templatesObject.AddComponent<MeshReplacement>();
+    reset.defaultMeshes = meshesOf(kDefaultPieceStyle);
+    for (int t = 0; t < Menus::kStyleTemplateCount; ++t)
+        reset.defaultHeights.push_back(StyleTemplateHeight(kDefaultPieceStyle, t));
+    auto& replacement = templatesObject.AddComponent<Menus::MeshReplacement>();
     replacement.resetMesh = reset;
     replacement.prefabs = prefabs;
-    replacement.MeshedOfStyle1 = meshesOf(1);
-    replacement.MeshedOfStyle2 = meshesOf(2);
-    replacement.MeshedOfStyle3 = meshesOf(3);
-    replacement.MeshedOfStyle4 = meshesOf(4);
-    replacement.MeshedOfStyle5 = meshesOf(5);
+    replacement.style1Meshes = meshesOf(1);
+    replacement.style2Meshes = meshesOf(2);
+    replacement.style3Meshes = meshesOf(3);
+    replacement.style4Meshes = meshesOf(4);
+    replacement.style5Meshes = meshesOf(5);
 
     // Pieces, on the left.
     GameObject& piecePanel = AddPanel(
@@ -176,12 +179,12 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
         RectLayout::Centered({0.25f, 0.5f}, {kPanelWidth, 660.0f}, {0.0f, 13.0f}), kPanelColour);
     AddText(piecePanel, "PieceTitle", "Pieces",
             RectLayout::Centered({0.5f, 1.0f}, {760.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
-    auto& pieces = piecePanel.AddComponent<PieceStyleChgange>();
+    auto& pieces = piecePanel.AddComponent<Menus::PieceStylePanel>();
     pieces.meshReplacement = replacement;
     for (int style = 0; style < kPieceStyleCount; ++style) {
         const std::string caption = PieceStyleShape(style).name + (style == 0 ? " (default)" : "");
-        pieces.PieceImage.emplace_back(AddPreview(piecePanel, "Style " + std::to_string(style),
-                                                  caption, loader, false, style));
+        pieces.previews.emplace_back(AddPreview(piecePanel, "Style " + std::to_string(style),
+                                                caption, loader, false, style));
     }
     GameObject& animated = GameObject::Create("nextAnim", piecePanel);
     auto& animatedText = animated.AddComponent<Platform::Text>();
@@ -198,15 +201,15 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
     plainText.color = animatedText.color;
     pieces.nextAnim = animated;
     pieces.nextold = plain;
-    const Platform::Ref<PieceStyleChgange> piecesRef(pieces);
+    const Platform::Ref<Menus::PieceStylePanel> piecesRef(pieces);
     AddButton(piecePanel, "PiecePrevious", "<",
               RectLayout::Centered({0.0f, 0.5f}, kArrowSize, {kArrowInset, 50.0f}), [piecesRef] {
-                  if (PieceStyleChgange* p = piecesRef.Get())
+                  if (Menus::PieceStylePanel* p = piecesRef.Get())
                       p->previous();
               });
     AddButton(piecePanel, "PieceNext", ">",
               RectLayout::Centered({1.0f, 0.5f}, kArrowSize, {-kArrowInset, 50.0f}), [piecesRef] {
-                  if (PieceStyleChgange* p = piecesRef.Get())
+                  if (Menus::PieceStylePanel* p = piecesRef.Get())
                       p->next();
               });
 
@@ -216,22 +219,23 @@ StylePanels BuildStylePanels(GameObject& canvas, std::function<void()> onBack) {
         RectLayout::Centered({0.75f, 0.5f}, {kPanelWidth, 660.0f}, {0.0f, 13.0f}), kPanelColour);
     AddText(boardPanel, "BoardTitle", "Board",
             RectLayout::Centered({0.5f, 1.0f}, {760.0f, 60.0f}, {0.0f, -40.0f}), 44.0f);
-    auto& boards = boardPanel.AddComponent<BoardStyleChgange>();
+    auto& boards = boardPanel.AddComponent<Menus::BoardStylePanel>();
     for (int boardNo = 1; boardNo <= kBoardCount; ++boardNo)
-        boards.boardImage.emplace_back(AddPreview(boardPanel, "Board " + std::to_string(boardNo),
-                                                  kBoardNames[boardNo - 1], loader, true, boardNo));
+        boards.boardPreviews.emplace_back(AddPreview(boardPanel, "Board " + std::to_string(boardNo),
+                                                     kBoardNames[boardNo - 1], loader, true,
+                                                     boardNo));
     // The panel opens at the board already chosen, so looking never changes the choice.
-    boards.i = StoredBoardIndex(kBoardCount);
-    boards.j = boards.i + 1;
-    const Platform::Ref<BoardStyleChgange> boardsRef(boards);
+    boards.shownPreview = StoredBoardIndex(kBoardCount);
+    boards.boardNumber = boards.shownPreview + 1;
+    const Platform::Ref<Menus::BoardStylePanel> boardsRef(boards);
     AddButton(boardPanel, "BoardPrevious", "<",
               RectLayout::Centered({0.0f, 0.5f}, kArrowSize, {kArrowInset, 50.0f}), [boardsRef] {
-                  if (BoardStyleChgange* b = boardsRef.Get())
+                  if (Menus::BoardStylePanel* b = boardsRef.Get())
                       b->previous();
               });
     AddButton(boardPanel, "BoardNext", ">",
               RectLayout::Centered({1.0f, 0.5f}, kArrowSize, {-kArrowInset, 50.0f}), [boardsRef] {
-                  if (BoardStyleChgange* b = boardsRef.Get())
+                  if (Menus::BoardStylePanel* b = boardsRef.Get())
                       b->next();
               });
 

@@ -12,14 +12,14 @@ namespace Content {
 
 struct StylePanels {
     Platform::GameObject& root;  // "StylesPanel", inactive until shown
-    Platform::Ref<MeshReplacement> meshReplacement;
+    Platform::Ref<Menus::MeshReplacement> meshReplacement;
 };
 
 // The piece-style panel (PieceNext, PiecePrevious and a picture of each style's pieces, objects
 // "Style 0" .. "Style 5"), the board-style panel (BoardNext, BoardPrevious and a picture of each
 // board, "Board 1" .. "Board 5") and a back button ("StylesBack") that calls `onBack`, under one
-// root "StylesPanel" on `canvas`. The root starts inactive. The returned MeshReplacement works
-// whether the panel was ever shown or not (the practice starts apply a style through it).
+// root "StylesPanel" on `canvas`. The root starts inactive. The returned Menus::MeshReplacement
+// works whether the panel was ever shown or not (the practice starts apply a style through it).
 StylePanels BuildStylePanels(Platform::GameObject& canvas, std::function<void()> onBack);
 
 // The one music object "BGSound": safe to call in every scene, a second copy removes itself.

@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 
+namespace Assets::Project::Kestrix {
+
 namespace {
 
 // Writes a number as a log line without touching the heap: these run on every frame.
@@ -30,11 +32,21 @@ void ChoosePair(Platform::Animator& animator, int r, const char* first, const ch
 
 }  // namespace
 
-void idle::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+bool TimedIdleChoice::ChoiceDue() {
     if (time > 0.0f) {
         time -= Platform::Time::DeltaTime();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TimedIdleChoice::DrawNextWait() {
+    time = Platform::Random::Range(mintime, maxtime);
+}
+
+void IdleFidget::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+    if (!ChoiceDue())
+        return;
     // A controller without triggers has nothing to fidget with.
     if (!idletrigger.empty()) {
         const std::string& chosen = idletrigger[static_cast<std::size_t>(
@@ -42,34 +54,34 @@ void idle::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorS
         Platform::Log::Write(chosen);
         animator.SetTrigger(chosen);
     }
-    time = Platform::Random::Range(mintime, maxtime);
+    DrawNextWait();
 }
 
-void randomidle::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
-    if (time > 0.0f) {
-        time -= Platform::Time::DeltaTime();
+void StandingLoopChoice::OnStateUpdate(Platform::Animator& animator,
+                                       const Platform::AnimatorStateInfo&) {
+    if (!ChoiceDue())
         return;
-    }
     ChoosePair(animator, Platform::Random::Range(0, 2), "idle1", "idle2");
-    time = Platform::Random::Range(mintime, maxtime);
+    DrawNextWait();
 }
 
-void randomidlerook::OnStateUpdate(Platform::Animator& animator,
-                                   const Platform::AnimatorStateInfo&) {
-    if (time > 0.0f) {
-        time -= Platform::Time::DeltaTime();
-    } else {
+void RookStandingLoopChoice::OnStateUpdate(Platform::Animator& animator,
+                                           const Platform::AnimatorStateInfo&) {
+    if (ChoiceDue()) {
         const int r = Platform::Random::Range(0, 2);
         LogNumber(r);
         ChoosePair(animator, r, "idlerook1", "idlerook2");
-        time = Platform::Random::Range(mintime, maxtime);
+        DrawNextWait();
     }
-    LogNumber(time);
+    LogNumber(SecondsLeft());
 }
 
-void randomattack::OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
+void AttackVariantChoice::OnStateExit(Platform::Animator& animator,
+                                      const Platform::AnimatorStateInfo&) {
     const int r = Platform::Random::Range(0, 3);
     animator.SetBool("attack1", r == 0);
     animator.SetBool("attack2", r == 1);
     animator.SetBool("attack3", r == 2);
 }
+
+}  // namespace Assets::Project::Kestrix

@@ -7,55 +7,59 @@
 
 #include "platform/animation/StateMachineBehaviour.h"
 
-// Every `mintime`..`maxtime` seconds of the state fires one of `idletrigger` at random.
-class idle : public Platform::StateMachineBehaviour {
+namespace Assets::Project::Kestrix {
+
+// The timer the idle behaviours share: the state's first frame chooses, and then every
+// `mintime`..`maxtime` seconds (drawn anew after each choice) of the state's time.
+class TimedIdleChoice : public Platform::StateMachineBehaviour {
   public:
     float mintime = 10.0f;
     float maxtime = 11.0f;
-    std::vector<std::string> idletrigger{"idle_go1", "idle_go2", "idle_go3", "idle_go4"};
 
-    void OnStateUpdate(Platform::Animator& animator,
-                       const Platform::AnimatorStateInfo& info) override;
+  protected:
+    // True on a frame that chooses; on the others it counts the frame's time down.
+    bool ChoiceDue();
+    // After a choice: the wait until the next one.
+    void DrawNextWait();
+    float SecondsLeft() const { return time; }
 
   private:
     float time = 0.0f;  // seconds left until the next choice
 };
 
-// Every `mintime`..`maxtime` seconds of the state switches to "idle1" or "idle2" at random.
-class randomidle : public Platform::StateMachineBehaviour {
+// Fires one of `idletrigger` at random.
+class IdleFidget : public TimedIdleChoice {
   public:
-    float mintime = 10.0f;
-    float maxtime = 11.0f;
+    std::vector<std::string> idletrigger{"idle_go1", "idle_go2", "idle_go3", "idle_go4"};
 
     void OnStateUpdate(Platform::Animator& animator,
                        const Platform::AnimatorStateInfo& info) override;
-
-  private:
-    float time = 0.0f;
 };
 
-// The rook's choice between its two standing loops, "idlerook1" and "idlerook2".
-class randomidlerook : public Platform::StateMachineBehaviour {
+// Switches to "idle1" or "idle2" at random.
+class StandingLoopChoice : public TimedIdleChoice {
   public:
-    float mintime = 10.0f;
-    float maxtime = 11.0f;
-
     void OnStateUpdate(Platform::Animator& animator,
                        const Platform::AnimatorStateInfo& info) override;
+};
 
-  private:
-    float time = 0.0f;
+// The rook's choice between its two standing loops, "idlerook1" and "idlerook2"; it logs the
+// number drawn, and the seconds left on every frame.
+class RookStandingLoopChoice : public TimedIdleChoice {
+  public:
+    void OnStateUpdate(Platform::Animator& animator,
+                       const Platform::AnimatorStateInfo& info) override;
 };
 
 // When an attack ends, picks which of "attack1".."attack3" the next one plays.
-class randomattack : public Platform::StateMachineBehaviour {
+class AttackVariantChoice : public Platform::StateMachineBehaviour {
   public:
     void OnStateExit(Platform::Animator& animator,
                      const Platform::AnimatorStateInfo& info) override;
 };
 
 // Settings holders that controllers may carry; they act on nothing.
-class randomIdel : public Platform::StateMachineBehaviour {
+class FidgetSettings : public Platform::StateMachineBehaviour {
   public:
     float mintime = 3.0f;
     float maxtime = 6.0f;
@@ -65,4 +69,6 @@ class randomIdel : public Platform::StateMachineBehaviour {
     [[maybe_unused]] float time = 0.0f;
 };
 
-class fr : public Platform::StateMachineBehaviour {};
+class InertBehaviour : public Platform::StateMachineBehaviour {};
+
+}  // namespace Assets::Project::Kestrix

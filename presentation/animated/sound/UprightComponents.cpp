@@ -2,11 +2,15 @@
 
 #include "platform/core/Transform.h"
 
-void aa::Update() {
+namespace Assets::Project::Kestrix {
+
+void LieFlat::Update() {
     GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
 }
 
-void aa1::Start() {
-    if (Platform::GameObject* target = aa.Get())
-        target->GetTransform().SetLocalScale(glm::vec3(2.0f));
+void DoubleSizeOnStart::Start() {
+    if (Platform::GameObject* o = target.Get())
+        o->GetTransform().SetLocalScale(glm::vec3(2.0f));
 }
+
+}  // namespace Assets::Project::Kestrix

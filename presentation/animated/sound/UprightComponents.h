@@ -1,20 +1,25 @@
 #pragma once
-// Tiny helpers the character content may carry: `aa` keeps its object lying flat (world rotation
-// 90, 0, 0) whatever its parent does, `aa1` doubles the size of another object when it starts,
-// and `aroowrotation` only marks an object.
+// Tiny helpers the character content may carry (the scenes' `aa`, `aa1` and `aroowrotation`):
+// LieFlat keeps its object lying flat (world rotation 90, 0, 0) whatever its parent does,
+// DoubleSizeOnStart doubles the size of another object when it starts, and MarkerComponent only
+// marks an object.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
-class aa : public Platform::Component {
+namespace Assets::Project::Kestrix {
+
+class LieFlat : public Platform::Component {
   public:
     void Update() override;
 };
 
-class aa1 : public Platform::Component {
+class DoubleSizeOnStart : public Platform::Component {
   public:
-    Platform::Ref<Platform::GameObject> aa;
+    Platform::Ref<Platform::GameObject> target;
 
     void Start() override;
 };
 
-class aroowrotation : public Platform::Component {};
+class MarkerComponent : public Platform::Component {};
+
+}  // namespace Assets::Project::Kestrix

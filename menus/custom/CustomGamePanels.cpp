@@ -1,4 +1,4 @@
-#include "menus/custom/MenuUiController.h"
+#include "menus/custom/CustomGamePanels.h"
 
 #include <charconv>
 #include <exception>
@@ -7,10 +7,14 @@
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 #include "match/Dependency/SceneLoading.h"
+#include "match/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/settings/PlayerPrefs.h"
+
+namespace Menus {
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 using Kestrix::Dependency::SceneLoading;
 using Kestrix::Dependency::SceneLoading1;
@@ -52,7 +56,7 @@ std::string Printable(const std::string& text) {
 
 }  // namespace
 
-void MenuUiController::Start() {
+void AnimatedCustomGamePanel::Start() {
     ShowError("", "");
     if (Platform::Dropdown* white = WhiteChoice.Get())
         white->onValueChanged.AddListener([this](int index) { OnWhiteChoiceChanged(index); });
@@ -66,15 +70,16 @@ void MenuUiController::Start() {
         exit->onClick.AddListener([this] { OnExitClicked(); });
 }
 
-void MenuUiController::OnWhiteChoiceChanged(int index) {
+void AnimatedCustomGamePanel::OnWhiteChoiceChanged(int index) {
     ShowDepthFor(WhiteDepth, index);
 }
 
-void MenuUiController::OnBlackChoiceChanged(int index) {
+void AnimatedCustomGamePanel::OnBlackChoiceChanged(int index) {
     ShowDepthFor(BlackDepth, index);
 }
 
-void MenuUiController::ShowDepthFor(const Platform::Ref<Platform::Dropdown>& depth, int index) {
+void AnimatedCustomGamePanel::ShowDepthFor(const Platform::Ref<Platform::Dropdown>& depth,
+                                           int index) {
     Platform::Dropdown* list = depth.Get();
     if (list == nullptr)
         return;
@@ -82,7 +87,7 @@ void MenuUiController::ShowDepthFor(const Platform::Ref<Platform::Dropdown>& dep
     list->GetGameObject().SetActive(index != 0);
 }
 
-void MenuUiController::OnStartClicked() {
+void AnimatedCustomGamePanel::OnStartClicked() {
     using Names = SceneLoading1::Parameters;
     const std::string typed = Fen.Get() != nullptr ? Fen->TextValue() : std::string();
     try {
@@ -116,45 +121,47 @@ void MenuUiController::OnStartClicked() {
     }
 }
 
-void MenuUiController::ShowError(const std::string& message, const std::string& reason) {
+void AnimatedCustomGamePanel::ShowError(const std::string& message, const std::string& reason) {
     if (Platform::Text* error = ErrorText.Get())
         error->text = message;
     if (Platform::Text* why = ErrorReason.Get())
         why->text = Printable(reason);
 }
 
-std::string MenuUiController::WhiteChoiceText() const {
+std::string AnimatedCustomGamePanel::WhiteChoiceText() const {
     return Caption(WhiteChoice);
 }
 
-std::string MenuUiController::BlackChoiceText() const {
+std::string AnimatedCustomGamePanel::BlackChoiceText() const {
     return Caption(BlackChoice);
 }
 
-void MenuUiController::OnExitClicked() {
+void AnimatedCustomGamePanel::OnExitClicked() {
     Platform::Application::Quit();
 }
 
-void MenuUiController::EmptyStores() {
+void AnimatedCustomGamePanel::EmptyStores() {
     SceneLoading::Context().Clear();
     SceneLoading1::Context().Clear();
 }
 
-void MenuUiController::FileBoard(std::shared_ptr<ChessBoard> board) {
+void AnimatedCustomGamePanel::FileBoard(std::shared_ptr<ChessBoard> board) {
     SceneLoading::Context().Inject(SceneLoading::Parameters::Board, std::move(board));
 }
 
-void MenuUiController1::EmptyStores() {
+void PlainCustomGamePanel::EmptyStores() {
     SceneLoading1::Context().Clear();
 }
 
-void MenuUiController1::FileBoard(std::shared_ptr<ChessBoard> board) {
+void PlainCustomGamePanel::FileBoard(std::shared_ptr<ChessBoard> board) {
     SceneLoading1::Context().Inject(SceneLoading1::Parameters::Board, std::move(board));
     // The game's undo follows the kind of match; without a person there is no undo at all.
     const bool whiteIsPerson = WhiteChoiceText() == "Human";
     const bool blackIsPerson = BlackChoiceText() == "Human";
     if (whiteIsPerson && blackIsPerson)
-        Platform::PlayerPrefs::SetString("undomade", "pvsp");
+        Keys::UndoMode.Set("pvsp");
     else if (whiteIsPerson || blackIsPerson)
-        Platform::PlayerPrefs::SetString("undomade", "pvsb");
+        Keys::UndoMode.Set("pvsb");
 }
+
+}  // namespace Menus

@@ -2,8 +2,9 @@
 // The custom-game panel: a kind of player and a depth for each colour, and a starting position
 // typed as FEN (empty for the standard start). Start files the choices as scene parameters and
 // loads the game; a position that cannot be read or played keeps the panel up with
-// "Invalid FEN format. Try again." and, under it, the reason. MenuUiController starts the animated
-// "PvsPAnim"; MenuUiController1 the plain "Game", and stores the kind of match its undo follows.
+// "Invalid FEN format. Try again." and, under it, the reason. AnimatedCustomGamePanel starts the
+// animated "PvsPAnim"; PlainCustomGamePanel the plain "Game", and stores the kind of match its undo
+// follows.
 #include <memory>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
-class MenuUiController : public Platform::Component {
+namespace Menus {
+
+class AnimatedCustomGamePanel : public Platform::Component {
   public:
     Platform::Ref<Platform::Dropdown> WhiteChoice, BlackChoice;  // "Human" or a computer
     Platform::Ref<Platform::Dropdown> WhiteDepth, BlackDepth;    // decimal depths
@@ -45,9 +48,11 @@ class MenuUiController : public Platform::Component {
     static void ShowDepthFor(const Platform::Ref<Platform::Dropdown>& depth, int index);
 };
 
-class MenuUiController1 : public MenuUiController {
+class PlainCustomGamePanel : public AnimatedCustomGamePanel {
   protected:
     void EmptyStores() override;
     void FileBoard(std::shared_ptr<Assets::Project::ChessEngine::Board> board) override;
     const char* SceneToLoad() const override { return "Game"; }
 };
+
+}  // namespace Menus

@@ -4,10 +4,14 @@
 // wipes them on request. A scene that wants a clean slate each time it opens can carry it.
 #include "platform/core/Component.h"
 
-class deletePrefabs : public Platform::Component {
+namespace Menus {
+
+class SettingsWiper : public Platform::Component {
   public:
     void Start() override;
 };
 
 // Has no behaviour.
-class testgamecontroller : public Platform::Component {};
+class GameControllerPlaceholder : public Platform::Component {};
+
+}  // namespace Menus

@@ -3,10 +3,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 
-class menubuttonon : public Platform::Component {
-  public:
-    Platform::Ref<Platform::Animator> amim;
-    bool a = false;
+namespace Menus {
 
-    void clickison();
+class AnimatedMenuButton : public Platform::Component {
+  public:
+    Platform::Ref<Platform::Animator> animator;
+    bool isOn = false;
+
+    void Toggle();
 };
+
+}  // namespace Menus

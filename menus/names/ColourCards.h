@@ -7,19 +7,23 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
-class DefaultWhite_Black : public Platform::Component {
+namespace Menus {
+
+class ColourCards : public Platform::Component {
   public:
     Platform::Ref<Platform::GameObject> One, Two;  // the card objects
     Platform::Ref<Platform::Button> one, two;      // the buttons on them
     // The card faces, as the fill of each card's picture.
-    glm::vec4 blacksprit{0.12f, 0.12f, 0.14f, 1.0f};
-    glm::vec4 whitesprit{0.93f, 0.91f, 0.86f, 1.0f};
-    Platform::Ref<Platform::InputField> inpuone, inputwo;
+    glm::vec4 blackFace{0.12f, 0.12f, 0.14f, 1.0f};
+    glm::vec4 whiteFace{0.93f, 0.91f, 0.86f, 1.0f};
+    Platform::Ref<Platform::InputField> fieldOne, fieldTwo;
 
     void Start() override;
-    void clickkk();
+    void SwapColours();
 
   private:
     void MakeCard(const Platform::Ref<Platform::GameObject>& card,
                   const Platform::Ref<Platform::InputField>& field, bool black) const;
 };
+
+}  // namespace Menus

@@ -12,7 +12,9 @@
 #include "menus/loading/LoadingScreen.h"
 #include "platform/core/GameObject.h"
 
-class StartGameValid : public Platform::Component {
+namespace Menus {
+
+class GameStartActions : public Platform::Component {
   public:
     Platform::Ref<LoadingScreen> loadingScreen;
     int i = 0;                                       // group of the last practice position drawn
@@ -47,3 +49,5 @@ class StartGameValid : public Platform::Component {
     void ApplyPracticeStyle();
     void Load(int index);
 };
+
+}  // namespace Menus

@@ -1,0 +1,42 @@
+#include "menus/names/ComputersNameForm.h"
+
+#include "match/StoredKeys.h"
+#include "menus/names/NameCheck.h"
+
+namespace Menus {
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
+
+namespace {
+int Index(const Platform::Ref<Platform::Dropdown>& list) {
+    const Platform::Dropdown* l = list.Get();
+    return l != nullptr ? l->Value() : 0;
+}
+}  // namespace
+
+void ComputersNameForm::SubmitNames() {
+    if (!CheckNames(text, text1, error,
+                    {"Enter name lenght must < =5", "name should not be same."}))
+        return;
+    const int d1 = Index(depthOne);
+    const int d2 = Index(depthTwo);
+    const bool oneIsBlack = ObjectName(one) == "Black";
+    Keys::FirstComputerColour.Set(oneIsBlack ? "Black" : "White");
+    Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? text : text1));
+    Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? text1 : text));
+    Keys::BlackDepthOption.Set((oneIsBlack ? d1 : d2) + 2);
+    Keys::WhiteDepthOption.Set((oneIsBlack ? d2 : d1) + 2);
+    SetError(error, "");
+    ShowPanel(form, false);
+    ShowPanel(select, true);
+}
+
+void ComputersNameForm::Start() {
+    const bool oneIsBlack = ObjectName(one) == "Black";
+    ShowStoredName(text, oneIsBlack ? "Black" : "White");
+    ShowStoredName(text1, oneIsBlack ? "White" : "Black");
+    ShowStoredDepth(depthOne, oneIsBlack ? Keys::BlackDepthOption : Keys::WhiteDepthOption);
+    ShowStoredDepth(depthTwo, oneIsBlack ? Keys::WhiteDepthOption : Keys::BlackDepthOption);
+}
+
+}  // namespace Menus

@@ -1,0 +1,33 @@
+#include "menus/names/PersonVsComputerNameForm.h"
+
+#include "match/StoredKeys.h"
+#include "menus/names/NameCheck.h"
+
+namespace Menus {
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
+
+void PersonVsComputerNameForm::SubmitNames() {
+    if (!CheckNames(text, text1, error,
+                    {"Enter name lenght must <= 5", "name should not be same."}))
+        return;
+    const Platform::Dropdown* list = dropdown.Get();
+    const int d = list != nullptr ? list->Value() : 0;
+    const bool botIsBlack = ObjectName(computerCard) == "Black";
+    Keys::PersonVsComputerBotColour.Set(botIsBlack ? "Black" : "White");
+    (botIsBlack ? Keys::BlackPlayerName : Keys::WhitePlayerName).Set(FieldText(computerName));
+    (botIsBlack ? Keys::WhitePlayerName : Keys::BlackPlayerName).Set(FieldText(personName));
+    Keys::PersonVsComputerDepthOption.Set(d + 2);
+    SetError(error, "");
+    ShowPanel(form, false);
+    ShowPanel(selection, true);
+}
+
+void PersonVsComputerNameForm::Start() {
+    const bool botIsBlack = ObjectName(computerCard) == "Black";
+    ShowStoredName(computerName, botIsBlack ? "Black" : "White");
+    ShowStoredName(personName, botIsBlack ? "White" : "Black");
+    ShowStoredDepth(dropdown, Keys::PersonVsComputerDepthOption);
+}
+
+}  // namespace Menus
