@@ -35,6 +35,10 @@ using Platform::GameObject;
 using Platform::RectLayout;
 namespace Kestrix = ::Assets::Project::Kestrix;
 
+// How fast the characters walk a move, in world units a second.
+constexpr float kWalkSpeedWithPerson = 3.5f;
+constexpr float kWalkSpeedComputers = 5.0f;
+
 void BuildCameraAndLight() {
     GameObject& camera = GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
@@ -78,7 +82,7 @@ void BuildBoard() {
 }  // namespace
 
 void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& templates,
-                            const Kestrix::AnimatedMatchSettings& settings) {
+                            const AnimatedSceneChoices& choices) {
     BuildCameraAndLight();
     BuildViewpoints();
     BuildBoard();
@@ -89,7 +93,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::AnimatedMatch>();
-    controller.Settings = settings;
+    controller.Settings = choices.match;
 
     // Behind White's back rank, so `distance` grows with how far down the board a move goes.
     GameObject& spawnerObject = GameObject::Create("Spawner");
@@ -98,6 +102,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     spawner.piecePrefabs = templates;
     spawner.Pieces = pieces;
     spawner.gc = controller;
+    spawner.walkSpeed = choices.walkSpeed;
 
     GameObject& visualizerObject = GameObject::Create("Visualizer");
     auto& visualizer = visualizerObject.AddComponent<Kestrix::Visualizer1>();
@@ -137,12 +142,14 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
 }
 
 void BuildPvsPFinalAnim() {
-    BuildAnimatedGameScene(AnimatedPieceTemplates(), {Kestrix::ComputerWaitsOn::PersonsMove});
+    // A person follows each walk, so the characters walk slower than between computers.
+    BuildAnimatedGameScene(AnimatedPieceTemplates(),
+                           {{Kestrix::ComputerWaitsOn::PersonsMove}, kWalkSpeedWithPerson});
 }
 
 void BuildBvsBFinalAnim() {
     BuildAnimatedGameScene(AnimatedPieceTemplates(),
-                           {Kestrix::ComputerWaitsOn::OtherComputersMove});
+                           {{Kestrix::ComputerWaitsOn::OtherComputersMove}, kWalkSpeedComputers});
 }
 
 }  // namespace Content

@@ -17,11 +17,17 @@ inline constexpr int kPvsPFinalAnimBuildIndex = 2;
 inline constexpr const char* kBvsBFinalAnimSceneName = "BvsBFinalAnim";
 inline constexpr int kBvsBFinalAnimBuildIndex = 3;
 
+// What an animated game scene chooses: how its match runs and how fast its characters walk.
+struct AnimatedSceneChoices {
+    ::Assets::Project::Kestrix::AnimatedMatchSettings match;
+    float walkSpeed;
+};
+
 // Builds the objects of an animated game scene in the active scene of the current runtime, with
 // the character templates given (13 entries by piece index). The board is the one "BoardNo"
 // names (1..5); any other value keeps the first board.
 void BuildAnimatedGameScene(const std::vector<std::shared_ptr<Platform::GameObject>>& templates,
-                            const ::Assets::Project::Kestrix::AnimatedMatchSettings& settings);
+                            const AnimatedSceneChoices& choices);
 
 void BuildPvsPFinalAnim();
 void BuildBvsBFinalAnim();

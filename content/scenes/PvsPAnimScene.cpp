@@ -68,9 +68,11 @@ void BuildPvsPAnim() {
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::TypedPositionMatch>();
-    // Built under the name of the scene made for named players, the players are the stored ones.
-    controller.playersFromStoredNames =
+    // Built under the name of the scene made for named players, the players are the stored ones
+    // and the characters walk their moves.
+    const bool namedPlayersScene =
         Platform::SceneManager::GetActiveScene().Name() == kPvsPFinalAnimSceneName;
+    controller.playersFromStoredNames = namedPlayersScene;
 
     // Over the board's centre: a move's `distance` runs from about 3 (the four middle squares) to
     // about 20 (a corner), so the pause after it is 5 to 20 seconds.
@@ -80,6 +82,7 @@ void BuildPvsPAnim() {
     spawner.piecePrefabs = AnimatedPieceTemplates();
     spawner.Pieces = pieces;
     spawner.gc = controller;
+    spawner.walks = namedPlayersScene;
 
     GameObject& visualizerObject = GameObject::Create("Visualizer");
     auto& visualizer = visualizerObject.AddComponent<Kestrix::Visualizer2>();

@@ -1,8 +1,6 @@
 #include "presentation/animated/Spawner1.h"
 
 #include "match/AnimatedMatch.h"
-#include "platform/runtime/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "presentation/animated/MoveReadiness.h"
 
 namespace Assets::Project::Kestrix {
@@ -13,8 +11,6 @@ using Sq = ChessEngine::Square;
 
 namespace {
 
-constexpr float kWithPersonSpeed = 3.5f;
-constexpr float kComputersSpeed = 5.0f;
 constexpr float kPromotionToBotmoveSeconds = 3.0f;
 
 struct RookWalk {
@@ -38,33 +34,14 @@ std::optional<RookWalk> CastlingRook(int kingTo) {
 
 }  // namespace
 
-const std::string& Spawner1::SceneName() {
-    // Read when first needed, not when this object starts: the first computer move of a game
-    // can be shown before that (a search that ends at once goes on inside the controller's
-    // start).
-    if (sceneName.empty())
-        sceneName = Platform::SceneManager::GetActiveScene().Name();
-    return sceneName;
-}
-
 const Board* Spawner1::PositionBoard() const {
     const AnimatedMatch* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 
-void Spawner1::MovePieceAnima(const EnginePiece& piece, int sq64) {
-    WalkTo(Require(piece.Square()), sq64, &kWithPersonSpeed);
-}
-
-void Spawner1::MovePieceAnima1(const EnginePiece& piece, int sq64) {
-    WalkTo(Require(piece.Square()), sq64, &kComputersSpeed);
-}
-
 void Spawner1::MovePiece(const EnginePiece& piece, int sq64) {
-    if (SceneName() == "PvsPFinalAnim")
-        MovePieceAnima(piece, sq64);
-    else if (SceneName() == "BvsBFinalAnim")
-        MovePieceAnima1(piece, sq64);
+    if (walkSpeed)
+        WalkTo(Require(piece.Square()), sq64, &*walkSpeed);
     else
         SnapMovePieces(piece, sq64);
 }
@@ -78,7 +55,7 @@ void Spawner1::DoMove(const Move& move) {
     const auto pieceOn = [&](int sq) -> const EnginePiece* {
         return board->Pieces.at(static_cast<std::size_t>(sq));
     };
-    const bool animated = SceneName() == "PvsPFinalAnim" || SceneName() == "BvsBFinalAnim";
+    const bool animated = walkSpeed.has_value();
     if (move.IsEnPassant()) {
         const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
         if (animated) {

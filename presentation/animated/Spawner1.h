@@ -1,8 +1,10 @@
 #pragma once
 // Keeps the characters of the animated match in step with its position. A move sends the moving
-// character walking ("PvsPFinalAnim" at 3.5, "BvsBFinalAnim" at 5; any other scene places it at
-// once), a capture marks the victim for the fight, castling sends king and rook together, and a
-// promotion swaps the pawn for the new piece at once.
+// character walking at the speed the scene chose (without one it is placed at once), a capture
+// marks the victim for the fight, castling sends king and rook together, and a promotion swaps
+// the pawn for the new piece at once.
+#include <optional>
+
 #include "platform/routines/Routine.h"
 #include "presentation/animated/AnimatedSpawner.h"
 
@@ -14,11 +16,12 @@ class Spawner1 : public AnimatedSpawner {
   public:
     Platform::Ref<AnimatedMatch> gc;
     bool castleon = false;  // a castling is being shown
+    // Chosen by the scene: the speed the characters walk a move at; none places every move at
+    // once, and nobody fights.
+    std::optional<float> walkSpeed;
 
     void DoMove(const ChessEngine::Move& move);
     void MovePiece(const EnginePiece& piece, int sq64);
-    void MovePieceAnima(const EnginePiece& piece, int sq64);
-    void MovePieceAnima1(const EnginePiece& piece, int sq64);
     Pieces::PieceWrapper* FindPieceWrapper1(const EnginePiece& piece) const {
         return FindPieceWrapper(piece);
     }
@@ -35,9 +38,6 @@ class Spawner1 : public AnimatedSpawner {
 
   private:
     Platform::Routine ClearBotmoveAfterPromotion();
-    const std::string& SceneName();
-
-    std::string sceneName;
     int castlingNumber = 0;
     Platform::Ref<Pieces::PieceWrapper> castlingKing, castlingRook;
     bool kingArrived = false, rookArrived = false;

@@ -4,8 +4,6 @@
 
 #include "match/TypedPositionMatch.h"
 #include "platform/core/Transform.h"
-#include "platform/runtime/Scene.h"
-#include "platform/scene/SceneManager.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -14,8 +12,6 @@ using ChessEngine::Move;
 using Sq = ChessEngine::Square;
 
 namespace {
-
-constexpr const char* kWalkingScene = "PvsPFinalAnim";
 
 struct RookMove {
     int from, to;
@@ -37,13 +33,6 @@ std::optional<RookMove> CastlingRook(int kingTo) {
 }
 
 }  // namespace
-
-bool Spawner2::Walks() {
-    // Read when first needed: a move may come before this object's first frame.
-    if (sceneName.empty())
-        sceneName = Platform::SceneManager::GetActiveScene().Name();
-    return sceneName == kWalkingScene;
-}
 
 const Board* Spawner2::PositionBoard() const {
     const TypedPositionMatch* controller = gc.Get();
@@ -75,7 +64,7 @@ void Spawner2::MovePieceAnima(const EnginePiece& piece, int sq64) {
 }
 
 void Spawner2::MovePiece(const EnginePiece& piece, int sq64) {
-    if (Walks())
+    if (walks)
         MovePieceAnima(piece, sq64);
     else
         PlaceAt(piece, sq64);
@@ -90,7 +79,6 @@ void Spawner2::DoMove(const Move& move) {
     const auto pieceOn = [&](int sq) -> const EnginePiece* {
         return board->Pieces.at(static_cast<std::size_t>(sq));
     };
-    const bool walks = Walks();
     if (move.IsEnPassant()) {
         const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
         if (walks) {
