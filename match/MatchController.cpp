@@ -9,25 +9,24 @@
 #include "match/SavedGame.h"
 #include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
+#include "match/StoredKeys.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
 
 using ChessEngine::Move;
-using Platform::PlayerPrefs;
 
 void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position) {
     MatchChoices stored;
-    stored.whiteChoice = PlayerPrefs::GetString("WhiteChoice");
-    stored.blackChoice = PlayerPrefs::GetString("BlackChoice");
-    stored.whiteDepth = ReadStoredDepth("WhiteDepth1", stored.whiteChoice != "Human");
-    stored.blackDepth = ReadStoredDepth("BlackDepth1", stored.blackChoice != "Human");
-    stored.whiteName = PlayerPrefs::GetString("WhitePlayer");
-    stored.blackName = PlayerPrefs::GetString("BlackPlayer");
+    stored.whiteChoice = StoredKeys::WhiteChoice.Get();
+    stored.blackChoice = StoredKeys::BlackChoice.Get();
+    stored.whiteDepth = ReadStoredDepth(StoredKeys::WhiteMatchDepth, stored.whiteChoice != "Human");
+    stored.blackDepth = ReadStoredDepth(StoredKeys::BlackMatchDepth, stored.blackChoice != "Human");
+    stored.whiteName = StoredKeys::WhitePlayerName.Get();
+    stored.blackName = StoredKeys::BlackPlayerName.Get();
     PrepareMatch(std::move(position), stored);
 }
 

@@ -7,11 +7,11 @@
 #include "match/ComputerPlayer.h"
 #include "match/Dependency/SceneLoading.h"
 #include "match/HumanPlayer.h"
+#include "match/StoredKeys.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -32,7 +32,7 @@ void PlainMatch::Start() {
 std::shared_ptr<ChessBoard> PlainMatch::StartPosition(PlainStart start) {
     if (start != PlainStart::StoredPractice)
         return std::make_shared<ChessBoard>(kStartFen);
-    const std::string stored = Platform::PlayerPrefs::GetString("Boardno");
+    const std::string stored = StoredKeys::PracticeFen.Get();
     if (const auto malformed = ChessEngine::CheckFenForm(stored)) {
         Platform::Log::Write("Practices: \"" + stored + "\": " + *malformed +
                              ". Starting from the standard position.");
@@ -72,15 +72,16 @@ std::shared_ptr<ChessBoard> PlainMatch::TakeFiledGame() {
                 store.Resolve<std::string>(white ? Names::WhiteChoice : Names::BlackChoice);
             const int depth = store.Resolve<int>(white ? Names::WhiteDepth : Names::BlackDepth);
             const bool human = choice == "Human";
-            Platform::PlayerPrefs::SetString(white ? "WhiteChoice" : "BlackChoice",
-                                             human ? "Human" : "Bot");
-            Platform::PlayerPrefs::SetInt(white ? "WhiteDepth1" : "BlackDepth1", human ? 0 : depth);
+            (white ? StoredKeys::WhiteChoice : StoredKeys::BlackChoice)
+                .Set(human ? "Human" : "Bot");
+            (white ? StoredKeys::WhiteMatchDepth : StoredKeys::BlackMatchDepth)
+                .Set(human ? 0 : depth);
         }
-        const std::string whiteName = Platform::PlayerPrefs::GetString("WhitePlayer");
-        const std::string blackName = Platform::PlayerPrefs::GetString("BlackPlayer");
+        const std::string whiteName = StoredKeys::WhitePlayerName.Get();
+        const std::string blackName = StoredKeys::BlackPlayerName.Get();
         if (whiteName.empty() || blackName.empty() || whiteName == blackName) {
-            Platform::PlayerPrefs::SetString("WhitePlayer", "White");
-            Platform::PlayerPrefs::SetString("BlackPlayer", "Black");
+            StoredKeys::WhitePlayerName.Set("White");
+            StoredKeys::BlackPlayerName.Set("Black");
         }
     } catch (const std::exception& e) {
         Platform::Log::Write(std::string("Game: the filed game cannot be played: ") + e.what());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
 
@@ -9,7 +10,9 @@ namespace Assets::Project::Kestrix {
 
 using Platform::PlayerPrefs;
 
-int ReadStoredDepth(const std::string& key, bool usedByComputer) {
+int ReadStoredDepth(const StoredKeys::IntSetting& setting, bool usedByComputer) {
+    // Read through the store itself: a text stored under an integer key is told apart here.
+    const std::string key = setting.Key();
     if (!PlayerPrefs::HasKey(key)) {
         if (usedByComputer)
             Platform::Log::Write("No stored " + key + "; searching at depth " +

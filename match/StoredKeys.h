@@ -3,6 +3,7 @@
 // files already on players' devices and stay exactly as they are.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/settings/Setting.h"
 
@@ -35,5 +36,24 @@ inline constexpr IntSetting BoardNumber{"BoardNo"};
 // The practice position to start from, as FEN text: a different key from BoardNumber's, told
 // apart only by the case of one letter.
 inline constexpr TextSetting PracticeFen{"Boardno"};
+
+// Every key above, in the order the scripted runs list them: a setting added above is added here.
+inline const std::vector<std::string>& AllKeys() {
+    static const std::vector<std::string> keys = {WhiteChoice.Key(),
+                                                  BlackChoice.Key(),
+                                                  WhiteMatchDepth.Key(),
+                                                  BlackMatchDepth.Key(),
+                                                  WhitePlayerName.Key(),
+                                                  BlackPlayerName.Key(),
+                                                  PersonVsComputerBotColour.Key(),
+                                                  PersonVsComputerDepthOption.Key(),
+                                                  FirstComputerColour.Key(),
+                                                  WhiteDepthOption.Key(),
+                                                  BlackDepthOption.Key(),
+                                                  BoardNumber.Key(),
+                                                  PracticeFen.Key(),
+                                                  UndoMode.Key()};
+    return keys;
+}
 
 }  // namespace Assets::Project::Kestrix::StoredKeys

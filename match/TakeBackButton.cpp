@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "match/MatchController.h"
+#include "match/StoredKeys.h"
 #include "match/TakeBackSteps.h"
 #include "match/TakeBackViews.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 
 namespace Assets::Project::Kestrix {
@@ -108,7 +108,7 @@ void TakeBackButton::TakeOneBack() {
     }
     if (!personPlays)
         return;
-    const std::string mode = Platform::PlayerPrefs::GetString("undomade");
+    const std::string mode = StoredKeys::UndoMode.Get();
     const bool logPvsB = Settings.characters && mode == "pvsb";
     if (logPvsB)
         Platform::Log::Write("hihah");

@@ -9,11 +9,11 @@
 #include "match/HumanPlayer.h"
 #include "match/MoveDistance.h"
 #include "match/StoredDepth.h"
+#include "match/StoredKeys.h"
 #include "match/TakeBackViews.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -74,8 +74,8 @@ std::shared_ptr<ChessBoard> TypedPositionMatch::TakeParameters(MatchChoices& cho
     choices.blackDepth =
         choices.blackChoice == "Human" ? blackDepth : UsableDepth(blackDepth, "black");
     if (named) {
-        choices.whiteName = Platform::PlayerPrefs::GetString("WhitePlayer");
-        choices.blackName = Platform::PlayerPrefs::GetString("BlackPlayer");
+        choices.whiteName = StoredKeys::WhitePlayerName.Get();
+        choices.blackName = StoredKeys::BlackPlayerName.Get();
     } else {
         choices.whiteName = "White player";
         choices.blackName = "Black player";

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "match/StoredKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/settings/PlayerPrefs.h"
@@ -22,11 +23,7 @@ void StoreSetting(const std::string& key, const std::string& value) {
 }
 
 const std::vector<std::string>& KnownSettingKeys() {
-    static const std::vector<std::string> keys = {
-        "WhiteChoice", "BlackChoice", "WhiteDepth1", "BlackDepth1", "WhitePlayer",
-        "BlackPlayer", "BotColor",    "Depth",       "BotoneColor", "WhiteDepth",
-        "BlackDepth",  "BoardNo",     "Boardno",     "undomade"};
-    return keys;
+    return StoredKeys::AllKeys();
 }
 
 std::vector<std::pair<std::string, std::string>> KnownSettingsOnly(

@@ -10,13 +10,13 @@
 #include "engine/San.h"
 #include "match/MatchController.h"
 #include "match/SavedGame.h"
+#include "match/StoredKeys.h"
 #include "match/TakeBackButton.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clipboard.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/settings/PlayerPrefs.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -148,7 +148,7 @@ void GameRecord::KeepSavedGame() {
     game.blackDepth = match->blackDepth;
     game.whitePlayer = match->WhitePlayer;
     game.blackPlayer = match->BlackPlayer;
-    game.undomade = Platform::PlayerPrefs::GetString("undomade");
+    game.undomade = StoredKeys::UndoMode.Get();
     game.startFen = replay.StartFen();
     for (const auto& record : replay.Board().History)
         game.moves.push_back(record.Move.ToString());
