@@ -18,9 +18,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
+#include "presentation/animated/AnimatedMatchSupport.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/Spawner1.h"
-#include "presentation/animated/gamemanager1.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ void BM_StandingCharacters32(benchmark::State& state) {
     // The scene parts every character reads each frame: the moving character and flags, the
     // spawner's marked victim, the relay of the victim and the viewpoints.
     GameObject::Create("CurrentWrapper").AddComponent<MoveReadiness>();
-    auto& spawner =
-        GameObject::Create("Spawner").AddComponent<Assets::Project::Kestrix::Spawner1>();
-    GameObject::Create("gamemanager").AddComponent<gamemanager1>().spawner = spawner;
+    auto& spawner = GameObject::Create("Spawner")
+                        .AddComponent<Assets::Project::Kestrix::AnimatedMatchSpawner>();
+    GameObject::Create("gamemanager").AddComponent<AnimatedMatchSupport>().spawner = spawner;
     GameObject::Create("whileviewpoint").GetTransform().SetPosition({-400.0f, 0.0f, 0.0f});
     GameObject::Create("blackviepoint").GetTransform().SetPosition({400.0f, 0.0f, 0.0f});
     GameObject& pieces = GameObject::Create("Pieces");

@@ -15,13 +15,13 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
+#include "presentation/CharacterMaterials.h"
 #include "presentation/PieceWrappers.h"
 #include "presentation/animated/BishopThrow.h"
-#include "presentation/animated/MoveINPawn.h"
-#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/CharacterMover.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/sound/CharacterVoice.h"
 #include "presentation/animated/sound/IdleBehaviours.h"
-#include "presentation/setmaterials.h"
 
 namespace Content {
 namespace {
@@ -153,7 +153,7 @@ std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
     skin.skeleton = asset.skeleton;
     // The highlight's gold and outline, and the way back to the character's own look.
     character->AddComponent<Platform::Outline>();
-    character->AddComponent<setmaterials>().skinedrenders.emplace_back(&skin);
+    character->AddComponent<CharacterMaterials>().skinedrenders.emplace_back(&skin);
 
     // Collider sizes are in the rig's units; the object's scale makes them world sized.
     auto& body = character->AddComponent<Platform::CapsuleCollider>();
@@ -171,8 +171,8 @@ std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
     agent.SetStoppingDistance(kCharacterStoppingDistance);
 
     auto& wrapper = character->AddComponent<::Assets::Project::Kestrix::Pieces::PieceWrapper>();
-    auto& fight = character->AddComponent<MoveINPawn>();
-    auto& passant = character->AddComponent<Movein2Location>();
+    auto& fight = character->AddComponent<CharacterMover>();
+    auto& passant = character->AddComponent<EnPassantSecondLeg>();
     wrapper.navMesh = agent;
     wrapper.moveIN = fight;
     wrapper.movein2Location = passant;

@@ -20,10 +20,10 @@
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
+#include "presentation/animated/AnimatedMatchSupport.h"
+#include "presentation/animated/CharacterHighlight.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/Spawner1.h"
-#include "presentation/animated/Visualizer1.h"
-#include "presentation/animated/gamemanager1.h"
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
@@ -98,14 +98,14 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     // Behind White's back rank, so `distance` grows with how far down the board a move goes.
     GameObject& spawnerObject = GameObject::Create("Spawner");
     spawnerObject.GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
-    auto& spawner = spawnerObject.AddComponent<Kestrix::Spawner1>();
+    auto& spawner = spawnerObject.AddComponent<Kestrix::AnimatedMatchSpawner>();
     spawner.piecePrefabs = templates;
     spawner.Pieces = pieces;
     spawner.gc = controller;
     spawner.walkSpeed = choices.walkSpeed;
 
     GameObject& visualizerObject = GameObject::Create("Visualizer");
-    auto& visualizer = visualizerObject.AddComponent<Kestrix::Visualizer1>();
+    auto& visualizer = visualizerObject.AddComponent<Kestrix::AnimatedMatchHighlight>();
     visualizer.spawner = spawner;
     visualizer.gameController = controller;
     Assets& assets = Assets::Shared();
@@ -121,7 +121,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     GameObject& back = BuildUndoButton(canvas);
 
     GameObject& managerObject = GameObject::Create("gamemanager");
-    auto& manager = managerObject.AddComponent<gamemanager1>();
+    auto& manager = managerObject.AddComponent<AnimatedMatchSupport>();
     manager.gc = controller;
     manager.spawner = spawner;
     manager.backbutton = back;

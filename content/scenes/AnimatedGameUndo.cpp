@@ -5,15 +5,16 @@
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 #include "platform/ui/Controls.h"
-#include "presentation/animated/Spawner1.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 
 namespace Content {
 
 namespace Kestrix = ::Assets::Project::Kestrix;
 using Platform::GameObject;
 
-void BuildAnimatedGameUndo(Kestrix::AnimatedMatch& controller, Kestrix::Spawner1& spawner,
-                           GameObject& canvas, GameObject& backButton, GameObject& characters) {
+void BuildAnimatedGameUndo(Kestrix::AnimatedMatch& controller,
+                           Kestrix::AnimatedMatchSpawner& spawner, GameObject& canvas,
+                           GameObject& backButton, GameObject& characters) {
     UseHouseAdvertsUnlessSet();
 
     GameObject& undoObject = GameObject::Create("undo1");

@@ -6,14 +6,14 @@
 
 namespace Assets::Project::Kestrix {
 class AnimatedMatch;
-class Spawner1;
+class AnimatedMatchSpawner;
 }  // namespace Assets::Project::Kestrix
 
 namespace Content {
 
 // `characters` is the container of the characters, re-armed after every take-back.
 void BuildAnimatedGameUndo(::Assets::Project::Kestrix::AnimatedMatch& controller,
-                           ::Assets::Project::Kestrix::Spawner1& spawner,
+                           ::Assets::Project::Kestrix::AnimatedMatchSpawner& spawner,
                            Platform::GameObject& canvas, Platform::GameObject& backButton,
                            Platform::GameObject& characters);
 

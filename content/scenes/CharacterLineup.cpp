@@ -11,8 +11,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
-#include "presentation/animated/MoveINPawn.h"
-#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/CharacterMover.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 
 namespace Content {
 namespace {
@@ -29,9 +29,9 @@ GameObject& Place(GameObject& container, int pieceIndex, int cell) {
         *templates.at(static_cast<std::size_t>(pieceIndex)), &container.GetTransform());
     const glm::vec3 at = SquareCentre(cell);
     character.GetTransform().SetPosition({at.x, character.GetTransform().Position().y, at.z});
-    if (auto* fight = character.GetComponent<MoveINPawn>())
+    if (auto* fight = character.GetComponent<CharacterMover>())
         character.RemoveComponent(*fight);
-    if (auto* passant = character.GetComponent<Movein2Location>())
+    if (auto* passant = character.GetComponent<EnPassantSecondLeg>())
         character.RemoveComponent(*passant);
     return character;
 }

@@ -20,9 +20,9 @@
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
+#include "presentation/animated/CharacterHighlight.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/Spawner2.h"
-#include "presentation/animated/Visualizer1.h"
+#include "presentation/animated/TypedPositionSpawner.h"
 
 namespace Content {
 
@@ -78,14 +78,14 @@ void BuildPvsPAnim() {
     // about 20 (a corner), so the pause after it is 5 to 20 seconds.
     GameObject& spawnerObject = GameObject::Create("Spawner");
     spawnerObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
-    auto& spawner = spawnerObject.AddComponent<Kestrix::Spawner2>();
+    auto& spawner = spawnerObject.AddComponent<Kestrix::TypedPositionSpawner>();
     spawner.piecePrefabs = AnimatedPieceTemplates();
     spawner.Pieces = pieces;
     spawner.gc = controller;
     spawner.walks = namedPlayersScene;
 
     GameObject& visualizerObject = GameObject::Create("Visualizer");
-    auto& visualizer = visualizerObject.AddComponent<Kestrix::Visualizer2>();
+    auto& visualizer = visualizerObject.AddComponent<Kestrix::TypedPositionHighlight>();
     visualizer.spawner = spawner;
     visualizer.gameController = controller;
     Assets& assets = Assets::Shared();

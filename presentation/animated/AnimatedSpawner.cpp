@@ -4,9 +4,9 @@
 
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/Movein2Location.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -18,16 +18,16 @@ std::string TextForm(const Pieces::PieceWrapper& wrapper) {
     return wrapper.GetGameObject().Name() + " (Assets.Project.Kestrix.Pieces.PieceWrapper)";
 }
 
-MoveINPawn* MoverOf(const Pieces::PieceWrapper& wrapper) {
-    if (auto* mover = dynamic_cast<MoveINPawn*>(wrapper.moveIN.Get()))
+CharacterMover* MoverOf(const Pieces::PieceWrapper& wrapper) {
+    if (auto* mover = dynamic_cast<CharacterMover*>(wrapper.moveIN.Get()))
         return mover;
-    return wrapper.GetComponent<MoveINPawn>();
+    return wrapper.GetComponent<CharacterMover>();
 }
 
-Movein2Location* LegsOf(const Pieces::PieceWrapper& wrapper) {
-    if (auto* legs = dynamic_cast<Movein2Location*>(wrapper.movein2Location.Get()))
+EnPassantSecondLeg* LegsOf(const Pieces::PieceWrapper& wrapper) {
+    if (auto* legs = dynamic_cast<EnPassantSecondLeg*>(wrapper.movein2Location.Get()))
         return legs;
-    return wrapper.GetComponent<Movein2Location>();
+    return wrapper.GetComponent<EnPassantSecondLeg>();
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ Pieces::PieceWrapper* AnimatedSpawner::FindPieceWrapper(int sq120) const {
         auto* wrapper = child.GetComponent<Pieces::PieceWrapper>();
         if (wrapper == nullptr || wrapper->Square != sq120)
             continue;
-        if (const MoveINPawn* mover = MoverOf(*wrapper); mover != nullptr && mover->Dying())
+        if (const CharacterMover* mover = MoverOf(*wrapper); mover != nullptr && mover->Dying())
             continue;  // a dying victim still stands where its attacker now stands
         return wrapper;
     }
@@ -110,7 +110,8 @@ bool AnimatedSpawner::AnyCharacterBusy() const {
     const Platform::Transform& t = container->GetTransform();
     for (std::size_t i = 0; i < t.ChildCount(); ++i) {
         const Platform::GameObject& child = t.GetChild(i).GetGameObject();
-        if (const auto* mover = child.GetComponent<MoveINPawn>(); mover != nullptr && mover->Busy())
+        if (const auto* mover = child.GetComponent<CharacterMover>();
+            mover != nullptr && mover->Busy())
             return true;
     }
     return false;
@@ -129,7 +130,7 @@ void AnimatedSpawner::SnapMovePieces(const EnginePiece& piece, int sq64) {
 void AnimatedSpawner::MovePieceObject(const EnginePiece& piece, int sq64) {
     Pieces::PieceWrapper& wrapper = Require(piece.Square());
     SnapMovePieces(piece, sq64);
-    if (MoveINPawn* mover = MoverOf(wrapper))
+    if (CharacterMover* mover = MoverOf(wrapper))
         mover->FaceViewpointNow();
 }
 
@@ -146,7 +147,7 @@ void AnimatedSpawner::WalkTo(Pieces::PieceWrapper& wrapper, int sq64, const floa
     }
     distance = glm::length(GetTransform().Position() - target);
     Platform::Log::Write("I am" + TextForm(wrapper));
-    if (MoveINPawn* mover = MoverOf(wrapper))
+    if (CharacterMover* mover = MoverOf(wrapper))
         mover->Move(target);
 }
 
@@ -163,9 +164,9 @@ void AnimatedSpawner::DestroyPieceBackup(const EnginePiece& piece) {
         Pieces::PieceWrapper& wrapper = Require(piece.Square());
         Platform::Log::Write("here is  " + TextForm(wrapper));
         Platform::GameObject& object = wrapper.GetGameObject();
-        if (MoveINPawn* mover = MoverOf(wrapper))
+        if (CharacterMover* mover = MoverOf(wrapper))
             object.RemoveComponent(*mover);
-        if (Movein2Location* legs = LegsOf(wrapper))
+        if (EnPassantSecondLeg* legs = LegsOf(wrapper))
             object.RemoveComponent(*legs);
         Platform::Destroy(object);
     } catch (...) {
@@ -196,7 +197,7 @@ void AnimatedSpawner::DestroyPieceInPassant(const EnginePiece& deletepiece,
         distance = glm::length(GetTransform().Position() - second);
         if (Platform::NavMeshAgent* agent = mover.navMesh.Get())
             agent->SetEnabled(true);
-        if (Movein2Location* legs = LegsOf(mover))
+        if (EnPassantSecondLeg* legs = LegsOf(mover))
             legs->Move(first, second);
     } catch (...) {
         LogPositionAndRethrow();

@@ -4,8 +4,8 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "presentation/animated/MoveINPawn.h"
-#include "presentation/animated/gamemanager1.h"
+#include "presentation/animated/AnimatedMatchSupport.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void test::secondstep() {
 
 void movetott::Start() {
     const Platform::GameObject* relay = Platform::GameObject::Find("gamemanager");
-    const gamemanager1* manager = relay != nullptr ? relay->GetComponent<gamemanager1>() : nullptr;
+    const AnimatedMatchSupport* manager =
+        relay != nullptr ? relay->GetComponent<AnimatedMatchSupport>() : nullptr;
     if (manager != nullptr && manager->deletewrapper) {
         tt = manager->deletewrapper;
         gameoB = &manager->deletewrapper->GetGameObject();
@@ -79,7 +80,7 @@ void movetott::OnTriggerEnter(Platform::Collider& other) {
     if (struck || victim == nullptr || &other.GetGameObject() != victim)
         return;  // another character: the projectile flies on through it
     struck = true;
-    if (auto* life = victim->GetComponent<MoveINPawn>())
+    if (auto* life = victim->GetComponent<CharacterMover>())
         life->StartDying(kProjectileKillSeconds);
     else
         Platform::Destroy(*victim, kProjectileKillSeconds);

@@ -17,7 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 #include "presentation/automation/SquareOnScreen.h"
 
 namespace AnimatedTest {
@@ -136,8 +136,8 @@ Kestrix::AnimatedMatch& AnimatedScene::Controller() const {
     return *object->GetComponent<Kestrix::AnimatedMatch>();
 }
 
-Kestrix::Spawner1& AnimatedScene::CharacterSpawner() const {
-    return *Platform::GameObject::Find("Spawner")->GetComponent<Kestrix::Spawner1>();
+Kestrix::AnimatedMatchSpawner& AnimatedScene::CharacterSpawner() const {
+    return *Platform::GameObject::Find("Spawner")->GetComponent<Kestrix::AnimatedMatchSpawner>();
 }
 
 MoveReadiness& AnimatedScene::Flags() const {
@@ -149,8 +149,8 @@ Wrapper* AnimatedScene::CharacterOn(const std::string& square) const {
         Engine::Board::Sq120(Kestrix::CellFromLabel(square)));
 }
 
-MoveINPawn& AnimatedScene::Mover(const Wrapper& wrapper) {
-    return *wrapper.GetComponent<MoveINPawn>();
+CharacterMover& AnimatedScene::Mover(const Wrapper& wrapper) {
+    return *wrapper.GetComponent<CharacterMover>();
 }
 
 double AnimatedScene::Now() const {

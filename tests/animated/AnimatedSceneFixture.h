@@ -13,11 +13,11 @@
 #include "content/scenes/AnimatedGameScene.h"
 #include "match/AnimatedMatch.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/Spawner1.h"
 #include "presentation/automation/SquareOnScreen.h"
 
-class MoveINPawn;
+class CharacterMover;
 
 namespace AnimatedTest {
 
@@ -54,10 +54,10 @@ class AnimatedScene : public ::testing::Test {
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
 
     Kestrix::AnimatedMatch& Controller() const;
-    Kestrix::Spawner1& CharacterSpawner() const;
+    Kestrix::AnimatedMatchSpawner& CharacterSpawner() const;
     MoveReadiness& Flags() const;
     Wrapper* CharacterOn(const std::string& square) const;
-    static MoveINPawn& Mover(const Wrapper& wrapper);
+    static CharacterMover& Mover(const Wrapper& wrapper);
     double Now() const;
     // The characters by square label; checks that each stands on the square it names and that
     // no square holds two.

@@ -10,7 +10,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "presentation/animated/BishopThrow.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace AnimatedTest {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/Board.h"
 #include "engine/pieces/Piece.h"
 #include "platform/core/GameObject.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace AnimatedTest {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Controls.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace AnimatedTest {
 namespace {
@@ -75,7 +75,7 @@ TEST_P(CastlingWalk, KingAndRookWalkTogetherAndTheCastlingEndsWhenBothStand) {
     backend->RunFor(8.5);
     const Platform::Transform& pieces = Platform::GameObject::Find("Pieces")->GetTransform();
     for (std::size_t i = 0; i < pieces.ChildCount(); ++i)
-        EXPECT_FALSE(pieces.GetChild(i).GetGameObject().GetComponent<MoveINPawn>()->a)
+        EXPECT_FALSE(pieces.GetChild(i).GetGameObject().GetComponent<CharacterMover>()->a)
             << pieces.GetChild(i).GetGameObject().Name();
     EXPECT_FALSE(Flags().Pause);
 }

@@ -11,7 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Controls.h"
 #include "presentation/animated/AnimatedBoardInput.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace AnimatedTest {
 namespace {

@@ -21,10 +21,10 @@
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/PieceWrappers.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
+#include "presentation/animated/AnimatedMatchSupport.h"
+#include "presentation/animated/CharacterMover.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/Spawner1.h"
-#include "presentation/animated/gamemanager1.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ class Captures : public testing::TestWithParam<CaptureCase> {
         Platform::Random::InitState(3);
         GameObject::Create("CurrentWrapper").AddComponent<MoveReadiness>();
         GameObject& spawnerObject = GameObject::Create("Spawner");
-        spawner = &spawnerObject.AddComponent<Assets::Project::Kestrix::Spawner1>();
+        spawner = &spawnerObject.AddComponent<Assets::Project::Kestrix::AnimatedMatchSpawner>();
         // The relay the bishop's projectile takes its victim from.
-        GameObject::Create("gamemanager").AddComponent<gamemanager1>().spawner = *spawner;
+        GameObject::Create("gamemanager").AddComponent<AnimatedMatchSupport>().spawner = *spawner;
         GameObject::Create("whileviewpoint").GetTransform().SetPosition({-400, 0, 0});
         GameObject::Create("blackviepoint").GetTransform().SetPosition({400, 0, 0});
         pieces = &GameObject::Create("Pieces");
@@ -81,7 +81,7 @@ class Captures : public testing::TestWithParam<CaptureCase> {
     }
 
     Platform::HeadlessBackend backend;
-    Assets::Project::Kestrix::Spawner1* spawner = nullptr;
+    Assets::Project::Kestrix::AnimatedMatchSpawner* spawner = nullptr;
     GameObject* pieces = nullptr;
 };
 
@@ -99,7 +99,7 @@ TEST_P(Captures, TheAttackerStopsAtItsVictimStrikesKillsItAndStandsOnTheSquare) 
     spawner->wrapper1 = victim;
     GameObject::Find("CurrentWrapper")->GetComponent<MoveReadiness>()->pieceWrapper = attacker;
     attacker.Square = victim.Square;
-    auto& fight = *attacker.GetComponent<MoveINPawn>();
+    auto& fight = *attacker.GetComponent<CharacterMover>();
     auto& animator = *attacker.GetComponent<Platform::Animator>();
     const double start = Platform::Time::GameTime();
     fight.Move(square);

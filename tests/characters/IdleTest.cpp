@@ -14,8 +14,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "presentation/animated/MoveINPawn.h"
-#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/CharacterMover.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/sound/IdleBehaviours.h"
 #include "presentation/animated/sound/UprightComponents.h"
 
@@ -219,8 +219,8 @@ TEST(TemplateIdles, EveryCharacterFidgetsAtRestAndGoesBackToStanding) {
     for (int index = 1; index <= 12; ++index) {
         GameObject& c = Platform::Instantiate(
             *Content::AnimatedPieceTemplates()[static_cast<std::size_t>(index)]);
-        c.RemoveComponent(*c.GetComponent<MoveINPawn>());
-        c.RemoveComponent(*c.GetComponent<Movein2Location>());
+        c.RemoveComponent(*c.GetComponent<CharacterMover>());
+        c.RemoveComponent(*c.GetComponent<EnPassantSecondLeg>());
         animators.push_back(c.GetComponent<Animator>());
     }
     auto fidgeting = [](const Animator* a) {

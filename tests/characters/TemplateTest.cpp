@@ -20,13 +20,13 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
+#include "presentation/CharacterMaterials.h"
 #include "presentation/PieceWrappers.h"
 #include "presentation/animated/BishopThrow.h"
-#include "presentation/animated/MoveINPawn.h"
-#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/CharacterMover.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/sound/CharacterVoice.h"
 #include "presentation/animated/sound/IdleBehaviours.h"
-#include "presentation/setmaterials.h"
 
 namespace {
 
@@ -191,8 +191,8 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     auto* reach = Reach(t);
     auto* agent = t.GetComponent<Platform::NavMeshAgent>();
     auto* wrapper = t.GetComponent<Wrapper>();
-    auto* fight = t.GetComponent<MoveINPawn>();
-    auto* passant = t.GetComponent<Movein2Location>();
+    auto* fight = t.GetComponent<CharacterMover>();
+    auto* passant = t.GetComponent<EnPassantSecondLeg>();
     auto* animator = t.GetComponent<Platform::Animator>();
     auto* skin = t.GetComponent<Platform::SkinnedMeshRenderer>();
     ASSERT_TRUE(body && reach && agent && wrapper && fight && passant && animator && skin);
@@ -201,7 +201,7 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     EXPECT_TRUE(skin->mesh && skin->mesh->skinned && skin->material && skin->skeleton);
     // What the highlight swaps and outlines.
     EXPECT_NE(t.GetComponent<Platform::Outline>(), nullptr);
-    const auto* looks = t.GetComponent<setmaterials>();
+    const auto* looks = t.GetComponent<CharacterMaterials>();
     ASSERT_NE(looks, nullptr);
     ASSERT_EQ(looks->skinedrenders.size(), 1u);
     EXPECT_EQ(looks->skinedrenders[0].Get(), skin);
@@ -289,7 +289,7 @@ TEST_P(EachTemplate, ACopyIsWiredToItsOwnComponents) {
     Platform::HeadlessBackend backend;
     GameObject& copy = Platform::Instantiate(Template(GetParam()));
     auto* wrapper = copy.GetComponent<Wrapper>();
-    auto* fight = copy.GetComponent<MoveINPawn>();
+    auto* fight = copy.GetComponent<CharacterMover>();
     ASSERT_TRUE(wrapper && fight);
     EXPECT_EQ(wrapper->navMesh.Get(), copy.GetComponent<Platform::NavMeshAgent>());
     EXPECT_EQ(wrapper->moveIN.Get(), fight);
@@ -349,8 +349,8 @@ GameObject& PlaceStill(int index, glm::vec3 at) {
     GameObject& o = Platform::Instantiate(Template(index));
     o.GetTransform().SetPosition(at);
     // Only the geometry is under test here, not the walk-and-fight logic.
-    o.RemoveComponent(*o.GetComponent<MoveINPawn>());
-    o.RemoveComponent(*o.GetComponent<Movein2Location>());
+    o.RemoveComponent(*o.GetComponent<CharacterMover>());
+    o.RemoveComponent(*o.GetComponent<EnPassantSecondLeg>());
     return o;
 }
 

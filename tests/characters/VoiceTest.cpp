@@ -12,8 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
-#include "presentation/animated/MoveINPawn.h"
-#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/CharacterMover.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/sound/CharacterVoice.h"
 
 namespace {
@@ -40,8 +40,8 @@ TEST_P(EachVoice, WalkAttackAndDeathClipsPlayTheirSounds) {
     GameObject& character = Platform::Instantiate(
         *Content::AnimatedPieceTemplates().at(static_cast<std::size_t>(index)));
     // Alone on the board, with nobody to fight: only the clips and the voice are under test.
-    character.RemoveComponent(*character.GetComponent<MoveINPawn>());
-    character.RemoveComponent(*character.GetComponent<Movein2Location>());
+    character.RemoveComponent(*character.GetComponent<CharacterMover>());
+    character.RemoveComponent(*character.GetComponent<EnPassantSecondLeg>());
     auto& animator = *character.GetComponent<Platform::Animator>();
     const Content::CharacterSoundNames names = Content::SoundNamesFor(kind);
 

@@ -134,9 +134,10 @@ Kestrix::TypedPositionMatch& TypedPosition::Controller() const {
     return *controller;
 }
 
-Kestrix::Spawner2& TypedPosition::CharacterSpawner() const {
+Kestrix::TypedPositionSpawner& TypedPosition::CharacterSpawner() const {
     Platform::GameObject* object = Platform::GameObject::Find("Spawner");
-    Kestrix::Spawner2* spawner = object ? object->GetComponent<Kestrix::Spawner2>() : nullptr;
+    Kestrix::TypedPositionSpawner* spawner =
+        object ? object->GetComponent<Kestrix::TypedPositionSpawner>() : nullptr;
     if (spawner == nullptr)
         throw std::logic_error("no Spawner2 in the scene");
     return *spawner;

@@ -15,7 +15,7 @@
 
 #include "match/TypedPositionMatch.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "presentation/animated/Spawner2.h"
+#include "presentation/animated/TypedPositionSpawner.h"
 
 namespace TypedTest {
 
@@ -61,7 +61,7 @@ class TypedPosition : public ::testing::Test {
     std::string ActiveScene() const;
     Kestrix::TypedPositionMatch* FindController() const;
     Kestrix::TypedPositionMatch& Controller() const;
-    Kestrix::Spawner2& CharacterSpawner() const;
+    Kestrix::TypedPositionSpawner& CharacterSpawner() const;
     double Now() const;
     double MatchStart() const { return matchStart; }
     // The text of the visible control of that name, or none.

@@ -9,7 +9,7 @@
 #include "platform/ads/AdService.h"
 #include "platform/core/GameObject.h"
 #include "presentation/animated/AnimatedBoardInput.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace AnimatedUndoTest {
 namespace {

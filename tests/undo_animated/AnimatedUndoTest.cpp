@@ -7,7 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace AnimatedUndoTest {
 namespace {

@@ -1,7 +1,7 @@
 #include "presentation/animated/sound/CharacterVoice.h"
 
 #include "platform/core/GameObject.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -46,7 +46,7 @@ void CharacterVoice::Attack() {
 }
 
 void CharacterVoice::AttackStart() {
-    if (MoveINPawn* fight = GetComponent<MoveINPawn>())
+    if (CharacterMover* fight = GetComponent<CharacterMover>())
         fight->attacon();
 }
 

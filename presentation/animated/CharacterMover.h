@@ -17,12 +17,12 @@
 #include "presentation/PieceWrappers.h"
 
 class MoveReadiness;
-class gamemanager1;
+class AnimatedMatchSupport;
 namespace Assets::Project::Kestrix {
 class AnimatedSpawner;
 }
 
-class MoveINPawn : public Platform::Component {
+class CharacterMover : public Platform::Component {
   public:
     using PieceWrapper = Assets::Project::Kestrix::Pieces::PieceWrapper;
 
@@ -89,10 +89,10 @@ class MoveINPawn : public Platform::Component {
     Platform::Routine BishopDelayedStart();
     Platform::Routine delaytochange1();
     Platform::Routine wait(int castling);
-    Platform::Routine KillRoutine(Platform::Ref<MoveINPawn> victim);
+    Platform::Routine KillRoutine(Platform::Ref<CharacterMover> victim);
 
     Platform::Ref<MoveReadiness> current;
-    Platform::Ref<gamemanager1> manager;
+    Platform::Ref<AnimatedMatchSupport> manager;
     Platform::Ref<Assets::Project::Kestrix::AnimatedSpawner> spawner;
     Platform::Ref<Platform::GameObject> viewpoint;
     bool starting = false;  // a bishop's delayed start is pending

@@ -12,7 +12,7 @@ namespace Assets::Project::Kestrix {
 
 class TypedPositionMatch;
 
-class Spawner2 : public AnimatedSpawner, public IMoveDistance {
+class TypedPositionSpawner : public AnimatedSpawner, public IMoveDistance {
   public:
     Platform::Ref<TypedPositionMatch> gc;
     // Chosen by the scene: whether the characters walk and fight, or every move is placed at once.

@@ -8,7 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 
-class setmaterials : public Platform::Component {
+class CharacterMaterials : public Platform::Component {
   public:
     Platform::MaterialPtr SaveObjectMaterials;  // the character's own
     // The character's skinned renderers; when none are set, those of the object and its children.

@@ -1,8 +1,9 @@
 #pragma once
 // The highlight of the animated scenes: the selected character turns gold (every skinned
-// renderer, through its setmaterials) with an outline, and gets its own material back when the
-// selection ends. Visualizer1 serves AnimatedMatch and leaves computer moves unmarked;
-// Visualizer2 serves the computer-against-computer match and marks without an outline.
+// renderer, through its CharacterMaterials) with an outline, and gets its own material back when
+// the selection ends. AnimatedMatchHighlight serves AnimatedMatch and leaves computer moves
+// unmarked; TypedPositionHighlight serves the computer-against-computer match and marks without an
+// outline.
 #include <vector>
 
 #include "match/MatchViews.h"
@@ -13,7 +14,7 @@ namespace Assets::Project::Kestrix {
 
 class AnimatedSpawner;
 class AnimatedMatch;
-class Spawner1;
+class AnimatedMatchSpawner;
 
 class CharacterHighlight : public Platform::Component, public IPieceHighlight {
   public:
@@ -34,9 +35,9 @@ class CharacterHighlight : public Platform::Component, public IPieceHighlight {
     void Apply(const EnginePiece& piece, bool highlighted);
 };
 
-class Visualizer1 : public CharacterHighlight {
+class AnimatedMatchHighlight : public CharacterHighlight {
   public:
-    Platform::Ref<Spawner1> spawner;
+    Platform::Ref<AnimatedMatchSpawner> spawner;
     Platform::Ref<AnimatedMatch> gameController;
 
   protected:
@@ -45,7 +46,7 @@ class Visualizer1 : public CharacterHighlight {
     bool UsesOutline() const override { return true; }
 };
 
-class Visualizer2 : public CharacterHighlight {
+class TypedPositionHighlight : public CharacterHighlight {
   public:
     Platform::Ref<AnimatedSpawner> spawner;
     Platform::Ref<Platform::Component> gameController;

@@ -1,4 +1,4 @@
-#include "presentation/animated/Visualizer1.h"
+#include "presentation/animated/CharacterHighlight.h"
 
 #include <exception>
 #include <stdexcept>
@@ -8,8 +8,8 @@
 #include "match/HumanPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderers.h"
-#include "presentation/animated/Spawner1.h"
-#include "presentation/setmaterials.h"
+#include "presentation/CharacterMaterials.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -35,7 +35,7 @@ void CharacterHighlight::Apply(const EnginePiece& piece, bool highlighted) {
                 throw std::runtime_error("the character has no outline");
             outline->width = highlighted ? 4.0f : 0.0f;
         }
-        auto* look = wrapper->GetGameObject().GetComponentInChildren<setmaterials>();
+        auto* look = wrapper->GetGameObject().GetComponentInChildren<CharacterMaterials>();
         if (look == nullptr)
             throw std::runtime_error("the character has no setmaterials");
         if (highlighted)
@@ -47,11 +47,11 @@ void CharacterHighlight::Apply(const EnginePiece& piece, bool highlighted) {
     }
 }
 
-const AnimatedSpawner* Visualizer1::Characters() const {
+const AnimatedSpawner* AnimatedMatchHighlight::Characters() const {
     return spawner.Get();
 }
 
-bool Visualizer1::Marks() const {
+bool AnimatedMatchHighlight::Marks() const {
     const AnimatedMatch* controller = gameController.Get();
     return controller == nullptr ||
            dynamic_cast<const ComputerPlayer*>(controller->OnTurn()) == nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The two-leg walk of an en passant capture: first to the taken pawn, a fight there, then on to
-// the target square (MoveINPawn::Destroyyyy sends it on).
+// the target square (CharacterMover::Destroyyyy sends it on).
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -10,7 +10,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/PieceWrappers.h"
 
-class Movein2Location : public Platform::Component {
+class EnPassantSecondLeg : public Platform::Component {
   public:
     Platform::Ref<Platform::Animator> aim;
     Platform::Ref<Platform::NavMeshAgent> agent;

@@ -1,8 +1,8 @@
-#include "presentation/setmaterials.h"
+#include "presentation/CharacterMaterials.h"
 
 #include "platform/core/GameObject.h"
 
-void setmaterials::Start() {
+void CharacterMaterials::Start() {
     if (skinedrenders.empty()) {
         std::vector<Platform::SkinnedMeshRenderer*> found;
         GetGameObject().GetComponentsInChildren(found);
@@ -12,7 +12,7 @@ void setmaterials::Start() {
     SaveMaterialOfObject();
 }
 
-const Platform::MaterialPtr& setmaterials::SaveMaterialOfObject() {
+const Platform::MaterialPtr& CharacterMaterials::SaveMaterialOfObject() {
     for (const auto& ref : skinedrenders) {
         if (const Platform::SkinnedMeshRenderer* renderer = ref.Get()) {
             SaveObjectMaterials = renderer->material;
@@ -22,7 +22,7 @@ const Platform::MaterialPtr& setmaterials::SaveMaterialOfObject() {
     return SaveObjectMaterials;
 }
 
-void setmaterials::setMaterialsofobject(const Platform::MaterialPtr& mat) {
+void CharacterMaterials::setMaterialsofobject(const Platform::MaterialPtr& mat) {
     for (const auto& ref : skinedrenders)
         if (Platform::SkinnedMeshRenderer* renderer = ref.Get())
             renderer->material = mat;

@@ -1,18 +1,18 @@
-#include "presentation/animated/gamemanager1.h"
+#include "presentation/animated/AnimatedMatchSupport.h"
 
 #include "match/AnimatedMatch.h"
 #include "match/ComputerPlayer.h"
 #include "match/HumanPlayer.h"
-#include "presentation/animated/Spawner1.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 
 using Assets::Project::Kestrix::AnimatedMatch;
 using Assets::Project::Kestrix::HumanPlayer;
 
-void gamemanager1::Start() {
+void AnimatedMatchSupport::Start() {
     RefreshTagged();
 }
 
-void gamemanager1::RefreshTagged() {
+void AnimatedMatchSupport::RefreshTagged() {
     const auto refill = [this](const char* tag,
                                std::vector<Platform::Ref<Platform::GameObject>>& list) {
         Platform::GameObject::FindGameObjectsWithTag(tag, found);
@@ -24,23 +24,23 @@ void gamemanager1::RefreshTagged() {
     refill("White", white);
 }
 
-void gamemanager1::SetCapsules(Platform::GameObject& object, bool on) {
+void AnimatedMatchSupport::SetCapsules(Platform::GameObject& object, bool on) {
     capsules.clear();
     object.GetComponents(capsules);
     for (Platform::CapsuleCollider* capsule : capsules)
         capsule->SetEnabled(on);
 }
 
-void gamemanager1::SetCapsules(const std::vector<Platform::Ref<Platform::GameObject>>& objects,
-                               bool on) {
+void AnimatedMatchSupport::SetCapsules(
+    const std::vector<Platform::Ref<Platform::GameObject>>& objects, bool on) {
     for (const auto& ref : objects)
         if (Platform::GameObject* object = ref.Get())
             SetCapsules(*object, on);
 }
 
-void gamemanager1::FixedUpdate() {
+void AnimatedMatchSupport::FixedUpdate() {
     const AnimatedMatch* controller = gc.Get();
-    const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
+    const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
     if (controller != nullptr && controller->SelectedPiece() != nullptr && pieces != nullptr) {
         if (auto* wrapper = pieces->FindPieceWrapper(*controller->SelectedPiece())) {
             selectedpiece = wrapper;
@@ -55,8 +55,8 @@ void gamemanager1::FixedUpdate() {
     RefreshTagged();
 }
 
-void gamemanager1::Update() {
-    if (const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
+void AnimatedMatchSupport::Update() {
+    if (const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
         pieces && pieces->wrapper1)
         deletewrapper = pieces->wrapper1;
     const AnimatedMatch* controller = gc.Get();
@@ -66,7 +66,7 @@ void gamemanager1::Update() {
         // Not while a move is still being shown either: taking it back then would leave the
         // walking character and its victim behind.
         const bool personOnTurn = dynamic_cast<const HumanPlayer*>(controller->OnTurn()) != nullptr;
-        const Assets::Project::Kestrix::Spawner1* pieces = spawner.Get();
+        const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
         const bool show = personOnTurn && (pieces == nullptr || !pieces->AnyCharacterBusy());
         if (button->ActiveSelf() != show)
             button->SetActive(show);

@@ -12,13 +12,13 @@
 
 namespace Assets::Project::Kestrix {
 class AnimatedMatch;
-class Spawner1;
+class AnimatedMatchSpawner;
 }  // namespace Assets::Project::Kestrix
 
-class gamemanager1 : public Platform::Component {
+class AnimatedMatchSupport : public Platform::Component {
   public:
     Platform::Ref<Assets::Project::Kestrix::AnimatedMatch> gc;
-    Platform::Ref<Assets::Project::Kestrix::Spawner1> spawner;
+    Platform::Ref<Assets::Project::Kestrix::AnimatedMatchSpawner> spawner;
     Platform::Ref<Platform::GameObject> backbutton;
 
     Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> deletewrapper;

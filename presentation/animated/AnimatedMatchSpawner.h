@@ -12,7 +12,7 @@ namespace Assets::Project::Kestrix {
 
 class AnimatedMatch;
 
-class Spawner1 : public AnimatedSpawner {
+class AnimatedMatchSpawner : public AnimatedSpawner {
   public:
     Platform::Ref<AnimatedMatch> gc;
     bool castleon = false;  // a castling is being shown

@@ -1,9 +1,9 @@
-#include "presentation/animated/Movein2Location.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 
 #include "platform/core/GameObject.h"
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
-void Movein2Location::Move(const glm::vec3& first, const glm::vec3& second) {
+void EnPassantSecondLeg::Move(const glm::vec3& first, const glm::vec3& second) {
     i = 0;
     list.clear();  // a walk cut short leaves no stale leg behind
     list.push_back(first);
@@ -14,7 +14,7 @@ void Movein2Location::Move(const glm::vec3& first, const glm::vec3& second) {
     }
     if (Platform::Animator* animator = aim.Get())
         animator->SetBool("walk", true);
-    if (auto* mover = GetComponent<MoveINPawn>()) {
+    if (auto* mover = GetComponent<CharacterMover>()) {
         mover->end = false;
         mover->storeLocation = second;
         mover->on = true;

@@ -1,4 +1,4 @@
-#include "presentation/animated/MoveINPawn.h"
+#include "presentation/animated/CharacterMover.h"
 
 #include <algorithm>
 #include <sstream>
@@ -7,10 +7,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "presentation/animated/AnimatedMatchSupport.h"
 #include "presentation/animated/AnimatedSpawner.h"
+#include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/Movein2Location.h"
-#include "presentation/animated/gamemanager1.h"
 
 namespace {
 
@@ -27,20 +27,20 @@ T* ComponentOn(const char* objectName) {
 
 }  // namespace
 
-void MoveINPawn::Awake() {
-    BindAnimationEvent("attacon", &MoveINPawn::attacon);
-    BindAnimationEvent("walk", &MoveINPawn::walk);
-    BindAnimationEvent("firstattack", &MoveINPawn::firstattack);
-    BindAnimationEvent("deathaim", &MoveINPawn::deathaim);
-    BindAnimationEvent("Destroyyyy", &MoveINPawn::Destroyyyy);
+void CharacterMover::Awake() {
+    BindAnimationEvent("attacon", &CharacterMover::attacon);
+    BindAnimationEvent("walk", &CharacterMover::walk);
+    BindAnimationEvent("firstattack", &CharacterMover::firstattack);
+    BindAnimationEvent("deathaim", &CharacterMover::deathaim);
+    BindAnimationEvent("Destroyyyy", &CharacterMover::Destroyyyy);
 }
 
-void MoveINPawn::Start() {
+void CharacterMover::Start() {
     ReadName();
     FindSceneParts();
 }
 
-void MoveINPawn::ReadName() {
+void CharacterMover::ReadName() {
     namee = GetGameObject().Name();
     textsplit.clear();
     std::istringstream words(namee);
@@ -48,27 +48,27 @@ void MoveINPawn::ReadName() {
         textsplit.push_back(word);
 }
 
-void MoveINPawn::FindSceneParts() {
+void CharacterMover::FindSceneParts() {
     current = ComponentOn<MoveReadiness>("CurrentWrapper");
-    manager = ComponentOn<gamemanager1>("gamemanager");
+    manager = ComponentOn<AnimatedMatchSupport>("gamemanager");
     spawner = ComponentOn<Assets::Project::Kestrix::AnimatedSpawner>("Spawner");
     viewpoint = Platform::GameObject::Find(IsWhite() ? "whileviewpoint" : "blackviepoint");
 }
 
-bool MoveINPawn::IsBishop() const {
+bool CharacterMover::IsBishop() const {
     return namee == "White Bishop1" || namee == "Black Bishop1";
 }
 
-bool MoveINPawn::IsWhite() const {
+bool CharacterMover::IsWhite() const {
     return !textsplit.empty() && textsplit.front() == "White";
 }
 
-void MoveINPawn::SetBool(const char* name, bool value) {
+void CharacterMover::SetBool(const char* name, bool value) {
     if (Platform::Animator* animator = aim.Get())
         animator->SetBool(name, value);
 }
 
-void MoveINPawn::Move(const glm::vec3& target) {
+void CharacterMover::Move(const glm::vec3& target) {
     // A character may be sent off before its first frame (a game's first computer move can come
     // at once): it learns its name and the scene's state now.
     if (namee.empty()) {
@@ -92,7 +92,7 @@ void MoveINPawn::Move(const glm::vec3& target) {
     storeLocation = target;
 }
 
-Platform::Routine MoveINPawn::BishopDelayedStart() {
+Platform::Routine CharacterMover::BishopDelayedStart() {
     co_await Platform::WaitForSeconds{kBishopDelaySeconds};
     starting = false;
     if (PieceWrapper* victim = VictimStillStanding()) {
@@ -107,7 +107,7 @@ Platform::Routine MoveINPawn::BishopDelayedStart() {
     }
 }
 
-void MoveINPawn::walk() {
+void CharacterMover::walk() {
     SetBool("attack", false);
     on = true;
     SetBool("walk", true);
@@ -118,22 +118,22 @@ void MoveINPawn::walk() {
     }
 }
 
-void MoveINPawn::firstattack() {
+void CharacterMover::firstattack() {
     SetBool("attack", true);
 }
 
-void MoveINPawn::deathaim() {
+void CharacterMover::deathaim() {
     SetBool("death", true);
 }
 
-void MoveINPawn::deathaimapplay(PieceWrapper* victim) {
+void CharacterMover::deathaimapplay(PieceWrapper* victim) {
     if (victim == nullptr)
         return;
-    if (auto* mover = victim->GetComponent<MoveINPawn>())
+    if (auto* mover = victim->GetComponent<CharacterMover>())
         mover->deathaim();
 }
 
-void MoveINPawn::StartDying(float delaySeconds) {
+void CharacterMover::StartDying(float delaySeconds) {
     if (dying)
         return;
     dying = true;
@@ -144,45 +144,45 @@ void MoveINPawn::StartDying(float delaySeconds) {
     Platform::Destroy(GetGameObject(), delaySeconds);
 }
 
-MoveINPawn::PieceWrapper* MoveINPawn::VictimStillStanding() const {
+CharacterMover::PieceWrapper* CharacterMover::VictimStillStanding() const {
     PieceWrapper* victim = deletewrapper.Get();
     if (victim == nullptr || victim == thiswrapper.Get() ||
         victim->GetGameObject().IsDestroyPending())
         return nullptr;
-    const auto* life = victim->GetComponent<MoveINPawn>();
+    const auto* life = victim->GetComponent<CharacterMover>();
     if (life != nullptr && life->dying)
         return nullptr;
     return victim;
 }
 
-void MoveINPawn::attacon() {
+void CharacterMover::attacon() {
     if (killing)
         return;  // the blow of this fight has fallen already
-    if (const gamemanager1* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
+    if (const AnimatedMatchSupport* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
         deletewrapper = relay->deletewrapper;
     PieceWrapper* victim = VictimStillStanding();
     if (victim == nullptr)
         return;
     killing = true;
-    StartRoutine(KillRoutine(victim->GetComponent<MoveINPawn>()));
-    if (auto* life = victim->GetComponent<MoveINPawn>(); life == nullptr)
+    StartRoutine(KillRoutine(victim->GetComponent<CharacterMover>()));
+    if (auto* life = victim->GetComponent<CharacterMover>(); life == nullptr)
         Platform::Destroy(victim->GetGameObject(), kDyingSeconds);
 }
 
-Platform::Routine MoveINPawn::KillRoutine(Platform::Ref<MoveINPawn> victim) {
-    if (MoveINPawn* life = victim.Get())
+Platform::Routine CharacterMover::KillRoutine(Platform::Ref<CharacterMover> victim) {
+    if (CharacterMover* life = victim.Get())
         life->StartDying(kDyingSeconds);
     co_await Platform::WaitForSeconds{kDyingSeconds};
     killing = false;
     Destroyyyy();
 }
 
-void MoveINPawn::Destroyyyy() {
+void CharacterMover::Destroyyyy() {
     on = true;
     SetBool("attack", false);
     SetBool("walk", true);
     Platform::NavMeshAgent* navigation = agent.Get();
-    if (auto* legs = GetComponent<Movein2Location>(); legs != nullptr && !legs->list.empty()) {
+    if (auto* legs = GetComponent<EnPassantSecondLeg>(); legs != nullptr && !legs->list.empty()) {
         if (navigation != nullptr) {
             navigation->SetEnabled(true);
             navigation->SetSpeed(3.0f);
@@ -199,7 +199,7 @@ void MoveINPawn::Destroyyyy() {
     }
 }
 
-bool MoveINPawn::Arrived() const {
+bool CharacterMover::Arrived() const {
     const Platform::NavMeshAgent* navigation = agent.Get();
     if (navigation == nullptr || !navigation->IsActiveAndEnabled())
         return false;
@@ -208,7 +208,7 @@ bool MoveINPawn::Arrived() const {
            (!navigation->HasPath() || navigation->Velocity() == glm::vec3(0.0f));
 }
 
-bool MoveINPawn::Busy() const {
+bool CharacterMover::Busy() const {
     if (on || trigger || starting || killing || dying)
         return true;
     // A bishop throwing from where it stands is neither walking nor in a contact fight.
@@ -216,25 +216,25 @@ bool MoveINPawn::Busy() const {
     return animator != nullptr && animator->GetBool("attack");
 }
 
-void MoveINPawn::ReadSceneState() {
+void CharacterMover::ReadSceneState() {
     if (!current || !spawner)
         FindSceneParts();
     if (const MoveReadiness* c = current.Get(); c != nullptr && c->pieceWrapper)
         selectedWrapper = c->pieceWrapper;
-    if (const gamemanager1* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
+    if (const AnimatedMatchSupport* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
         deletewrapper = relay->deletewrapper;
     if (const auto* pieces = spawner.Get(); pieces != nullptr && pieces->wrapper1)
         deletewrapper = pieces->wrapper1;
 }
 
-void MoveINPawn::Update() {
+void CharacterMover::Update() {
     ReadSceneState();
     Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
 
     if (on) {
         if (!killing && !dying && Arrived()) {
             const bool mover = thiswrapper && thiswrapper == selectedWrapper;
-            auto* legs = GetComponent<Movein2Location>();
+            auto* legs = GetComponent<EnPassantSecondLeg>();
             const bool legPending = legs != nullptr && !legs->list.empty();
             PieceWrapper* victim = mover ? VictimStillStanding() : nullptr;
             const bool victimHere = victim != nullptr && thiswrapper &&
@@ -267,7 +267,7 @@ void MoveINPawn::Update() {
     }
 }
 
-void MoveINPawn::faceto() {
+void CharacterMover::faceto() {
     if (MoveReadiness* c = current.Get())
         c->ArrivalSeen();
     if (Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get(); pieces && thiswrapper)
@@ -275,7 +275,7 @@ void MoveINPawn::faceto() {
     StartRoutine(delaytochange1());
 }
 
-Platform::Routine MoveINPawn::delaytochange1() {
+Platform::Routine CharacterMover::delaytochange1() {
     end = true;
     co_await Platform::WaitForSeconds{kArrivalToBotmoveSeconds};
     MoveReadiness* c = current.Get();
@@ -290,7 +290,7 @@ Platform::Routine MoveINPawn::delaytochange1() {
         c->botmove = false;
 }
 
-Platform::Routine MoveINPawn::wait(int castling) {
+Platform::Routine CharacterMover::wait(int castling) {
     co_await Platform::WaitForSeconds{kCastlingSeconds};
     Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
     MoveReadiness* c = current.Get();
@@ -304,7 +304,7 @@ Platform::Routine MoveINPawn::wait(int castling) {
     a = false;  // always: the next castling starts this routine again
 }
 
-void MoveINPawn::rotatelook() {
+void CharacterMover::rotatelook() {
     const Platform::GameObject* point = viewpoint.Get();
     if (point == nullptr)
         return;
@@ -319,7 +319,7 @@ void MoveINPawn::rotatelook() {
     self.SetRotation(glm::slerp(self.Rotation(), target, fraction));
 }
 
-void MoveINPawn::FaceViewpointNow() {
+void CharacterMover::FaceViewpointNow() {
     // Also for a character created this frame, before its start step read its name.
     const bool white = GetGameObject().Name().starts_with("White");
     const Platform::GameObject* point =
@@ -334,7 +334,7 @@ void MoveINPawn::FaceViewpointNow() {
     self.SetRotation(Platform::LookRotation(glm::normalize(towards)));
 }
 
-void MoveINPawn::OnTriggerEnter(Platform::Collider& other) {
+void CharacterMover::OnTriggerEnter(Platform::Collider& other) {
     if (IsBishop())
         return;
     if (!thiswrapper || !(thiswrapper == selectedWrapper))

@@ -1,4 +1,4 @@
-#include "presentation/animated/Spawner2.h"
+#include "presentation/animated/TypedPositionSpawner.h"
 
 #include <optional>
 
@@ -34,17 +34,17 @@ std::optional<RookMove> CastlingRook(int kingTo) {
 
 }  // namespace
 
-const Board* Spawner2::PositionBoard() const {
+const Board* TypedPositionSpawner::PositionBoard() const {
     const TypedPositionMatch* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 
-void Spawner2::MeasureTo(int sq64) {
+void TypedPositionSpawner::MeasureTo(int sq64) {
     const glm::vec3 p = ToWorldPoint(sq64);
     distance = glm::length(GetTransform().Position() - p);
 }
 
-void Spawner2::TakeOff(const EnginePiece& piece) {
+void TypedPositionSpawner::TakeOff(const EnginePiece& piece) {
     Pieces::PieceWrapper* wrapper = FindPieceWrapper(piece);
     DestroyPieceBackup(piece);
     // Gone at the end of the frame; until then it stands on no square, so nothing later in
@@ -53,24 +53,24 @@ void Spawner2::TakeOff(const EnginePiece& piece) {
         wrapper->Square = Sq::None;
 }
 
-void Spawner2::PlaceAt(const EnginePiece& piece, int sq64) {
+void TypedPositionSpawner::PlaceAt(const EnginePiece& piece, int sq64) {
     SnapMovePieces(piece, sq64);
     MeasureTo(sq64);
 }
 
-void Spawner2::MovePieceAnima(const EnginePiece& piece, int sq64) {
+void TypedPositionSpawner::MovePieceAnima(const EnginePiece& piece, int sq64) {
     // The agent keeps the speed it has.
     WalkTo(Require(piece.Square()), sq64, nullptr);
 }
 
-void Spawner2::MovePiece(const EnginePiece& piece, int sq64) {
+void TypedPositionSpawner::MovePiece(const EnginePiece& piece, int sq64) {
     if (walks)
         MovePieceAnima(piece, sq64);
     else
         PlaceAt(piece, sq64);
 }
 
-void Spawner2::DoMove(const Move& move) {
+void TypedPositionSpawner::DoMove(const Move& move) {
     const Board* board = PositionBoard();
     if (board == nullptr)
         return;

@@ -1,4 +1,4 @@
-#include "presentation/animated/Spawner1.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 
 #include "match/AnimatedMatch.h"
 #include "presentation/animated/MoveReadiness.h"
@@ -34,19 +34,19 @@ std::optional<RookWalk> CastlingRook(int kingTo) {
 
 }  // namespace
 
-const Board* Spawner1::PositionBoard() const {
+const Board* AnimatedMatchSpawner::PositionBoard() const {
     const AnimatedMatch* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 
-void Spawner1::MovePiece(const EnginePiece& piece, int sq64) {
+void AnimatedMatchSpawner::MovePiece(const EnginePiece& piece, int sq64) {
     if (walkSpeed)
         WalkTo(Require(piece.Square()), sq64, &*walkSpeed);
     else
         SnapMovePieces(piece, sq64);
 }
 
-void Spawner1::DoMove(const Move& move) {
+void AnimatedMatchSpawner::DoMove(const Move& move) {
     const Board* board = PositionBoard();
     if (board == nullptr)
         return;
@@ -96,13 +96,13 @@ void Spawner1::DoMove(const Move& move) {
     MovePiece(*pieceOn(from), Board::Sq64(to));
 }
 
-Platform::Routine Spawner1::ClearBotmoveAfterPromotion() {
+Platform::Routine AnimatedMatchSpawner::ClearBotmoveAfterPromotion() {
     co_await Platform::WaitForSeconds{kPromotionToBotmoveSeconds};
     if (MoveReadiness* c = Current(); c != nullptr && !castleon)
         c->botmove = false;
 }
 
-void Spawner1::CharacterArrived(Pieces::PieceWrapper& character) {
+void AnimatedMatchSpawner::CharacterArrived(Pieces::PieceWrapper& character) {
     if (!castleon)
         return;
     if (castlingKing == &character)
@@ -113,7 +113,7 @@ void Spawner1::CharacterArrived(Pieces::PieceWrapper& character) {
         castleon = false;
 }
 
-void Spawner1::ClearCastling(int castling) {
+void AnimatedMatchSpawner::ClearCastling(int castling) {
     if (castling == castlingNumber)
         castleon = false;
 }
