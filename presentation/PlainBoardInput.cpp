@@ -11,8 +11,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 
+namespace Assets::Project::Kestrix {
+
 using Assets::Project::ChessEngine::Board;
-using Assets::Project::Kestrix::MatchController;
 
 void PlainBoardInput::Start() {
     if (Platform::GameObject* object = Platform::GameObject::Find("GameController"))
@@ -47,9 +48,9 @@ void PlainBoardInput::HandleTouch(const glm::vec2& screenPoint) {
     if (camera == nullptr)
         return;
     const Platform::Ray ray = camera->ScreenPointToRay(screenPoint);
-    const bool hitPiece = Platform::Physics::Raycast(ray, Assets::Project::Kestrix::kTouchReach,
-                                                     Platform::LayerMask::GetMask("Pieces"))
-                              .has_value();
+    const bool hitPiece =
+        Platform::Physics::Raycast(ray, kTouchReach, Platform::LayerMask::GetMask("Pieces"))
+            .has_value();
     if (hitPiece && match->SelectedPiece() == nullptr) {
         const int cell = RaycastCell(ray);
         if (MatchController::IsValidCell(cell))
@@ -62,12 +63,14 @@ void PlainBoardInput::HandleTouch(const glm::vec2& screenPoint) {
 }
 
 int PlainBoardInput::CellOfPoint(const glm::vec3& point) {
-    return Assets::Project::Kestrix::CellAt(point.x, point.z);
+    return CellAt(point.x, point.z);
 }
 
 int PlainBoardInput::RaycastCell(const Platform::Ray& ray) {
-    const auto hit = Platform::Physics::Raycast(ray, Assets::Project::Kestrix::kTouchReach);
+    const auto hit = Platform::Physics::Raycast(ray, kTouchReach);
     if (!hit)
         return -1;
     return CellOfPoint(hit->point);
 }
+
+}  // namespace Assets::Project::Kestrix

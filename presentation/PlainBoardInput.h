@@ -14,12 +14,14 @@
 #include "platform/core/Component.h"
 #include "platform/physics/Ray.h"
 
+namespace Assets::Project::Kestrix {
+
 class PlainBoardInput : public Platform::Component,
-                        public Assets::Project::Kestrix::IBoardInputGate,
-                        public Assets::Project::Kestrix::IBoardInputReopen {
+                        public IBoardInputGate,
+                        public IBoardInputReopen {
   public:
     // The scene's match controller, found on the object "GameController" when this starts.
-    Platform::Ref<Assets::Project::Kestrix::MatchController> controller;
+    Platform::Ref<MatchController> controller;
 
     void Start() override;
     void FixedUpdate() override;
@@ -41,3 +43,5 @@ class PlainBoardInput : public Platform::Component,
     std::int64_t handledFrame = -1;
     std::optional<glm::vec2> waitingPress;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -24,6 +24,7 @@
 
 namespace {
 
+using Assets::Project::Kestrix::MoveReadiness;
 using Platform::GameObject;
 
 constexpr std::array<int, 8> kBackRank{4, 2, 3, 5, 6, 3, 2, 4};

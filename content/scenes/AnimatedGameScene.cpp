@@ -89,7 +89,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     GameObject& pieces = GameObject::Create("Pieces");
 
     GameObject& current = GameObject::Create("CurrentWrapper");
-    auto& flags = current.AddComponent<MoveReadiness>();
+    auto& flags = current.AddComponent<Kestrix::MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::AnimatedMatch>();

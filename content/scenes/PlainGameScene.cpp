@@ -75,7 +75,7 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
                             assets.PieceMaterial(Side::Black)};
 
     GameObject& inputObject = GameObject::Create("EventManager");
-    auto& events = inputObject.AddComponent<PlainBoardInput>();
+    auto& events = inputObject.AddComponent<Kestrix::PlainBoardInput>();
 
     GameObject& canvas = GameObject::Create("Canvas");
     auto& ui = canvas.AddComponent<Kestrix::GameUiController>();

@@ -64,7 +64,7 @@ void BuildPvsPAnim() {
     GameObject& pieces = GameObject::Create("Pieces");
 
     GameObject& current = GameObject::Create("CurrentWrapper");
-    current.AddComponent<MoveReadiness>();
+    current.AddComponent<Kestrix::MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::TypedPositionMatch>();

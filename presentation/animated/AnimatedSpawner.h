@@ -16,9 +16,9 @@
 #include "platform/core/GameObject.h"
 #include "presentation/PieceWrappers.h"
 
-class MoveReadiness;
-
 namespace Assets::Project::Kestrix {
+
+class MoveReadiness;
 
 class AnimatedSpawner : public Platform::Component,
                         public IPieceObjects,

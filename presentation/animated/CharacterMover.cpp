@@ -12,6 +12,8 @@
 #include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/MoveReadiness.h"
 
+using Assets::Project::Kestrix::MoveReadiness;
+
 namespace {
 
 constexpr float kBishopDelaySeconds = 0.4f;

@@ -16,11 +16,11 @@
 #include "platform/routines/Routine.h"
 #include "presentation/PieceWrappers.h"
 
-class MoveReadiness;
 class AnimatedMatchSupport;
 namespace Assets::Project::Kestrix {
 class AnimatedSpawner;
-}
+class MoveReadiness;
+}  // namespace Assets::Project::Kestrix
 
 class CharacterMover : public Platform::Component {
   public:
@@ -91,7 +91,7 @@ class CharacterMover : public Platform::Component {
     Platform::Routine wait(int castling);
     Platform::Routine KillRoutine(Platform::Ref<CharacterMover> victim);
 
-    Platform::Ref<MoveReadiness> current;
+    Platform::Ref<Assets::Project::Kestrix::MoveReadiness> current;
     Platform::Ref<AnimatedMatchSupport> manager;
     Platform::Ref<Assets::Project::Kestrix::AnimatedSpawner> spawner;
     Platform::Ref<Platform::GameObject> viewpoint;

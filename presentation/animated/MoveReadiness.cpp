@@ -4,13 +4,15 @@
 #include "platform/log/Log.h"
 #include "presentation/animated/AnimatedSpawner.h"
 
+namespace Assets::Project::Kestrix {
+
 void MoveReadiness::Start() {
     if (Platform::GameObject* object = Platform::GameObject::Find("Spawner"))
-        spawner = object->GetComponent<Assets::Project::Kestrix::AnimatedSpawner>();
+        spawner = object->GetComponent<AnimatedSpawner>();
 }
 
 bool MoveReadiness::NoCharacterBusy() {
-    const Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    const AnimatedSpawner* pieces = spawner.Get();
     return pieces == nullptr || !pieces->AnyCharacterBusy();
 }
 
@@ -52,3 +54,5 @@ void MoveReadiness::Update() {
         Platform::Log::Write("pppp");
     botmoveWasClear = !botmove;
 }
+
+}  // namespace Assets::Project::Kestrix

@@ -8,12 +8,12 @@
 #include "presentation/PieceWrappers.h"
 
 namespace Assets::Project::Kestrix {
-class AnimatedSpawner;
-}
 
-class MoveReadiness : public Platform::Component, public Assets::Project::Kestrix::IMoveReadiness {
+class AnimatedSpawner;
+
+class MoveReadiness : public Platform::Component, public IMoveReadiness {
   public:
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> pieceWrapper;
+    Platform::Ref<Pieces::PieceWrapper> pieceWrapper;
     bool Pause = false;
     bool botmove = false;
 
@@ -44,7 +44,9 @@ class MoveReadiness : public Platform::Component, public Assets::Project::Kestri
 
     bool NoCharacterBusy();
 
-    Platform::Ref<Assets::Project::Kestrix::AnimatedSpawner> spawner;
+    Platform::Ref<AnimatedSpawner> spawner;
     bool pauseClearPending = false;
     bool botmoveWasClear = false;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -24,6 +24,7 @@ namespace AnimatedTest {
 namespace Kestrix = Assets::Project::Kestrix;
 namespace Engine = Assets::Project::ChessEngine;
 using Wrapper = Kestrix::Pieces::PieceWrapper;
+using Kestrix::MoveReadiness;
 
 struct Players {
     std::string white = "Human";

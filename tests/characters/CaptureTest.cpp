@@ -31,6 +31,7 @@ namespace {
 using Content::PieceKind;
 using Platform::GameObject;
 using Wrapper = Assets::Project::Kestrix::Pieces::PieceWrapper;
+using Assets::Project::Kestrix::MoveReadiness;
 
 struct CaptureCase {
     int attacker;  // piece index

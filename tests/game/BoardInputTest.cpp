@@ -10,6 +10,8 @@
 namespace GameTest {
 namespace {
 
+using Assets::Project::Kestrix::PlainBoardInput;
+
 TEST(BoardInput, PointsBecomeSquaresOnlyOnTheBoard) {
     struct Case {
         float x, z;

@@ -18,9 +18,11 @@ TEST(SquareMapping, EveryLayerPutsASquareAtTheSamePlace) {
         EXPECT_EQ(Kestrix::MatchController::ToWorldPoint(cell), centre + glm::vec3(0, 1, 0));
         EXPECT_EQ(Kestrix::Spawner::ToWorldPoint(cell), centre + glm::vec3(0, 1, 0));
         EXPECT_EQ(Content::SquareCentre(cell), centre);
-        EXPECT_EQ(::PlainBoardInput::CellOfPoint(centre + glm::vec3(1.9f, 0, -1.9f)), cell);
+        EXPECT_EQ(Assets::Project::Kestrix::PlainBoardInput::CellOfPoint(centre +
+                                                                         glm::vec3(1.9f, 0, -1.9f)),
+                  cell);
     }
-    EXPECT_EQ(::PlainBoardInput::CellOfPoint({16.5f, 0, 0}), -1);
+    EXPECT_EQ(Assets::Project::Kestrix::PlainBoardInput::CellOfPoint({16.5f, 0, 0}), -1);
     EXPECT_THROW(Kestrix::SquareCentre(64), std::out_of_range);
 }
 

@@ -18,6 +18,7 @@ namespace StylesTest {
 namespace {
 
 using Assets::Project::ChessEngine::Board;
+using Assets::Project::Kestrix::PlainBoardInput;
 using Assets::Project::Kestrix::PlainMatch;
 
 class GameCameras : public SceneTest {

@@ -14,7 +14,9 @@ namespace UndoTest {
 namespace {
 
 bool InputBlocked() {
-    return Platform::GameObject::Find("EventManager")->GetComponent<PlainBoardInput>()->Blocked();
+    return Platform::GameObject::Find("EventManager")
+        ->GetComponent<Assets::Project::Kestrix::PlainBoardInput>()
+        ->Blocked();
 }
 
 TEST_F(UndoScene, UndoAfterCheckmateReopensTheGameForADifferentEnd) {
