@@ -106,7 +106,7 @@ void AddVoice(GameObject& character, PieceKind kind) {
     if (kind == PieceKind::Bishop) {
         // The bishop's voice source plays its throw; its death and steps are laid over it.
         voice.clip = assets.Sound(names.attack);
-        auto& throwing = character.AddComponent<test>();
+        auto& throwing = character.AddComponent<BishopThrow>();
         throwing.asour = voice;
         throwing.acdeath = assets.Sound(names.death);
         throwing.firststepc = step1;
@@ -203,7 +203,7 @@ const std::shared_ptr<GameObject>& BishopProjectileTemplate() {
         auto& volume = projectile->AddComponent<Platform::SphereCollider>();
         volume.isTrigger = true;
         volume.radius = asset.radius;
-        projectile->AddComponent<movetott>();
+        projectile->AddComponent<BishopProjectile>();
     });
     return projectile;
 }

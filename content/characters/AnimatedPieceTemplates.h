@@ -31,7 +31,7 @@ inline constexpr float kCharacterStoppingDistance = 0.0f;
 
 std::vector<std::shared_ptr<Platform::GameObject>>& AnimatedPieceTemplates();
 
-// The projectile the bishops throw (the template their `test` copies).
+// The projectile the bishops throw (the template their `BishopThrow` copies).
 const std::shared_ptr<Platform::GameObject>& BishopProjectileTemplate();
 
 }  // namespace Content

@@ -13,14 +13,14 @@ constexpr float kProjectileKillSeconds = 1.0f;
 
 }  // namespace
 
-void test::Awake() {
-    BindAnimationEvent("throww", &test::throww);
-    BindAnimationEvent("death", &test::death);
-    BindAnimationEvent("firststep", &test::firststep);
-    BindAnimationEvent("secondstep", &test::secondstep);
+void BishopThrow::Awake() {
+    BindAnimationEvent("throww", &BishopThrow::throww);
+    BindAnimationEvent("death", &BishopThrow::death);
+    BindAnimationEvent("firststep", &BishopThrow::firststep);
+    BindAnimationEvent("secondstep", &BishopThrow::secondstep);
 }
 
-void test::throww() {
+void BishopThrow::throww() {
     if (prefab) {
         const Platform::GameObject* from = position.Get();
         const glm::vec3 at =
@@ -31,22 +31,22 @@ void test::throww() {
         source->Play();
 }
 
-void test::death() {
+void BishopThrow::death() {
     if (Platform::AudioSource* source = asour.Get(); source != nullptr && acdeath)
         source->PlayOneShot(acdeath);
 }
 
-void test::firststep() {
+void BishopThrow::firststep() {
     if (Platform::AudioSource* source = asour.Get(); source != nullptr && firststepc)
         source->PlayOneShot(firststepc);
 }
 
-void test::secondstep() {
+void BishopThrow::secondstep() {
     if (Platform::AudioSource* source = asour.Get(); source != nullptr && secondstepc)
         source->PlayOneShot(secondstepc);
 }
 
-void movetott::Start() {
+void BishopProjectile::Start() {
     const Platform::GameObject* relay = Platform::GameObject::Find("gamemanager");
     const AnimatedMatchSupport* manager =
         relay != nullptr ? relay->GetComponent<AnimatedMatchSupport>() : nullptr;
@@ -56,7 +56,7 @@ void movetott::Start() {
     }
 }
 
-void movetott::Update() {
+void BishopProjectile::Update() {
     const Assets::Project::Kestrix::Pieces::PieceWrapper* victim = tt.Get();
     if (struck || victim == nullptr || !gameoB) {
         Platform::Destroy(GetGameObject());
@@ -75,7 +75,7 @@ void movetott::Update() {
     self.SetPosition(self.Position() + towards * fraction);
 }
 
-void movetott::OnTriggerEnter(Platform::Collider& other) {
+void BishopProjectile::OnTriggerEnter(Platform::Collider& other) {
     Platform::GameObject* victim = gameoB.Get();
     if (struck || victim == nullptr || &other.GetGameObject() != victim)
         return;  // another character: the projectile flies on through it

@@ -1,7 +1,7 @@
 #pragma once
-// The bishop's throw and its voice: `test` sits on the bishop's characters. Its attack clip calls
-// throww() at the throw, which launches a projectile (movetott) from the throw point; the
-// projectile flies into the marked victim and kills it.
+// The bishop's throw and its voice: `BishopThrow` sits on the bishop's characters. Its attack clip
+// calls throww() at the throw, which launches a projectile (BishopProjectile) from the throw point;
+// the projectile flies into the marked victim and kills it.
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "presentation/PieceWrappers.h"
 
-class test : public Platform::Component {
+class BishopThrow : public Platform::Component {
   public:
     std::shared_ptr<Platform::GameObject> prefab;  // the projectile template
     Platform::Ref<Platform::GameObject> position;  // where the projectile starts
@@ -27,7 +27,7 @@ class test : public Platform::Component {
 
 // The projectile: turns and flies towards the victim taken from the scene's relay when it is
 // created; touching the victim starts its death and removes it 1 second later.
-class movetott : public Platform::Component {
+class BishopProjectile : public Platform::Component {
   public:
     Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> tt;  // the victim's position
     Platform::Ref<Platform::GameObject> gameoB;                        // the victim's object

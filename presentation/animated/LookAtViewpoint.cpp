@@ -16,11 +16,11 @@ void LookAtViewpoint(Platform::GameObject& object, const char* viewpointName) {
     t.LookAt({at.x, t.Position().y, at.z});
 }
 
-void lookatwhite::Start() {
+void FaceWhiteViewpoint::Start() {
     LookAtViewpoint(GetGameObject(), "whileviewpoint");
 }
 
-Platform::Routine lookatwhite::DoRotationAtTargetDirection(
+Platform::Routine FaceWhiteViewpoint::DoRotationAtTargetDirection(
     Platform::Ref<Platform::GameObject> opponentPlayer) {
     for (;;) {
         const Platform::GameObject* target = opponentPlayer.Get();
@@ -43,7 +43,7 @@ Platform::Routine lookatwhite::DoRotationAtTargetDirection(
     }
 }
 
-void lookatblack::Start() {
+void FaceBlackViewpoint::Start() {
     if (auto* agent = GetComponent<Platform::NavMeshAgent>())
         agent->SetEnabled(true);
     LookAtViewpoint(GetGameObject(), "blackviepoint");

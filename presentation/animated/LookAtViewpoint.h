@@ -1,6 +1,6 @@
 #pragma once
-// Turn a character towards its side's viewpoint when it is created: lookatwhite towards
-// "whileviewpoint", lookatblack (which also switches the navigation agent on) towards
+// Turn a character towards its side's viewpoint when it is created: FaceWhiteViewpoint towards
+// "whileviewpoint", FaceBlackViewpoint (which also switches the navigation agent on) towards
 // "blackviepoint". Characters stay upright: only the direction on the board plane counts.
 #include <glm/glm.hpp>
 
@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/routines/Routine.h"
 
-class lookatwhite : public Platform::Component {
+class FaceWhiteViewpoint : public Platform::Component {
   public:
     void Start() override;
     // Turns towards `opponentPlayer` by at most one degree per second of frame time, until it
@@ -18,7 +18,7 @@ class lookatwhite : public Platform::Component {
     void LaunchProjectile() {}
 };
 
-class lookatblack : public Platform::Component {
+class FaceBlackViewpoint : public Platform::Component {
   public:
     void Start() override;
 };

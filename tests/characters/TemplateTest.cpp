@@ -263,7 +263,7 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
             break;
         }
         case PieceKind::Bishop: {
-            auto* s = t.GetComponent<test>();
+            auto* s = t.GetComponent<BishopThrow>();
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(sourceClip(s->asour), "bishop_throw");
             EXPECT_EQ(clipName(s->acdeath), names.death);
@@ -274,7 +274,7 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
             EXPECT_GT(s->position->GetTransform().LocalPosition().y, 1.0f)
                 << "thrown from the hand";
             ASSERT_NE(s->prefab, nullptr);
-            EXPECT_NE(s->prefab->GetComponent<movetott>(), nullptr);
+            EXPECT_NE(s->prefab->GetComponent<BishopProjectile>(), nullptr);
             const Platform::Collider* volume = s->prefab->GetComponent<Platform::Collider>();
             ASSERT_NE(volume, nullptr);
             EXPECT_TRUE(volume->isTrigger);
