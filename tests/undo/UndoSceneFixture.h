@@ -42,6 +42,24 @@ class UndoScene : public GameTest::GameScene {
     // Every square's object against the board: the map of what stands where, both ways.
     std::map<std::string, std::string> ObjectsTheBoardCallsFor() const;
     void ExpectSceneMatchesBoard() const;
+
+    // What the undo behaviours shared with the animated scene ask of a scene.
+  public:
+    static constexpr const char* kOfferPanel = "clickadd";
+
+  protected:
+    void LoadTwoPeople(const std::string& fen = "") {
+        if (fen.empty())
+            LoadWithUndo("PvsP", "pvsp");
+        else
+            LoadWithUndo("Practices", "pvsp", Practice(fen));
+    }
+    void Play(const std::string& from, const std::string& to) { Move(from, to); }
+    std::map<std::string, std::string> PiecesShown() const { return PieceObjects(); }
+    void ChooseQueenIfAsked() { ChooseIfAsked("PromoteQueen"); }
+    // A plain scene's button works again at once, and its pieces have no facing.
+    void Settle() {}
+    void ExpectFacesItsSide(const std::string&) const {}
 };
 
 }  // namespace UndoTest

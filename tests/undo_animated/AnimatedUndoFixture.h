@@ -4,6 +4,7 @@
 // moves fixed by the test (or wait until the test lets them go), and checks that the characters
 // put back stand on their squares facing their side.
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -68,6 +69,19 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
     static std::string TextOf(const std::string& objectName);
     // Whether the character on `square` looks across the board towards its side's viewpoint.
     bool FacesItsSide(const std::string& square) const;
+
+    // What the undo behaviours shared with the plain scene ask of a scene.
+  public:
+    static constexpr const char* kOfferPanel = "clockaddss";
+
+  protected:
+    void LoadTwoPeople(const std::string& fen = "") { LoadWithUndo("pvsp", {}, fen); }
+    void Play(const std::string& from, const std::string& to) { PlayMove(from, to); }
+    std::map<std::string, std::string> PiecesShown() const { return Characters(); }
+    void ExpectSceneMatchesBoard() const { ExpectCharactersMatchBoard(); }
+    void ExpectFacesItsSide(const std::string& square) const {
+        EXPECT_TRUE(FacesItsSide(square)) << "the character on " << square;
+    }
 };
 
 }  // namespace AnimatedUndoTest
