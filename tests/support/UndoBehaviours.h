@@ -2,6 +2,9 @@
 // What the undo button does alike in the plain and the animated scene, written once and run for
 // each kind of scene. A scene's fixture brings the few things that differ between them:
 //   LoadTwoPeople(fen)        a two-person match with undo, from the start or from `fen`;
+//   LoadPersonAsBlack()       a person as Black against a computer, with undo;
+//   ScriptComputer(side, mv)  the computer's next moves where the scene fixes them;
+//   RunUntilPersonMayUndo()   frames until a person is on turn and may press the button;
 //   Play(from, to)            a person's move, shown to its end;
 //   PiecesShown()             what stands where on the screen, by square label;
 //   ExpectSceneMatchesBoard() every square's piece on the screen is the board's;
@@ -15,6 +18,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/Constants.h"
 
@@ -114,7 +118,36 @@ TYPED_TEST_P(UndoBehaviour, SpecialMovesArePutBackOnTheBoardAndInTheScene) {
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(UndoBehaviour, BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft,
+TYPED_TEST_P(UndoBehaviour, AgainstTheComputerAsBlackItsOpeningMoveStays) {
+    this->LoadPersonAsBlack();
+    ASSERT_TRUE(this->RunUntilPersonMayUndo());
+    ASSERT_EQ(this->Plies(), 1u);
+    this->ScriptComputer(0, {"d2d4"});
+    const auto before = this->PiecesShown();
+    const auto key = this->Controller().Board().StateKey;
+
+    this->PressUndo();
+    EXPECT_EQ(this->Plies(), 1u);
+    EXPECT_EQ(this->Controller().Board().StateKey, key);
+    EXPECT_EQ(this->PiecesShown(), before);
+    EXPECT_EQ(this->Undo().takeBacksDone, 0) << "a refused undo does not count";
+    EXPECT_TRUE(this->Undo().BackClickable()) << "nothing was taken back, nothing to wait for";
+
+    // After Black's move and the computer's answer a press takes back both.
+    this->Play("e7", "e5");
+    ASSERT_TRUE(this->RunUntilPersonMayUndo());
+    ASSERT_EQ(this->Plies(), 3u);
+    this->PressUndo();
+    EXPECT_EQ(this->Plies(), 1u);
+    EXPECT_EQ(this->Controller().Board().OnTurn, Engine::Black);
+    EXPECT_EQ(this->Controller().Board().StateKey, key);
+    EXPECT_EQ(this->PiecesShown(), before);
+    EXPECT_EQ(this->Undo().takeBacksDone, 1);
+    this->ExpectSceneMatchesBoard();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(UndoBehaviour, AgainstTheComputerAsBlackItsOpeningMoveStays,
+                            BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft,
                             SpecialMovesArePutBackOnTheBoardAndInTheScene);
 
 }  // namespace UndoBehaviours

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GameSceneFixture.h"
 #include "match/TakeBackButton.h"
@@ -54,6 +55,10 @@ class UndoScene : public GameTest::GameScene {
         else
             LoadWithUndo("Practices", "pvsp", Practice(fen));
     }
+    void LoadPersonAsBlack() { LoadWithUndo("PvsP", "pvsb", Sides("Bot", "Human")); }
+    // The plain scenes' computer searches for its moves itself.
+    void ScriptComputer(int, const std::vector<std::string>&) {}
+    bool RunUntilPersonMayUndo() { return RunUntilPersonOnTurn(); }
     void Play(const std::string& from, const std::string& to) { Move(from, to); }
     std::map<std::string, std::string> PiecesShown() const { return PieceObjects(); }
     void ChooseQueenIfAsked() { ChooseIfAsked("PromoteQueen"); }

@@ -38,30 +38,6 @@ TEST_F(UndoScene, AgainstTheComputerAsWhiteOnePressTakesBackTheAnswerAndTheMove)
     ExpectSceneMatchesBoard();
 }
 
-TEST_F(UndoScene, AgainstTheComputerAsBlackItsOpeningMoveStays) {
-    LoadWithUndo("PvsP", "pvsb", Sides("Bot", "Human"));
-    ASSERT_TRUE(RunUntilPersonOnTurn());
-    ASSERT_EQ(Plies(), 1u);
-    const auto before = PieceObjects();
-    const auto key = Controller().Board().StateKey;
-
-    PressUndo();
-    EXPECT_EQ(Plies(), 1u);
-    EXPECT_EQ(Controller().Board().StateKey, key);
-    EXPECT_EQ(PieceObjects(), before);
-    EXPECT_EQ(Undo().takeBacksDone, 0) << "a refused undo does not count";
-
-    // After Black's move and the computer's answer a press takes back both.
-    Move("e7", "e5");
-    ASSERT_TRUE(RunUntilPersonOnTurn());
-    ASSERT_EQ(Plies(), 3u);
-    PressUndo();
-    EXPECT_EQ(Plies(), 1u);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
-    EXPECT_EQ(Undo().takeBacksDone, 1);
-    ExpectSceneMatchesBoard();
-}
-
 TEST_F(UndoScene, AScriptPressesTheUndoButtonAsAPersonWould) {
     LoadWithUndo("PvsP", "pvsp");
     std::istringstream script("0.2 tap e2\n0.4 tap e4\n0.6 press backButton\n");

@@ -62,33 +62,6 @@ TEST_F(AnimatedUndo, AgainstTheComputerAsWhiteOnePressPutsBothPawnsBack) {
     EXPECT_NE(CharacterOn("d5"), nullptr);
 }
 
-TEST_F(AnimatedUndo, AgainstTheComputerAsBlackItsOpeningMoveStays) {
-    LoadWithUndo("pvsb", {"Bot", "Human", 1, 1});
-    ASSERT_TRUE(RunUntilPersonMayUndo());
-    ASSERT_EQ(Plies(), 1u);
-    ScriptComputer(0, {"d2d4"});
-    const auto before = Characters();
-    const auto key = Controller().Board().StateKey;
-
-    PressUndo();
-    EXPECT_EQ(Plies(), 1u);
-    EXPECT_EQ(Controller().Board().StateKey, key);
-    EXPECT_EQ(Characters(), before);
-    EXPECT_EQ(Undo().takeBacksDone, 0) << "a refused undo does not count";
-    EXPECT_TRUE(Undo().BackClickable()) << "nothing was taken back, nothing to wait for";
-
-    PlayMove("e7", "e5");
-    ASSERT_TRUE(RunUntilPersonMayUndo());
-    ASSERT_EQ(Plies(), 3u);
-    PressUndo();
-    EXPECT_EQ(Plies(), 1u);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
-    EXPECT_EQ(Controller().Board().StateKey, key);
-    EXPECT_EQ(Characters(), before);
-    EXPECT_EQ(Undo().takeBacksDone, 1);
-    ExpectCharactersMatchBoard();
-}
-
 TEST_F(AnimatedUndo, TheMoveListFollowsATakeBack) {
     LoadWithUndo("pvsp");
     PlayMoves({"e2e4", "e7e5", "g1f3"});
