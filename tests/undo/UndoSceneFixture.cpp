@@ -1,8 +1,5 @@
 #include "UndoSceneFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/Labels.h"
 #include "engine/pieces/OffLimits.h"
 #include "platform/ads/AdService.h"
@@ -49,12 +46,9 @@ Menus::AdvertManager& UndoScene::Ads() const {
 }
 
 bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
-    return backend->RunUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            return done();
-        },
-        maxFrames);
+    // Each frame first waits (bounded) for the workers, so a search's move lands in the same
+    // frame however busy the machine is, and idle frames cost no sleep.
+    return GameTest::RunUntilWorkersDone(*backend, done, maxFrames);
 }
 
 bool UndoScene::RunUntilPersonOnTurn() {
