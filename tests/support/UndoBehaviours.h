@@ -2,6 +2,7 @@
 // What the undo button does alike in the plain and the animated scene, written once and run for
 // each kind of scene. A scene's fixture brings the few things that differ between them:
 //   LoadTwoPeople(fen)        a two-person match with undo, from the start or from `fen`;
+//   LoadPersonAsWhite()       a person as White against a computer, with undo;
 //   LoadPersonAsBlack()       a person as Black against a computer, with undo;
 //   ScriptComputer(side, mv)  the computer's next moves where the scene fixes them;
 //   RunUntilPersonMayUndo()   frames until a person is on turn and may press the button;
@@ -20,11 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Board.h"
 #include "engine/Constants.h"
+#include "match/MatchController.h"
 
 namespace UndoBehaviours {
 
 namespace Engine = Assets::Project::ChessEngine;
+namespace Kestrix = Assets::Project::Kestrix;
 
 struct SpecialMove {
     const char* name;
@@ -146,7 +150,43 @@ TYPED_TEST_P(UndoBehaviour, AgainstTheComputerAsBlackItsOpeningMoveStays) {
     this->ExpectSceneMatchesBoard();
 }
 
-REGISTER_TYPED_TEST_SUITE_P(UndoBehaviour, AgainstTheComputerAsBlackItsOpeningMoveStays,
+TYPED_TEST_P(UndoBehaviour, AgainstTheComputerAsWhiteOnePressTakesBackTheAnswerAndTheMove) {
+    this->LoadPersonAsWhite();
+    this->ScriptComputer(1, {"e7e5", "d7d5"});
+    const auto start = this->PiecesShown();
+    this->Play("e2", "e4");
+    ASSERT_TRUE(this->RunUntilPersonMayUndo());
+    ASSERT_EQ(this->Plies(), 2u);
+    EXPECT_TRUE(this->Visible("backButton"));
+    int takeBacksHeard = 0;  // what the move list and the markers listen to
+    this->Controller().OnTakenBack([&] { ++takeBacksHeard; });
+
+    this->PressUndo();
+    EXPECT_EQ(takeBacksHeard, 1);
+    EXPECT_EQ(this->Controller().PositionAfterLastMove(), Kestrix::kStartFen);
+    EXPECT_EQ(this->Plies(), 0u);
+    EXPECT_EQ(this->Controller().Board().OnTurn, Engine::White);
+    EXPECT_EQ(this->Controller().Board().StateKey, Engine::Board(Kestrix::kStartFen).StateKey);
+    EXPECT_EQ(this->PiecesShown(), start);
+    EXPECT_EQ(this->PiecesShown().size(), 32u);
+    this->ExpectSceneMatchesBoard();
+    this->ExpectFacesItsSide("e2");
+    this->ExpectFacesItsSide("e7");
+    EXPECT_EQ(this->Undo().takeBacksDone, 1);
+    EXPECT_EQ(this->TextOf("SearchInfoText"), "") << "the report was about a move taken back";
+    this->Settle();
+    EXPECT_EQ(this->TextOf("InputInfoText"), "(White) White Turn.");
+
+    // The game goes on: the person moves again and the computer answers.
+    this->Play("d2", "d4");
+    ASSERT_TRUE(this->RunUntilPersonMayUndo());
+    EXPECT_EQ(this->Plies(), 2u);
+    this->ExpectSceneMatchesBoard();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(UndoBehaviour,
+                            AgainstTheComputerAsWhiteOnePressTakesBackTheAnswerAndTheMove,
+                            AgainstTheComputerAsBlackItsOpeningMoveStays,
                             BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIsLeft,
                             SpecialMovesArePutBackOnTheBoardAndInTheScene);
 

@@ -55,6 +55,7 @@ class UndoScene : public GameTest::GameScene {
         else
             LoadWithUndo("Practices", "pvsp", Practice(fen));
     }
+    void LoadPersonAsWhite() { LoadWithUndo("PvsP", "pvsb", Sides("Human", "Bot")); }
     void LoadPersonAsBlack() { LoadWithUndo("PvsP", "pvsb", Sides("Bot", "Human")); }
     // The plain scenes' computer searches for its moves itself.
     void ScriptComputer(int, const std::vector<std::string>&) {}

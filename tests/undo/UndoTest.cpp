@@ -13,31 +13,6 @@
 namespace UndoTest {
 namespace {
 
-TEST_F(UndoScene, AgainstTheComputerAsWhiteOnePressTakesBackTheAnswerAndTheMove) {
-    LoadWithUndo("PvsP", "pvsb", Sides("Human", "Bot"));
-    const auto start = PieceObjects();
-    Move("e2", "e4");
-    ASSERT_TRUE(RunUntilPersonOnTurn());
-    ASSERT_EQ(Plies(), 2u);
-    EXPECT_TRUE(Visible("backButton"));
-
-    PressUndo();
-    EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
-    EXPECT_EQ(Controller().Board().StateKey, Engine::Board(Kestrix::kStartFen).StateKey);
-    EXPECT_EQ(PieceObjects(), start);
-    EXPECT_EQ(PieceObjects().size(), 32u);
-    EXPECT_EQ(Undo().takeBacksDone, 1);
-    EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");
-    EXPECT_EQ(TextOf("SearchInfoText"), "") << "the report was about a move taken back";
-
-    // The game goes on: the person moves again and the computer answers.
-    Move("d2", "d4");
-    ASSERT_TRUE(RunUntilPersonOnTurn());
-    EXPECT_EQ(Plies(), 2u);
-    ExpectSceneMatchesBoard();
-}
-
 TEST_F(UndoScene, AScriptPressesTheUndoButtonAsAPersonWould) {
     LoadWithUndo("PvsP", "pvsp");
     std::istringstream script("0.2 tap e2\n0.4 tap e4\n0.6 press backButton\n");

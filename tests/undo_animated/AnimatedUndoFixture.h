@@ -76,6 +76,7 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
 
   protected:
     void LoadTwoPeople(const std::string& fen = "") { LoadWithUndo("pvsp", {}, fen); }
+    void LoadPersonAsWhite() { LoadWithUndo("pvsb", {"Human", "Bot", 1, 1}); }
     void LoadPersonAsBlack() { LoadWithUndo("pvsb", {"Bot", "Human", 1, 1}); }
     void Play(const std::string& from, const std::string& to) { PlayMove(from, to); }
     std::map<std::string, std::string> PiecesShown() const { return Characters(); }

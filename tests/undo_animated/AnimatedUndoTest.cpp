@@ -16,34 +16,21 @@ Platform::Button& BackButton() {
     return *Platform::GameObject::Find("backButton")->GetComponent<Platform::Button>();
 }
 
-TEST_F(AnimatedUndo, AgainstTheComputerAsWhiteOnePressPutsBothPawnsBack) {
+TEST_F(AnimatedUndo, AgainstTheComputerTheSameCharactersWalkBackAndTheButtonRests) {
     LoadWithUndo("pvsb", {"Human", "Bot", 1, 1});
     ScriptComputer(1, {"e7e5", "d7d5"});
-    const auto start = Characters();
     PlayMove("e2", "e4");
     ASSERT_TRUE(RunUntilPersonMayUndo());
     ASSERT_EQ(Plies(), 2u);
     Platform::Ref<Wrapper> white = CharacterOn("e4");
     Platform::Ref<Wrapper> black = CharacterOn("e5");
     ASSERT_TRUE(white && black);
-    int takeBacksHeard = 0;  // what the move list and the markers listen to
-    Controller().OnTakenBack([&] { ++takeBacksHeard; });
 
     PressUndo();
-    EXPECT_EQ(takeBacksHeard, 1);
-    EXPECT_EQ(Controller().PositionAfterLastMove(), Kestrix::kStartFen);
-    EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
-    EXPECT_EQ(Controller().Board().StateKey, Engine::Board(Kestrix::kStartFen).StateKey);
     EXPECT_EQ(CharacterOn("e2"), white.Get()) << "the same character walked back, not a new one";
     EXPECT_EQ(CharacterOn("e7"), black.Get());
-    EXPECT_EQ(Characters(), start);
     EXPECT_EQ(Characters().size(), 32u);
-    ExpectCharactersMatchBoard();
-    EXPECT_TRUE(FacesItsSide("e2"));
-    EXPECT_TRUE(FacesItsSide("e7"));
     EXPECT_EQ(Undo().takeBacksDone, 1);
-    EXPECT_EQ(TextOf("SearchInfoText"), "") << "the report was about a move taken back";
 
     // The button rests for 0.9 s: a click meanwhile does nothing.
     EXPECT_FALSE(Undo().BackClickable());
@@ -54,7 +41,7 @@ TEST_F(AnimatedUndo, AgainstTheComputerAsWhiteOnePressPutsBothPawnsBack) {
     EXPECT_TRUE(Undo().BackClickable());
     EXPECT_EQ(Undo().takeBacksDone, 1);
 
-    // The game goes on: the person moves again and the computer answers.
+    // The computer's answer walks in as a new character.
     PlayMove("d2", "d4");
     ASSERT_TRUE(RunUntilPersonMayUndo());
     EXPECT_EQ(Plies(), 2u);
