@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "UndoSceneSupport.h"
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 
@@ -21,9 +22,6 @@ namespace Engine = Assets::Project::ChessEngine;
 
 class UndoScene : public GameTest::GameScene {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Stores "undomade" = `mode`, then loads the scene.
     void LoadWithUndo(const std::string& scene, const std::string& mode,
                       const MatchSetup& setup = {});
@@ -66,6 +64,9 @@ class UndoScene : public GameTest::GameScene {
     // A plain scene's button works again at once, and its pieces have no facing.
     void Settle() {}
     void ExpectFacesItsSide(const std::string&) const {}
+
+  private:
+    UndoSupport::DefaultAdService defaultAdService;
 };
 
 }  // namespace UndoTest

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AnimatedSceneFixture.h"
+#include "UndoSceneSupport.h"
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 
@@ -37,9 +38,6 @@ class SearchGate {
 
 class AnimatedUndo : public AnimatedTest::AnimatedScene {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Stores "undomade" = `mode`, then loads "PvsPFinalAnim" (from `fen` when given).
     void LoadWithUndo(const std::string& mode, const Players& players = {},
                       const std::string& fen = "");
@@ -84,6 +82,9 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
     void ExpectFacesItsSide(const std::string& square) const {
         EXPECT_TRUE(FacesItsSide(square)) << "the character on " << square;
     }
+
+  private:
+    UndoSupport::DefaultAdService defaultAdService;
 };
 
 }  // namespace AnimatedUndoTest
