@@ -49,7 +49,10 @@ void TypedPosition::TearDown() {
 }
 
 void TypedPosition::WaitForWorkers() {
-    while (backend->GetRuntime().Pool().Busy() > 0)
+    // The bound only keeps a search that never ends from holding the test for ever: the frames
+    // run on, and the test's own frame limit reports it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (backend->GetRuntime().Pool().Busy() > 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     if (beforeEachFrame)
         beforeEachFrame();

@@ -114,10 +114,7 @@ TEST_F(UndoScene, NothingIsTakenBackWhileTheComputerSearches) {
         ASSERT_TRUE(Controller().ComputerMoveInProgress());
         EXPECT_FALSE(Visible("backButton"));
 
-        // Presses that still arrive: a script calling the button's action, a late advert.
-        Undo().Press();
-        Undo().TakeOneBack();
-        Ads().OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
+        UndoSupport::AskToTakeBackWithoutTheButton(Undo(), Ads());
         backend->RunFrames(2);
         EXPECT_EQ(Plies(), 1u);
         EXPECT_EQ(Undo().takeBacksDone, 0);

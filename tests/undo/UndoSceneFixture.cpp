@@ -1,28 +1,11 @@
 #include "UndoSceneFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/Labels.h"
 #include "engine/pieces/OffLimits.h"
-#include "platform/ads/AdService.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/settings/PlayerPrefs.h"
-#include "platform/ui/Controls.h"
 
 namespace UndoTest {
-
-void UndoScene::SetUp() {
-    GameScene::SetUp();
-    // Each test starts from the game's default advert service unless it sets its own.
-    Platform::AdService::SetInstance(nullptr);
-}
-
-void UndoScene::TearDown() {
-    GameScene::TearDown();
-    Platform::AdService::SetInstance(nullptr);
-}
 
 void UndoScene::LoadWithUndo(const std::string& scene, const std::string& mode,
                              const MatchSetup& setup) {
@@ -31,13 +14,7 @@ void UndoScene::LoadWithUndo(const std::string& scene, const std::string& mode,
 }
 
 void UndoScene::Press(const std::string& buttonName, int framesAfter) {
-    const Platform::GameObject* object = Platform::GameObject::Find(buttonName);
-    ASSERT_NE(object, nullptr) << buttonName << " is not shown";
-    const auto* button = object->GetComponent<Platform::Button>();
-    ASSERT_NE(button, nullptr) << buttonName << " is no button";
-    const Platform::Runtime& runtime = backend->GetRuntime();
-    backend->Tap(button->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight()).Center());
-    backend->RunFrames(framesAfter);
+    UndoSupport::PressButton(*backend, buttonName, framesAfter);
 }
 
 Kestrix::TakeBackButton& UndoScene::Undo() const {
@@ -49,12 +26,9 @@ Menus::AdvertManager& UndoScene::Ads() const {
 }
 
 bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
-    return backend->RunUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            return done();
-        },
-        maxFrames);
+    // Each frame first waits (bounded) for the workers, so a search's move lands in the same
+    // frame however busy the machine is, and idle frames cost no sleep.
+    return GameTest::RunUntilWorkersDone(*backend, done, maxFrames);
 }
 
 bool UndoScene::RunUntilPersonOnTurn() {

@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GameSceneFixture.h"
+#include "UndoSceneSupport.h"
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 
@@ -20,9 +22,6 @@ namespace Engine = Assets::Project::ChessEngine;
 
 class UndoScene : public GameTest::GameScene {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Stores "undomade" = `mode`, then loads the scene.
     void LoadWithUndo(const std::string& scene, const std::string& mode,
                       const MatchSetup& setup = {});
@@ -34,7 +33,7 @@ class UndoScene : public GameTest::GameScene {
     Kestrix::TakeBackButton& Undo() const;
     Menus::AdvertManager& Ads() const;
     std::size_t Plies() const { return Controller().Board().History.size(); }
-    // Frames (each giving the workers a moment) until `done` holds; false if it never did.
+    // Frames (each after the workers are done) until `done` holds; false if it never did.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000);
     // Until a person is on turn and the computer's move, if any, is played.
     bool RunUntilPersonOnTurn();
@@ -42,6 +41,32 @@ class UndoScene : public GameTest::GameScene {
     // Every square's object against the board: the map of what stands where, both ways.
     std::map<std::string, std::string> ObjectsTheBoardCallsFor() const;
     void ExpectSceneMatchesBoard() const;
+
+    // What the undo behaviours shared with the animated scene ask of a scene.
+  public:
+    static constexpr const char* kOfferPanel = "clickadd";
+
+  protected:
+    void LoadTwoPeople(const std::string& fen = "") {
+        if (fen.empty())
+            LoadWithUndo("PvsP", "pvsp");
+        else
+            LoadWithUndo("Practices", "pvsp", Practice(fen));
+    }
+    void LoadPersonAsWhite() { LoadWithUndo("PvsP", "pvsb", Sides("Human", "Bot")); }
+    void LoadPersonAsBlack() { LoadWithUndo("PvsP", "pvsb", Sides("Bot", "Human")); }
+    // The plain scenes' computer searches for its moves itself.
+    void ScriptComputer(int, const std::vector<std::string>&) {}
+    bool RunUntilPersonMayUndo() { return RunUntilPersonOnTurn(); }
+    void Play(const std::string& from, const std::string& to) { Move(from, to); }
+    std::map<std::string, std::string> PiecesShown() const { return PieceObjects(); }
+    void ChooseQueenIfAsked() { ChooseIfAsked("PromoteQueen"); }
+    // A plain scene's button works again at once, and its pieces have no facing.
+    void Settle() {}
+    void ExpectFacesItsSide(const std::string&) const {}
+
+  private:
+    UndoSupport::DefaultAdService defaultAdService;
 };
 
 }  // namespace UndoTest

@@ -1,12 +1,9 @@
 #include "AnimatedUndoFixture.h"
 
 #include "match/ComputerPlayer.h"
-#include "platform/ads/AdService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/settings/PlayerPrefs.h"
-#include "platform/ui/Controls.h"
 
 namespace AnimatedUndoTest {
 
@@ -27,17 +24,6 @@ bool SearchGate::Entered() {
     return entered;
 }
 
-void AnimatedUndo::SetUp() {
-    AnimatedScene::SetUp();
-    // Each test starts from the game's default advert service unless it sets its own.
-    Platform::AdService::SetInstance(nullptr);
-}
-
-void AnimatedUndo::TearDown() {
-    AnimatedScene::TearDown();
-    Platform::AdService::SetInstance(nullptr);
-}
-
 void AnimatedUndo::LoadWithUndo(const std::string& mode, const Players& players,
                                 const std::string& fen) {
     Platform::PlayerPrefs::SetString("undomade", mode);
@@ -45,13 +31,7 @@ void AnimatedUndo::LoadWithUndo(const std::string& mode, const Players& players,
 }
 
 void AnimatedUndo::Press(const std::string& buttonName, int framesAfter) {
-    const Platform::GameObject* object = Platform::GameObject::Find(buttonName);
-    ASSERT_NE(object, nullptr) << buttonName << " is not shown";
-    const auto* button = object->GetComponent<Platform::Button>();
-    ASSERT_NE(button, nullptr) << buttonName << " is no button";
-    const Platform::Runtime& runtime = backend->GetRuntime();
-    backend->Tap(button->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight()).Center());
-    backend->RunFrames(framesAfter);
+    UndoSupport::PressButton(*backend, buttonName, framesAfter);
 }
 
 void AnimatedUndo::ChooseQueenIfAsked() {

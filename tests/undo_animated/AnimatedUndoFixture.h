@@ -4,12 +4,14 @@
 // moves fixed by the test (or wait until the test lets them go), and checks that the characters
 // put back stand on their squares facing their side.
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "AnimatedSceneFixture.h"
+#include "UndoSceneSupport.h"
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 
@@ -36,9 +38,6 @@ class SearchGate {
 
 class AnimatedUndo : public AnimatedTest::AnimatedScene {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Stores "undomade" = `mode`, then loads "PvsPFinalAnim" (from `fen` when given).
     void LoadWithUndo(const std::string& mode, const Players& players = {},
                       const std::string& fen = "");
@@ -68,6 +67,24 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
     static std::string TextOf(const std::string& objectName);
     // Whether the character on `square` looks across the board towards its side's viewpoint.
     bool FacesItsSide(const std::string& square) const;
+
+    // What the undo behaviours shared with the plain scene ask of a scene.
+  public:
+    static constexpr const char* kOfferPanel = "clockaddss";
+
+  protected:
+    void LoadTwoPeople(const std::string& fen = "") { LoadWithUndo("pvsp", {}, fen); }
+    void LoadPersonAsWhite() { LoadWithUndo("pvsb", {"Human", "Bot", 1, 1}); }
+    void LoadPersonAsBlack() { LoadWithUndo("pvsb", {"Bot", "Human", 1, 1}); }
+    void Play(const std::string& from, const std::string& to) { PlayMove(from, to); }
+    std::map<std::string, std::string> PiecesShown() const { return Characters(); }
+    void ExpectSceneMatchesBoard() const { ExpectCharactersMatchBoard(); }
+    void ExpectFacesItsSide(const std::string& square) const {
+        EXPECT_TRUE(FacesItsSide(square)) << "the character on " << square;
+    }
+
+  private:
+    UndoSupport::DefaultAdService defaultAdService;
 };
 
 }  // namespace AnimatedUndoTest

@@ -21,10 +21,7 @@ TEST_F(AnimatedUndo, NothingIsTakenBackWhileACharacterWalks) {
     ASSERT_TRUE(CharacterSpawner().AnyCharacterBusy());
     backend->RunFrames(2);
     EXPECT_FALSE(Visible("backButton"));
-    // Presses that still arrive: a script calling the button's action, a late advert.
-    Undo().Press();
-    Undo().TakeOneBack();
-    Ads().OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
+    UndoSupport::AskToTakeBackWithoutTheButton(Undo(), Ads());
     EXPECT_EQ(Plies(), 1u);
     EXPECT_EQ(Undo().takeBacksDone, 0);
     EXPECT_TRUE(CharacterSpawner().AnyCharacterBusy()) << "the walk goes on";
@@ -49,9 +46,7 @@ TEST_F(AnimatedUndo, NothingIsTakenBackWhileTheComputerSearches) {
     ASSERT_TRUE(Controller().ComputerMoveInProgress());
     EXPECT_FALSE(Visible("backButton"));
 
-    Undo().Press();
-    Undo().TakeOneBack();
-    Ads().OnAdFinished("rewardedVideo", Platform::ShowResult::Finished);
+    UndoSupport::AskToTakeBackWithoutTheButton(Undo(), Ads());
     backend->RunFrames(2);
     EXPECT_EQ(Undo().takeBacksDone, 0);
     EXPECT_TRUE(Controller().ComputerMoveInProgress());
