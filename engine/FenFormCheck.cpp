@@ -1,6 +1,7 @@
 #include "engine/FenFormCheck.h"
 
 #include "engine/Constants.h"
+#include "engine/TextEscape.h"
 
 #include <algorithm>
 #include <array>
@@ -28,17 +29,9 @@ std::string Quoted(char c) {
 // A field as it may be quoted in a message: control characters written as their codes.
 std::string Quoted(std::string_view field) {
     std::string text = "\"";
-    for (const char c : field) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
-    return text + "\"";
+    text += EscapeControlBytes(field);
+    text += '"';
+    return text;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -6,6 +6,7 @@
 
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
+#include "engine/TextEscape.h"
 #include "match/Dependency/SceneLoading.h"
 #include "match/StoredKeys.h"
 #include "platform/core/Application.h"
@@ -37,17 +38,7 @@ int Depth(const Platform::Ref<Platform::Dropdown>& list) {
 
 // A reason may quote the typed text: control bytes are shown as \xNN, not drawn.
 std::string Printable(const std::string& text) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
+    std::string out = Assets::Project::ChessEngine::EscapeControlBytes(text);
     // The first letter up, as a line of its own on screen.
     if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
         out[0] = static_cast<char>(out[0] - 'a' + 'A');

@@ -9,6 +9,26 @@
 
 namespace Platform {
 
+const char* ControlKindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Panel:
+            return "Panel";
+        case ControlKind::Text:
+            return "Text";
+        case ControlKind::Image:
+            return "Image";
+        case ControlKind::Button:
+            return "Button";
+        case ControlKind::Dropdown:
+            return "Dropdown";
+        case ControlKind::InputField:
+            return "InputField";
+        case ControlKind::Slider:
+            return "Slider";
+    }
+    return "Control";
+}
+
 float UiScale::For(int screenWidth, int screenHeight) {
     const float w = static_cast<float>(std::max(1, screenWidth)) / kReferenceWidth;
     const float h = static_cast<float>(std::max(1, screenHeight)) / kReferenceHeight;

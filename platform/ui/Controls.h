@@ -38,6 +38,9 @@ class UiEvent {
 
 enum class ControlKind { Panel, Text, Image, Button, Dropdown, InputField, Slider };
 
+// The kind's name as dumps and reports write it ("Button").
+const char* ControlKindName(ControlKind kind);
+
 class UiControl : public Component {
   public:
     RectLayout rect;

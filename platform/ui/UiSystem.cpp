@@ -9,26 +9,6 @@
 namespace Platform {
 
 namespace {
-const char* KindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Panel:
-            return "Panel";
-        case ControlKind::Text:
-            return "Text";
-        case ControlKind::Image:
-            return "Image";
-        case ControlKind::Button:
-            return "Button";
-        case ControlKind::Dropdown:
-            return "Dropdown";
-        case ControlKind::InputField:
-            return "InputField";
-        case ControlKind::Slider:
-            return "Slider";
-    }
-    return "Control";
-}
-
 void Collect(const GameObject& object, std::vector<UiControl*>& out) {
     if (!object.ActiveSelf())
         return;
@@ -111,10 +91,10 @@ std::string UiSystem::Dump() {
     for (const UiControl* c : scratch) {
         const ScreenRect r = c->ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight());
         char line[160];
-        std::snprintf(line, sizeof line, "%s \"%s\" [%.0f,%.0f %.0fx%.0f] ", KindName(c->Kind()),
-                      c->GetGameObject().Name().c_str(), static_cast<double>(r.min.x),
-                      static_cast<double>(r.min.y), static_cast<double>(r.Size().x),
-                      static_cast<double>(r.Size().y));
+        std::snprintf(line, sizeof line, "%s \"%s\" [%.0f,%.0f %.0fx%.0f] ",
+                      ControlKindName(c->Kind()), c->GetGameObject().Name().c_str(),
+                      static_cast<double>(r.min.x), static_cast<double>(r.min.y),
+                      static_cast<double>(r.Size().x), static_cast<double>(r.Size().y));
         out += line;
         out += c->DisplayText();
         out += '\n';

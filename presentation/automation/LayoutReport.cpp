@@ -18,27 +18,6 @@ namespace Assets::Project::Kestrix {
 
 namespace {
 
-const char* KindName(Platform::ControlKind kind) {
-    using Platform::ControlKind;
-    switch (kind) {
-        case ControlKind::Panel:
-            return "Panel";
-        case ControlKind::Text:
-            return "Text";
-        case ControlKind::Image:
-            return "Image";
-        case ControlKind::Button:
-            return "Button";
-        case ControlKind::Dropdown:
-            return "Dropdown";
-        case ControlKind::InputField:
-            return "InputField";
-        case ControlKind::Slider:
-            return "Slider";
-    }
-    return "Control";
-}
-
 // The size its text is drawn at, window units; 0 for a control without text.
 float FontPx(const Platform::UiControl& control, float uiScale, float pixelsPerUnit) {
     using Platform::ControlKind;
@@ -225,7 +204,7 @@ LayoutReport ReportLayout(float pixelsPerUnit) {
         const Platform::ScreenRect r = control->ScreenRectFor(width, height);
         LaidOutControl c;
         c.name = control->GetGameObject().Name();
-        c.kind = KindName(control->Kind());
+        c.kind = Platform::ControlKindName(control->Kind());
         c.x = r.min.x * toUnits;
         c.y = (static_cast<float>(height) - r.max.y) * toUnits;
         c.width = r.Size().x * toUnits;
