@@ -1,5 +1,7 @@
 #include "content/scenes/GameComforts.h"
 
+#include "content/scenes/GameReviewControls.h"
+
 #include <memory>
 #include <mutex>
 
@@ -116,6 +118,7 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
         record.takeBacks = undoObject->GetComponent<Kestrix::TakeBackButton>();
     record.moveListText = listText;
     record.savedText = savedText;
+    AddMoveHint(canvas, controller);
     Platform::Ref<Kestrix::GameRecord> recordRef = record;
     button.onClick.AddListener([recordRef] {
         if (Kestrix::GameRecord* owner = recordRef.Get())

@@ -1,5 +1,7 @@
 #include "content/scenes/GameSceneTexts.h"
 
+#include "content/scenes/GameReviewControls.h"
+
 namespace Content {
 
 namespace {
@@ -82,8 +84,9 @@ Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::G
     GameObject& endButton = GameObject::Create("EndButton", win);
     auto& button = endButton.AddComponent<Platform::Button>();
     button.label = "Main menu";
-    button.rect = RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {0.0f, 100.0f});
+    button.rect = RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {-225.0f, 100.0f});
     ui.EndButton = button;
+    AddReviewButton(win);
     win.SetActive(false);
     return result;
 }

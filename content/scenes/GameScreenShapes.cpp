@@ -49,6 +49,9 @@ std::vector<ShapedControl> GameControls() {
     add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -725.0f}), Edge::Right,
         At(kTop, {300.0f, 120.0f}, {-300.0f, -380.0f}), Edge::Top);
 
+    // Beside the save button on a tall screen, over the view buttons on a wide one.
+    add("Hint", At(kBottomLeft, {column, 110.0f}, {columnX, 475.0f}), Edge::Left,
+        At(kTop, {300.0f, 120.0f}, {150.0f, -380.0f}), Edge::Top);
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);
     add("changecamerameth", At(kBottomLeft, {column, 110.0f}, {columnX, 215.0f}), Edge::Left,

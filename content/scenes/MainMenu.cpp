@@ -11,10 +11,12 @@
 #include "content/scenes/menu/StylesMusicCamera.h"
 #include "match/StoredKeys.h"
 #include "menus/BackKey.h"
+#include "menus/saved/SavedGamesPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
+#include "presentation/review/ReviewRequest.h"
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
@@ -131,6 +133,23 @@ void BuildMainMenu() {
     AddButton(modes, "Styles", "Pieces and boards", At({390.0f, -130.0f}, {720.0f, kControlHeight}),
               Switch(mainScreen, styles.root), kQuietColour);
     starts.meshReplacement = styles.meshReplacement;
+
+    GameObject& saved = MainMenuParts::BuildSavedGames(screens);
+    Platform::Ref<GameObject> savedRef = saved;
+    const auto openSaved = [mainRef, savedRef] {
+        if (GameObject* panel = savedRef.Get()) {
+            if (auto* list = panel->GetComponent<Menus::SavedGamesPanel>())
+                list->Refresh();
+            panel->SetActive(true);
+        }
+        if (GameObject* main = mainRef.Get())
+            main->SetActive(false);
+    };
+    AddButton(modes, "SavedGames", "Saved games", At({390.0f, -410.0f}, {720.0f, kControlHeight}),
+              openSaved, kQuietColour);
+    // Back from a review that the saved games opened: the saved games again.
+    if (::Assets::Project::Kestrix::ReviewRequest::TakeReturnToSavedGames())
+        openSaved();
 
     MainMenuParts::BuildHelp(mainScreen, modes);
     AddBackgroundMusic();

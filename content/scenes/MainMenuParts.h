@@ -35,6 +35,9 @@ CustomPanels BuildCustomPanels(const Screens& screens);
 // screen's other buttons) is hidden while the hints show.
 void BuildHelp(Platform::GameObject& mainScreen, Platform::GameObject& covered);
 
+// The saved-games panel ("SavedGamesPanel"), hidden until its button opens it.
+Platform::GameObject& BuildSavedGames(const Screens& screens);
+
 // The loading screen, hidden until a start action uses it.
 Menus::LoadingScreen& BuildLoadingScreen(Platform::GameObject& mainCanvas);
 

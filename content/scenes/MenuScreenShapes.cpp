@@ -109,18 +109,18 @@ void PlaceMainScreen(TallLayout& layout) {
     });
     const char* column[] = {"TwoPlayers",      "AgainstComputer", "ComputerVsComputer",
                             "CustomGamePlain", "CustomGame",      "Styles",
-                            "Situational",     "endgame"};
+                            "Situational",     "endgame",         "SavedGames"};
     float y = 520.0f;
     for (const char* name : column) {
         layout.Place(std::string("MainScreen/Modes/") + name, [y](RectLayout r) {
-            r.sizeDelta = {840.0f, 130.0f};
+            r.sizeDelta = {840.0f, 125.0f};
             return Moved(r, {0.0f, y});
         });
-        y -= 155.0f;
+        y -= 140.0f;
     }
     layout.Place("MainScreen/ResumeGame", [y](RectLayout r) {
-        r.sizeDelta = {840.0f, 130.0f};
-        return Moved(r, {0.0f, y - 40.0f});
+        r.sizeDelta = {840.0f, 125.0f};
+        return Moved(r, {0.0f, y - 20.0f});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/MainMenu.h"
 #include "content/scenes/PlainGameScene.h"
 #include "content/scenes/PvsPAnimScene.h"
+#include "content/scenes/ReviewScene.h"
 #include "content/scenes/ScenePreparations.h"
 #include "content/scenes/Showcase.h"
 #include "content/scenes/menu/StylesPreview.h"
@@ -32,6 +33,7 @@ void RegisterScenes() {
     Platform::SceneManager::Register(kCharacterLineupSceneName, kCharacterLineupBuildIndex,
                                      [] { BuildCharacterLineup(); });
     Platform::SceneManager::Register(kStylesPreviewSceneName, -1, [] { BuildStylesPreview(); });
+    Platform::SceneManager::Register(kReviewSceneName, -1, [] { BuildReview(); });
 }
 
 }  // namespace Content
