@@ -73,7 +73,7 @@ void BuildMainScreenButtons(GameObject& mainScreen, GameObject& modes,
             kCaptionColour);
     const glm::vec2 size{720.0f, kControlHeight};
     const float left = -390.0f, right = 390.0f;
-    const float rows[] = {150.0f, 10.0f, -130.0f, -270.0f};
+    const float rows[] = {150.0f, 25.0f, -100.0f, -225.0f};
     AddButton(modes, "TwoPlayers", "Two players", At({left, rows[0]}, size),
               Switch(mainScreen, forms.twoPlayers));
     AddButton(modes, "AgainstComputer", "Against the computer", At({right, rows[0]}, size),
@@ -130,7 +130,7 @@ void BuildMainMenu() {
             main->SetActive(true);
     });
     *stylesRef = styles.root;
-    AddButton(modes, "Styles", "Pieces and boards", At({390.0f, -130.0f}, {720.0f, kControlHeight}),
+    AddButton(modes, "Styles", "Pieces and boards", At({390.0f, -100.0f}, {720.0f, kControlHeight}),
               Switch(mainScreen, styles.root), kQuietColour);
     starts.meshReplacement = styles.meshReplacement;
 
@@ -145,7 +145,7 @@ void BuildMainMenu() {
         if (GameObject* main = mainRef.Get())
             main->SetActive(false);
     };
-    AddButton(modes, "SavedGames", "Saved games", At({390.0f, -410.0f}, {720.0f, kControlHeight}),
+    AddButton(modes, "SavedGames", "Saved games", At({-390.0f, -378.0f}, {720.0f, kControlHeight}),
               openSaved, kQuietColour);
     // Back from a review that the saved games opened: the saved games again.
     if (::Assets::Project::Kestrix::ReviewRequest::TakeReturnToSavedGames())

@@ -54,18 +54,18 @@ GameObject& BuildSavedGames(const Screens& screens) {
     panel.SetActive(false);
     auto& controller = panel.AddComponent<Menus::SavedGamesPanel>();
     const Platform::Ref<Menus::SavedGamesPanel> self = controller;
-    AddText(panel, "Title", "Saved games", At({0.0f, 420.0f}, {1000.0f, 110.0f}), 72.0f);
-    AddButton(panel, "Back", "Back", At({-720.0f, 420.0f}, {360.0f, kControlHeight}),
+    AddText(panel, "Title", "Saved games", At({100.0f, 420.0f}, {800.0f, 110.0f}), 72.0f);
+    AddButton(panel, "Back", "Back", At({-600.0f, 420.0f}, {300.0f, kControlHeight}),
               Switch(panel, screens.mainScreen), kQuietColour);
 
     for (int row = 0; row < kRowsPerPage; ++row) {
         const float y = 290.0f - 125.0f * static_cast<float>(row);
         Menus::SavedGamesPanel::Row shown;
         shown.open = AddButton(panel, "SavedGame" + std::to_string(row), "",
-                               At({-150.0f, y}, {1400.0f, kControlHeight}),
+                               At({-130.0f, y}, {1100.0f, kControlHeight}),
                                On(self, [row](Menus::SavedGamesPanel& p) { p.OpenRow(row); }));
         shown.remove = AddButton(panel, "DeleteSavedGame" + std::to_string(row), "Delete",
-                                 At({730.0f, y}, {300.0f, kControlHeight}),
+                                 At({600.0f, y}, {300.0f, kControlHeight}),
                                  On(self, [row](Menus::SavedGamesPanel& p) { p.AskDelete(row); }),
                                  kQuietColour);
         controller.rows.push_back(shown);
@@ -73,18 +73,18 @@ GameObject& BuildSavedGames(const Screens& screens) {
     controller.emptyText = AddText(panel, "SavedGamesEmpty", "No saved games yet.",
                                    At({0.0f, 230.0f}, {1400.0f, 80.0f}), 44.0f, kCaptionColour);
     controller.previousPage = AddButton(
-        panel, "SavedGamesPrevious", "Newer", At({-730.0f, -210.0f}, {300.0f, kControlHeight}),
+        panel, "SavedGamesPrevious", "Newer", At({-600.0f, -210.0f}, {300.0f, kControlHeight}),
         On(self, [](Menus::SavedGamesPanel& p) { p.ShowPage(p.Page() - 1); }), kQuietColour);
     controller.nextPage = AddButton(
-        panel, "SavedGamesNext", "Older", At({730.0f, -210.0f}, {300.0f, kControlHeight}),
+        panel, "SavedGamesNext", "Older", At({600.0f, -210.0f}, {300.0f, kControlHeight}),
         On(self, [](Menus::SavedGamesPanel& p) { p.ShowPage(p.Page() + 1); }), kQuietColour);
     controller.pastedPgn = AddInputField(panel, "PastedPgn", "Paste a game (PGN) here",
-                                         At({0.0f, -210.0f}, {1000.0f, kControlHeight}));
+                                         At({0.0f, -210.0f}, {800.0f, kControlHeight}));
     AddButton(panel, "OpenPastedPgn", "Review the pasted game",
               At({0.0f, -335.0f}, {760.0f, kControlHeight}),
               On(self, [](Menus::SavedGamesPanel& p) { p.OpenPasted(); }), kStartColour);
     controller.messageText = AddText(panel, "SavedGamesMessage", "",
-                                     At({0.0f, -440.0f}, {1800.0f, 70.0f}), 34.0f, kErrorColour);
+                                     At({0.0f, -440.0f}, {1500.0f, 70.0f}), 34.0f, kErrorColour);
     AddDeleteQuestion(panel, controller);
     return panel;
 }

@@ -218,6 +218,42 @@ void PlaceStyles(TallLayout& layout) {
     });
 }
 
+// The saved games: a row of a game and its delete button under another, the pages, the pasted
+// game and the way back below; the deletion's question over them.
+void PlaceSavedGames(TallLayout& layout) {
+    const std::string panel = "SavedGamesPanel/";
+    const auto at = [](glm::vec2 offset, glm::vec2 size) {
+        return [offset, size](RectLayout r) {
+            r.sizeDelta = size;
+            return Moved(r, offset);
+        };
+    };
+    layout.Place(panel + "Title", [](RectLayout r) {
+        return Narrowed(Moved(r, {0.0f, 860.0f}), kTallWidth);
+    });
+    for (int row = 0; row < 4; ++row) {
+        const float y = 660.0f - 165.0f * static_cast<float>(row);
+        const std::string n = std::to_string(row);
+        layout.Place(panel + "SavedGame" + n, at({-120.0f, y}, {660.0f, 140.0f}));
+        layout.Place(panel + "DeleteSavedGame" + n, at({345.0f, y}, {230.0f, 140.0f}));
+    }
+    layout.Place(panel + "SavedGamesEmpty", at({0.0f, 660.0f}, {kTallWidth, 80.0f}));
+    layout.Place(panel + "SavedGamesPrevious", at({-225.0f, -10.0f}, {420.0f, 130.0f}));
+    layout.Place(panel + "SavedGamesNext", at({225.0f, -10.0f}, {420.0f, 130.0f}));
+    layout.Place(panel + "PastedPgn", at({0.0f, -180.0f}, {kTallWidth, 130.0f}));
+    layout.Place(panel + "OpenPastedPgn", at({0.0f, -340.0f}, {kTallWidth, 130.0f}));
+    layout.Place(panel + "SavedGamesMessage", at({0.0f, -520.0f}, {kTallWidth, 170.0f}));
+    layout.Place(panel + "Back", at({0.0f, -740.0f}, {420.0f, 130.0f}));
+    const std::string question = panel + "DeleteSavedGameQuestion";
+    layout.Place(question, at({0.0f, 0.0f}, {kTallWidth, 480.0f}));
+    layout.Place(question + "/DeleteSavedGameText", [](RectLayout r) {
+        r.sizeDelta = {840.0f, 230.0f};
+        return Moved(r, {0.0f, -140.0f});
+    });
+    layout.Place(question + "/DeleteSavedGameNo", at({-215.0f, 100.0f}, {400.0f, 130.0f}));
+    layout.Place(question + "/DeleteSavedGameYes", at({215.0f, 100.0f}, {400.0f, 130.0f}));
+}
+
 }  // namespace
 
 void AddMenuScreenShapes(GameObject& canvas) {
@@ -229,6 +265,7 @@ void AddMenuScreenShapes(GameObject& canvas) {
     PlaceCustomPanel(layout, "CustomGamePanel");
     PlaceCustomPanel(layout, "CustomGamePlainPanel");
     PlaceStyles(layout);
+    PlaceSavedGames(layout);
     layout.NarrowTheRest(canvas, "");
 
     GameObject& object = GameObject::Create("MenuScreenShape");

@@ -19,7 +19,7 @@ void AddResumeButton(Platform::GameObject& mainScreen) {
         return;
     const Kestrix::SavedGame game = *saved;
     AddButton(
-        mainScreen, "ResumeGame", "Resume game", At({-390.0f, -410.0f}, {720.0f, kControlHeight}),
+        mainScreen, "ResumeGame", "Resume game", At({390.0f, -378.0f}, {720.0f, kControlHeight}),
         [game] {
             // The players as the game had them; the scene's controller reads them as always.
             Platform::PlayerPrefs::SetMany(

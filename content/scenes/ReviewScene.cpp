@@ -150,7 +150,9 @@ class ReviewCameraFraming : public Platform::Component {
     std::vector<glm::vec3> mustSee;
     std::vector<glm::vec3> mustSeeOnPhones;  // the squares, the frame may run off the screen
     glm::vec3 lookAt{0.0f};
-    glm::vec3 direction{0.0f, -1.0f, 0.0f};  // of the view
+    // The view's direction on wide and on tall screens.
+    glm::vec3 wideDirection{0.0f, -1.0f, 0.0f};
+    glm::vec3 tallDirection{0.0f, -1.0f, 0.0f};
 
     void Update() override {
         const Platform::Runtime& runtime = Platform::Runtime::Current();
@@ -179,6 +181,11 @@ class ReviewCameraFraming : public Platform::Component {
             return;
         const std::vector<glm::vec3>& points =
             IsPhoneScreen(width, height) && !mustSeeOnPhones.empty() ? mustSeeOnPhones : mustSee;
+        // On a phone the board has little room: seen more from above, its far squares keep
+        // their width.
+        const glm::vec3 direction = IsTallScreen(width, height) || IsPhoneScreen(width, height)
+                                        ? tallDirection
+                                        : wideDirection;
         Platform::Transform& t = object->GetTransform();
         const auto place = [&](float length) {
             glm::vec3 at = lookAt - direction * length;
@@ -289,7 +296,8 @@ void BuildReview() {
     framing.layout = layout;
     if (GameObject* camera = GameObject::Find("Main Camera")) {
         framing.camera = *camera;
-        framing.direction = glm::normalize(glm::vec3(0.0f) - camera->GetTransform().Position());
+        framing.wideDirection = glm::normalize(glm::vec3(0.0f) - camera->GetTransform().Position());
+        framing.tallDirection = glm::normalize(glm::vec3(-14.0f, -48.0f, 0.0f));
     }
     framing.mustSee = BoardPoints(kFrameHalf);
     framing.mustSeeOnPhones = BoardPoints(kBoardHalf + 1.0f);

@@ -52,7 +52,7 @@ std::string Shown(std::string text, std::size_t longest) {
 std::string SavedGameEntry::Label() const {
     const std::string who = (white.empty() ? std::string("?") : Shown(white, 16)) + " - " +
                             (black.empty() ? std::string("?") : Shown(black, 16));
-    return Shown(date, 12) + "  " + who + "  " + (readable ? Shown(result, 8) : "(unreadable)");
+    return Shown(date, 12) + "   " + (readable ? Shown(result, 8) : "(unreadable)") + "\n" + who;
 }
 
 std::string SavedGamesFolder::Path() {

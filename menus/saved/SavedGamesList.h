@@ -14,7 +14,7 @@ struct SavedGameEntry {
     std::string white, black, result;
     bool readable = true;
 
-    // "2027.01.01  Anna - Computer  1-0"
+    // "2027.01.01   1-0", and under it "Anna - Computer"
     std::string Label() const;
 };
 

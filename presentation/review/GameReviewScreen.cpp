@@ -39,6 +39,13 @@ void GameReviewScreen::Start() {
 }
 
 bool GameReviewScreen::Open(const std::string& pgn) {
+    // A game opened over another: the analysis of the one before stops and is not shown.
+    if (shared)
+        shared->stop = true;
+    shared.reset();
+    reviewed.clear();
+    finished = false;
+    opened = false;
     try {
         game = GameToReview::FromPgn(pgn);
     } catch (const std::exception& e) {
@@ -90,10 +97,14 @@ Platform::Task<void> GameReviewScreen::Analyse() {
         });
     try {
         std::vector<Analysis::ReviewedMove> result = co_await work;
+        if (state != shared)
+            co_return;  // another game was opened meanwhile
         reviewed = std::move(result);
         finished = true;
         ShowAnalysis();
     } catch (const std::exception& e) {
+        if (state != shared)
+            co_return;
         problem = std::string("The analysis failed: ") + e.what();
         Platform::Log::Warning("review: " + problem);
         if (Platform::Text* line = progressText.Get())

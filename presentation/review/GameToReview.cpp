@@ -49,7 +49,9 @@ std::string GameToReview::MoveLabel(std::size_t index) const {
 }
 
 double MoveAccuracy(double expectedScoreLoss) {
-    const double lossPercent = std::max(0.0, expectedScoreLoss) * 100.0;
+    if (expectedScoreLoss <= 0.0)
+        return 100.0;
+    const double lossPercent = expectedScoreLoss * 100.0;
     const double accuracy = 103.1668 * std::exp(-0.04354 * lossPercent) - 3.1669;
     return std::clamp(accuracy, 0.0, 100.0);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Controls.h"
 #include "presentation/automation/LayoutReport.h"
+#include "presentation/review/GameReviewScreen.h"
 
 namespace GameTest {
 namespace {
@@ -283,6 +285,7 @@ TEST_F(ThumbLayout, EveryMenuPanelFitsAThumbOnAPhoneHeldEitherWay) {
         {{"CustomGamePlain"}},
         {{"CustomGame"}},
         {{"Styles"}},
+        {{"SavedGames"}},
     };
     for (const Shape& shape : kPhones)
         for (const auto& panel : panels) {
@@ -376,6 +379,51 @@ TEST_F(ThumbLayout, DesktopScreensKeepEveryControlWholeAndApart) {
         for (const std::string& fault : LayoutFaults(ReportLayout(), any, false))
             ADD_FAILURE() << "advert: " << fault;
         Platform::AdService::SetInstance(nullptr);
+    }
+}
+
+// The review screen with a game analysed, and the saved games with a full page of games and
+// the question a deletion asks.
+TEST_F(ThumbLayout, TheReviewAndTheSavedGamesFitEveryShape) {
+    const std::string pgn =
+        "[White \"Annabelle Longname\"]\n[Black \"Computer\"]\n[Result \"0-1\"]\n\n"
+        "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nd4 4. Nxe5 Qg5 5. Nxf7 Qxg2 6. Rf1 Qxe4+ 7. Be2 Nf3# 0-1\n";
+    const std::filesystem::path games = dataDir / "games";
+    std::filesystem::create_directories(games);
+    for (int i = 0; i < 5; ++i)
+        std::ofstream(games / ("2027-01-0" + std::to_string(i + 1) + "-120000.pgn")) << pgn;
+    for (const Shape& shape :
+         {Shape{390, 844}, Shape{844, 390}, Shape{1024, 768}, Shape{1000, 700}, Shape{1280, 720}}) {
+        SCOPED_TRACE(Name(shape));
+        const bool phone = shape.width == 390 || shape.height == 390;
+        Kestrix::LayoutLimits limits;
+        if (!phone)
+            limits = {0.0f, 0.0f, 0.0f};
+        Open(shape);
+        Platform::SceneManager::LoadScene("Review");
+        backend->RunFrames(2);
+        auto* screen =
+            Platform::GameObject::Find("Canvas")->GetComponent<Kestrix::GameReviewScreen>();
+        ASSERT_NE(screen, nullptr);
+        screen->settings.depth = 2;
+        ASSERT_TRUE(screen->Open(pgn));
+        ASSERT_TRUE(RunUntilWorkersDone(*backend, [screen] { return screen->Finished(); }));
+        screen->ShowPly(7);  // a marked move: the longest move line
+        backend->RunFrames(2);
+        for (const std::string& fault : LayoutFaults(ReportLayout(), limits, true))
+            ADD_FAILURE() << "review: " << fault;
+
+        Open(shape);
+        Platform::SceneManager::LoadScene("MainMenu");
+        backend->RunFrames(4);
+        Press("SavedGames");
+        EXPECT_TRUE(Visible("SavedGame3") && Visible("SavedGamesNext"));
+        for (const std::string& fault : LayoutFaults(ReportLayout(), limits, false))
+            ADD_FAILURE() << "saved games: " << fault;
+        Press("DeleteSavedGame0");
+        EXPECT_TRUE(Visible("DeleteSavedGameYes"));
+        for (const std::string& fault : LayoutFaults(ReportLayout(), limits, false))
+            ADD_FAILURE() << "delete question: " << fault;
     }
 }
 
