@@ -37,8 +37,8 @@ class MoveHint : public Platform::Component {
     float surfaceY = 0.0f;
     // How long the search may look: no iteration starts after the first figure, and the one
     // running is abandoned at the second. A positive depth searches to that depth instead.
-    std::int64_t softMilliseconds = 600;
-    std::int64_t hardMilliseconds = 900;
+    std::int64_t softMilliseconds = 500;
+    std::int64_t hardMilliseconds = 800;
     int depth = 0;
 
     void Start() override;
