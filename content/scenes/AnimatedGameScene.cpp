@@ -107,6 +107,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     spawner.piecePrefabs = templates;
     spawner.Pieces = pieces;
     spawner.gc = controller;
+    spawner.walks = true;
     spawner.walkSpeed = choices.walkSpeed;
 
     GameObject& visualizerObject = GameObject::Create("Visualizer");

@@ -20,9 +20,9 @@
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 #include "presentation/animated/CharacterHighlight.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/TypedPositionSpawner.h"
 
 namespace Content {
 
@@ -86,7 +86,7 @@ void BuildPvsPAnim() {
     // about 20 (a corner), so the pause after it is 5 to 20 seconds.
     GameObject& spawnerObject = GameObject::Create("Spawner");
     spawnerObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
-    auto& spawner = spawnerObject.AddComponent<Kestrix::TypedPositionSpawner>();
+    auto& spawner = spawnerObject.AddComponent<Kestrix::AnimatedMatchSpawner>();
     spawner.piecePrefabs = AnimatedPieceTemplates();
     spawner.Pieces = pieces;
     spawner.gc = controller;
