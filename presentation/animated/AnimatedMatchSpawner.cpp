@@ -1,5 +1,6 @@
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
+#include "engine/CastlingRooks.h"
 #include "match/MatchController.h"
 #include "platform/core/Transform.h"
 #include "presentation/animated/MoveReadiness.h"
@@ -13,25 +14,6 @@ using Sq = ChessEngine::Square;
 namespace {
 
 constexpr float kPromotionToBotmoveSeconds = 3.0f;
-
-struct RookWalk {
-    int from, to;
-};
-
-std::optional<RookWalk> CastlingRook(int kingTo) {
-    switch (kingTo) {
-        case Sq::C1:
-            return RookWalk{Sq::A1, Sq::D1};
-        case Sq::G1:
-            return RookWalk{Sq::H1, Sq::F1};
-        case Sq::C8:
-            return RookWalk{Sq::A8, Sq::D8};
-        case Sq::G8:
-            return RookWalk{Sq::H8, Sq::F8};
-        default:
-            return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -94,7 +76,8 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         return;
     }
     if (move.IsCastle()) {
-        if (const auto rook = CastlingRook(to); rook && pieceOn(rook->from) != nullptr) {
+        if (const auto rook = ChessEngine::CastlingRookFor(to);
+            rook && pieceOn(rook->from) != nullptr) {
             if (readiness) {
                 castlingRook = FindPieceWrapper(rook->from);
                 castlingKing = FindPieceWrapper(from);
