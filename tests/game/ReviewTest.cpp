@@ -237,21 +237,29 @@ TEST_F(Hint, MarksTheMatingMoveAndChangesNothingOfTheGame) {
 }
 
 TEST_F(Hint, ShowsAMoveInTheStartPositionAndOnlyWhileAPersonIsToMove) {
-    Load("PvsP", Sides("Human", "Computer", 1, 2));
-    AskAndWait();  // the time limit of a real hint
-    const std::string shown = MoveHint().Shown().ToString();
-    EXPECT_FALSE(MoveHint().Shown().IsNone());
-    EXPECT_EQ(shown.size(), 4u);
-    EXPECT_TRUE(shown[1] == '1' || shown[1] == '2') << shown;
+    for (const char* scene : {"PvsP", "PvsPFinalAnim"}) {
+        SCOPED_TRACE(scene);
+        Load(scene, Sides("Human", "Computer", 1, 2));
+        backend->RunFrames(2);
+        AskAndWait();  // the time limit of a real hint
+        const std::string shown = MoveHint().Shown().ToString();
+        EXPECT_FALSE(MoveHint().Shown().IsNone());
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_TRUE(shown[1] == '1' || shown[1] == '2') << shown;
 
-    Move("e2", "e4", 1);
-    ASSERT_TRUE(backend->RunUntil(
-        [this] { return Controller().OnTurn() != nullptr && !Controller().OnTurn()->IsHuman(); },
-        20));
-    backend->RunFrames(1);
-    EXPECT_FALSE(Visible("Hint"));  // the computer's turn
-    ASSERT_TRUE(RunUntilWorkersDone(
-        *backend, [this] { return Controller().Board().History.size() == 2 && Visible("Hint"); }));
+        Move("e2", "e4", 1);
+        ASSERT_TRUE(backend->RunUntil(
+            [this] {
+                return Controller().OnTurn() != nullptr && !Controller().OnTurn()->IsHuman();
+            },
+            600));
+        backend->RunFrames(1);
+        EXPECT_FALSE(Visible("Hint"));  // the computer's turn
+        EXPECT_TRUE(MoveHint().Shown().IsNone());
+        ASSERT_TRUE(RunUntilWorkersDone(*backend, [this] {
+            return Controller().Board().History.size() == 2 && Visible("Hint");
+        }));
+    }
 }
 
 }  // namespace
