@@ -108,7 +108,8 @@ void BuildMainMenu() {
 
     GameObject& menu = GameObject::Create("Menu");
     auto& starts = menu.AddComponent<Menus::GameStartActions>();
-    menu.AddComponent<Menus::MenuBackKey>();
+    // The back key also answers the saved games' question with "Keep it".
+    menu.AddComponent<Menus::MenuBackKey>().backButtonNames.push_back("DeleteSavedGameNo");
 
     GameObject& canvas = GameObject::Create("Canvas");
     GameObject& mainScreen =

@@ -58,7 +58,10 @@ TEST_F(SavedGames, NewestFirstOpenedForReviewAndDeletedOnlyWhenConfirmed) {
 
     Do({"press DeleteSavedGame1"});
     EXPECT_NE(VisibleText("DeleteSavedGameText").find("Olga"), std::string::npos);
-    Do({"press DeleteSavedGameNo"});
+    Do({"back"});  // the back key keeps it, as "Keep it" does
+    EXPECT_EQ(VisibleText("DeleteSavedGameText"), "");
+    EXPECT_TRUE(fs::exists(old));
+    Do({"press DeleteSavedGame1", "press DeleteSavedGameNo"});
     EXPECT_TRUE(fs::exists(old));
     Do({"press DeleteSavedGame1", "press DeleteSavedGameYes"});
     EXPECT_FALSE(fs::exists(old));
