@@ -102,8 +102,9 @@ int main(int argc, char** argv) {
     const auto at = [&](double q) {
         return frames.empty() ? 0.0 : frames[static_cast<std::size_t>(q * (frames.size() - 1))];
     };
-    std::printf("review: %d moves, %ld ms a position: %.1f s in all, %zu frames\n", screen->Plies(),
-                perPosition, total / 1000.0, frames.size());
+    std::printf("review: %d plies (%d moves), %ld ms a position: %.1f s in all, %zu frames\n",
+                screen->Plies(), (screen->Plies() + 1) / 2, perPosition, total / 1000.0,
+                frames.size());
     std::printf("frame times while it ran: mean %.3f ms, median %.3f, p99 %.3f, worst %.3f\n",
                 frames.empty() ? 0.0 : sum / static_cast<double>(frames.size()), at(0.5), at(0.99),
                 frames.empty() ? 0.0 : frames.back());
