@@ -36,6 +36,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
     startFen = ChessEngine::WriteFen(*board);
     resumedMoves.clear();
     resumedUndoCount = 0;
+    resumedClocks.reset();
     // A game the menu resumes in this scene: its start and its moves, played before any piece
     // object is made (the menu has stored its players).
     if (const auto resumed = ResumeRequest::Take(Platform::SceneManager::GetActiveScene().Name())) {
@@ -57,6 +58,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
             for (const auto& record : board->History)
                 resumedMoves.push_back(record.Move);
             resumedUndoCount = resumed->undoCount;
+            resumedClocks = resumed->clocks;
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The resumed game cannot be played on (") +
                                    e.what() + "); a new game starts");
@@ -127,6 +129,8 @@ void MatchController::LetTurnGoWhenStanding() {
 }
 
 bool MatchController::BeginTurn() {
+    if (over)
+        return true;  // ended while the loop waited (a clock ran out)
     onTurn = players[static_cast<std::size_t>(board->OnTurn)].get();
     if (NoPossibleMoves()) {
         if (SideToMoveInCheck(*board))
@@ -170,6 +174,8 @@ void MatchController::DoMove(int sq120) {
 }
 
 void MatchController::PlayComputerMove(const Move& move) {
+    if (over)
+        return;  // the computer's clock ran out while it thought
     if (const auto* bot = dynamic_cast<const ComputerPlayer*>(onTurn)) {
         if (IMatchTexts* texts = Texts())
             texts->SetSearchInfo(bot->LastSearchResult());
@@ -237,6 +243,8 @@ void MatchController::Play(const Move& move) {
             objects->SpawnPieceObject(*board->Pieces[static_cast<std::size_t>(move.ToSq())]);
     }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
+    if (IMatchClock* clocks = Clock())
+        clocks->MovePlayed();
     const auto listeners = moveListeners;  // a listener may add listeners
     for (const auto& listener : listeners)
         listener(move);
@@ -282,6 +290,8 @@ void MatchController::TakenBack() {
             picker->ClosePromotion();
     }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
+    if (IMatchClock* clocks = Clock())
+        clocks->TakenBack(board->History.size());
     const auto listeners = takeBackListeners;
     for (const auto& listener : listeners)
         listener();
@@ -298,6 +308,9 @@ IPieceHighlight* MatchController::Highlight() const {
 }
 IBoardInputGate* MatchController::InputGate() const {
     return dynamic_cast<IBoardInputGate*>(boardInput.Get());
+}
+IMatchClock* MatchController::Clock() const {
+    return dynamic_cast<IMatchClock*>(clock.Get());
 }
 
 bool MatchController::ComputerMoveInProgress() const {
@@ -336,6 +349,26 @@ void MatchController::EndTakeBack() {
 void MatchController::ReopenGame() {
     over = false;
     resultText.clear();
+    outcome.reset();
+}
+
+void MatchController::EndWith(const std::string& text, const GameOutcome& result) {
+    if (over)
+        return;
+    if (pendingPromotion) {
+        pendingPromotion.reset();
+        if (auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get()))
+            picker->ClosePromotion();
+    }
+    if (selectedPiece != nullptr) {
+        if (IPieceHighlight* highlight = Highlight())
+            highlight->RemoveHighlightFromPiece(*selectedPiece);
+        selectedPiece = nullptr;
+    }
+    outcome = result;
+    Finish(text);
+    // The loop goes on from its wait, finds the game over and ends.
+    ReleaseHumanSemaphore();
 }
 
 void MatchController::EndByError(const std::string& reason) {

@@ -14,9 +14,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/Board.h"
+#include "match/ClockHooks.h"
 #include "match/ComputerPlayer.h"
 #include "match/IPlayer.h"
 #include "match/MatchViews.h"
+#include "match/SavedGame.h"
+#include "match/TimeForfeit.h"
 #include "platform/core/Component.h"
 #include "platform/tasks/Semaphore.h"
 #include "platform/tasks/Task.h"
@@ -54,6 +57,11 @@ class MatchController : public Platform::Component {
     void DoMove(int sq120);
     bool NoPossibleMoves();
     void EndGame();
+    // Ends the game with `text` on the end panel and the result and termination the record
+    // writes (a clock that ran out); a person waiting to move is let go, and the match loop ends.
+    void EndWith(const std::string& text, const GameOutcome& outcome);
+    // The result of a game ended by EndWith; none for the ends read from the board.
+    const std::optional<GameOutcome>& Outcome() const { return outcome; }
     // A finished game whose last moves were taken back is no longer over (the controller's
     // own loop is started again by its owner).
     void ReopenGame();
@@ -92,11 +100,15 @@ class MatchController : public Platform::Component {
     Platform::Ref<Platform::Component> pieceHighlighter;
     Platform::Ref<Platform::Component> textController;
 
+    // The game's clocks (a component implementing IMatchClock); none in a game without clocks.
+    Platform::Ref<Platform::Component> clock;
+
     // The parts through their interfaces, none when missing.
     IMatchTexts* Texts() const;
     IPieceObjects* PieceObjects() const;
     IPieceHighlight* Highlight() const;
     IBoardInputGate* InputGate() const;
+    IMatchClock* Clock() const;
 
     // ---- taking moves back (the undo component asks for it) ----
     // The match loop starts (again): from the start, or after a finished game was taken back.
@@ -127,6 +139,9 @@ class MatchController : public Platform::Component {
     const std::string& StartFen() const { return startFen; }
     const std::vector<ChessEngine::Move>& ResumedMoves() const { return resumedMoves; }
     int ResumedUndoCount() const { return resumedUndoCount; }
+    // The clocks of a resumed game as they were kept (a time control left empty: no clocks);
+    // none for a game that was not resumed.
+    const std::optional<SavedClocks>& ResumedClocks() const { return resumedClocks; }
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
@@ -189,6 +204,8 @@ class MatchController : public Platform::Component {
     std::string startFen;
     std::vector<ChessEngine::Move> resumedMoves;
     int resumedUndoCount = 0;
+    std::optional<SavedClocks> resumedClocks;
+    std::optional<GameOutcome> outcome;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
     std::optional<ChessEngine::Move> heldMove;

@@ -1,7 +1,10 @@
 #include "match/SavedGame.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Board.h"
@@ -20,6 +23,7 @@ namespace {
 namespace ChessEngine = Assets::Project::ChessEngine;
 
 constexpr const char* kFileName = "saved-game.txt";
+constexpr const char* kClocksFileName = "saved-game-clocks.txt";
 const char* const kScenes[] = {"PvsP", "Game", "Practices", "PvsPFinalAnim", "BvsBFinalAnim"};
 
 std::optional<SavedGame>& Requested() {
@@ -35,6 +39,44 @@ std::string Joined(const std::vector<std::string>& moves) {
         text += move;
     }
     return text;
+}
+
+std::string ClocksPath() {
+    return Platform::Application::DataDir() + "/" + kClocksFileName;
+}
+
+// Seconds kept as whole milliseconds.
+std::int32_t Milliseconds(double seconds) {
+    return static_cast<std::int32_t>(std::llround(std::clamp(seconds, 0.0, 2.0e6) * 1000.0));
+}
+
+std::string JoinedMilliseconds(const std::vector<double>& readings) {
+    std::string text;
+    for (const double reading : readings) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(Milliseconds(reading));
+    }
+    return text;
+}
+
+std::vector<double> SplitMilliseconds(const std::string& text) {
+    std::vector<double> readings;
+    std::istringstream in(text);
+    for (long long ms; in >> ms;)
+        readings.push_back(static_cast<double>(ms) / 1000.0);
+    return readings;
+}
+
+// The clocks written while a clock ran, when they belong to a game of `moves` moves.
+void ReadStandingClocks(std::size_t moves, SavedClocks& clocks) {
+    std::ifstream in(ClocksPath());
+    std::size_t kept = 0;
+    long long white = 0, black = 0;
+    if (in >> kept >> white >> black && kept == moves && white >= 0 && black >= 0) {
+        clocks.white = static_cast<double>(white) / 1000.0;
+        clocks.black = static_cast<double>(black) / 1000.0;
+    }
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -129,6 +171,12 @@ std::optional<SavedGame> SavedGameFile::Load() {
     game.startFen = store.GetString("start");
     game.moves = Split(store.GetString("moves"));
     game.undoCount = store.GetInt("undo");
+    game.clocks.timeControl = store.GetString("TimeControl");
+    game.clocks.afterMoves = SplitMilliseconds(store.GetString("clocks"));
+    game.clocks.white = store.GetInt("WhiteClock") / 1000.0;
+    game.clocks.black = store.GetInt("BlackClock") / 1000.0;
+    if (!game.clocks.timeControl.empty())
+        ReadStandingClocks(game.moves.size(), game.clocks);
     if (const auto problem = Problem(game)) {
         SetAside(*problem);
         return std::nullopt;
@@ -144,6 +192,13 @@ void SavedGameFile::Save(const SavedGame& game) {
         Platform::SaveProblemLine::Report(e.ShortText());
         throw;
     }
+    // Readings kept earlier at this many moves (before a take-back) are not this game's.
+    if (game.clocks.timeControl.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(ClocksPath(), ec);
+    } else {
+        KeepStandingClocks(game.moves.size(), game.clocks.white, game.clocks.black);
+    }
 }
 
 void SavedGameFile::Write(Platform::SettingsStore& store, const SavedGame& game) {
@@ -157,12 +212,31 @@ void SavedGameFile::Write(Platform::SettingsStore& store, const SavedGame& game)
                    {"BlackDepth1", game.blackDepth},
                    {"start", game.startFen},
                    {"moves", Joined(game.moves)},
-                   {"undo", game.undoCount}});
+                   {"undo", game.undoCount},
+                   {"TimeControl", game.clocks.timeControl},
+                   {"clocks", JoinedMilliseconds(game.clocks.afterMoves)},
+                   {"WhiteClock", Milliseconds(game.clocks.white)},
+                   {"BlackClock", Milliseconds(game.clocks.black)}});
 }
 
 void SavedGameFile::Remove() {
     std::error_code ec;
     std::filesystem::remove(Path(), ec);
+    std::filesystem::remove(ClocksPath(), ec);
+}
+
+void SavedGameFile::KeepStandingClocks(std::size_t moves, double white, double black) {
+    // Written whole under another name and renamed over the last one: a reader finds either.
+    const std::string path = ClocksPath();
+    const std::string partial = path + ".part";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << moves << ' ' << Milliseconds(white) << ' ' << Milliseconds(black) << '\n';
+        if (!out)
+            return;  // the move's save keeps the clocks of the last move
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, path, ec);
 }
 
 void ResumeRequest::Set(SavedGame game) {

@@ -6,6 +6,7 @@
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/AnimatedGameUndo.h"
+#include "content/scenes/GameClocks.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/GameScreenShapes.h"
@@ -135,6 +136,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     AddCameraControls(canvas);
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
+    AddGameClocks(canvas, controller);
     AddPromotionPicker(canvas, controller);
     BuildAnimatedGameUndo(controller, spawner, canvas, back, pieces);
     AddLeaveGamePanel(canvas);

@@ -4,6 +4,7 @@
 
 #include "content/Assets.h"
 #include "content/scenes/GameBoards.h"
+#include "content/scenes/GameClocks.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/GameScreenShapes.h"
@@ -90,6 +91,7 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
     BuildPlainGameUndo(controller, spawner, canvas, back);
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
+    AddGameClocks(canvas, controller);
     AddPromotionPicker(canvas, controller);
     AddMoveSounds(controller);
     AddCameraControls(canvas);

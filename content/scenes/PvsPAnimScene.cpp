@@ -6,6 +6,7 @@
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/AnimatedGameScene.h"
 #include "content/scenes/GameBoards.h"
+#include "content/scenes/GameClocks.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/GameScreenShapes.h"
@@ -105,6 +106,7 @@ void BuildPvsPAnim() {
     controller.textController = ui;
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
+    AddGameClocks(canvas, controller);
     AddPromotionPicker(canvas, controller);
     AddCameraControls(canvas);
     AddLeaveGamePanel(canvas);
