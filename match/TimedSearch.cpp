@@ -74,6 +74,9 @@ TimedSearchResult SearchWithinBudget(const SearchFunction& find, ChessEngine::Bo
         const auto deadline = std::chrono::steady_clock::now() +
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(std::max(0.0, budgetSeconds)));
+        // A share already spent leaves the first iteration alone, at once.
+        if (budgetSeconds <= 0.0)
+            info.Stopped.store(true);
         const StopAtDeadline watch(info.Stopped, deadline);
         result.move = find(board, info, result.report);
     }
