@@ -4,15 +4,20 @@
 // game keep the clocks.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "GameSceneFixture.h"
+#include "engine/ComputerMove.h"
 #include "engine/FenWriter.h"
 #include "engine/Pgn.h"
+#include "match/ComputerPlayer.h"
 #include "match/MatchClock.h"
 #include "match/SavedGame.h"
 #include "match/TimeControl.h"
 #include "match/TimeForfeit.h"
+#include "match/TimedSearch.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
@@ -144,6 +149,30 @@ TEST_F(ClockScene, AGameKilledMidThinkResumesWithBothClocksAsTheyStood) {
     EXPECT_NE(pgn.find("e5 {[%clk 0:02:59]} 2. Nf3 {[%clk"), std::string::npos) << pgn;
 }
 
+TEST_F(ClockScene, AComputersThinkCountsAgainstItsClockAndRunningOutEndsTheGameBeforeItsMove) {
+    LoadTimed("180+2", Sides("Human", "Computer", 1, 2));
+    Move("e2", "e4");
+    ASSERT_TRUE(
+        RunUntilWorkersDone(*backend, [this] { return Clocks().Clock()->MovesPlayed() == 2; }));
+    // Its think took far less than the two seconds it got back.
+    EXPECT_GT(Left(Black), 181.0);
+    EXPECT_LE(Left(Black), 182.0);
+
+    // A computer whose search outlasts its clock: the game ends on time, its move is not played.
+    LoadTimed("1+0", Sides("Human", "Computer", 1, 2));
+    auto* computer = dynamic_cast<Kestrix::ComputerPlayer*>(Controller().Players()[1].get());
+    ASSERT_NE(computer, nullptr);
+    computer->SetSearch([](Engine::Board& board, Engine::SearchInfo& info, std::string& report) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        return Engine::FindComputerMove(board, info, report);
+    });
+    Move("e2", "e4");
+    ASSERT_TRUE(RunUntilWorkersDone(*backend, [this] { return Controller().IsOver(); }));
+    EXPECT_EQ(Controller().ResultText(), "Black's time is up. White wins.");
+    EXPECT_EQ(Controller().Board().History.size(), 1u);
+    EXPECT_EQ(Engine::ReadPgn(Find<Kestrix::GameRecord>("GameRecord").Pgn()).result, "1-0");
+}
+
 TEST_F(ClockScene, WithoutATimeControlThereAreNoClocks) {
     LoadTimed("");
     EXPECT_EQ(Clocks().Clock(), nullptr);
@@ -177,6 +206,66 @@ TEST(TimeForfeit, TheFlaggedSideLosesUnlessTheOtherCannotMate) {
         EXPECT_EQ(end.outcome.result, c.result);
         EXPECT_EQ(end.outcome.termination, "time forfeit");
     }
+}
+
+TEST(TimedSearch, AComputerOnAClockStopsDeepeningWhenItsShareIsSpent) {
+    const auto legal = [](Engine::Board& board, const Engine::Move& move) {
+        for (const Engine::Move& candidate : board.GenerateAllMoves())
+            if (candidate.ToString() == move.ToString() && board.DoMove(candidate)) {
+                board.UndoMove();
+                return true;
+            }
+        return false;
+    };
+    const Kestrix::SearchFunction find = Engine::FindComputerMove;
+    // A share already spent: the first iteration alone, and its report.
+    {
+        Engine::Board board{std::string_view(Kestrix::kStartFen)};
+        Engine::SearchInfo info;
+        info.DepthLimit = 7;
+        const auto found = Kestrix::SearchWithinBudget(find, board, info, 0.0);
+        EXPECT_EQ(found.depthReached, 1);
+        EXPECT_EQ(found.report.rfind("Depth: 1 Score: ", 0), 0u) << found.report;
+        EXPECT_TRUE(legal(board, found.move));
+    }
+    // A depth no search reaches in a lifetime ends at its deadline with a finished iteration's
+    // move.
+    {
+        Engine::Board board{
+            std::string_view("r1b2rk1/2pqb1pp/p1n1p3/1p1pP3/4n3/1BP5/PP3PPP/RNBQR1K1 w - - 0 1")};
+        Engine::SearchInfo info;
+        info.DepthLimit = 40;
+        const auto found = Kestrix::SearchWithinBudget(find, board, info, 0.3);
+        EXPECT_GE(found.depthReached, 1);
+        EXPECT_LT(found.depthReached, 40);
+        EXPECT_TRUE(legal(board, found.move));
+        EXPECT_FALSE(found.report.empty());
+    }
+    // A share that is never reached: the search and its report as without a clock.
+    {
+        Engine::Board timed{std::string_view(Kestrix::kStartFen)};
+        Engine::Board plain{std::string_view(Kestrix::kStartFen)};
+        Engine::SearchInfo timedInfo, plainInfo;
+        timedInfo.DepthLimit = plainInfo.DepthLimit = 3;
+        const auto found = Kestrix::SearchWithinBudget(find, timed, timedInfo, 1.0e6);
+        std::string report;
+        const Engine::Move move = Engine::FindComputerMove(plain, plainInfo, report);
+        EXPECT_EQ(found.move.ToString(), move.ToString());
+        EXPECT_EQ(found.depthReached, 3);
+        EXPECT_EQ(timedInfo.NodesVisited, plainInfo.NodesVisited);
+        EXPECT_EQ(found.report.substr(0, found.report.find(" nodes")),
+                  report.substr(0, report.find(" nodes")));
+    }
+}
+
+TEST(TimedSearch, TheShareIsAPartOfTheClockAndTheIncrementButNeverMoreThanHalf) {
+    const struct {
+        double left;
+        int increment;
+        double share;
+    } cases[] = {{60.0, 0, 2.4}, {180.0, 2, 8.8}, {1.0, 2, 0.5}, {0.0, 5, 0.0}, {1800.0, 0, 72.0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(Kestrix::ThinkShareSeconds(c.left, c.increment), c.share, 1e-9) << c.left;
 }
 
 TEST(TimeControlText, StoredFormsLabelsAndClockFaces) {
