@@ -1,8 +1,12 @@
 #include "match/SavedGame.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,12 +72,61 @@ std::vector<double> SplitMilliseconds(const std::string& text) {
     return readings;
 }
 
+// The record of the clocks as they stand: fixed width, written over itself in place (no new file
+// and no rename per write, which a journalling file system would flush each time), and checked by
+// its sum so that a record torn by a crash in the middle of a write is not taken for one.
+constexpr int kStandingRecordSize = 64;
+
+long long StandingSum(long long moves, long long white, long long black) {
+    return (moves * 7919 + white * 31 + black * 17) % 1000000007;
+}
+
+class StandingClocksFile {
+  public:
+    ~StandingClocksFile() { Close(); }
+    void Write(std::size_t moves, std::int32_t white, std::int32_t black) {
+        const std::string path = ClocksPath();
+        if (fd < 0 || path != openPath) {
+            Close();
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            openPath = path;
+            if (fd < 0)
+                return;  // the move's save keeps the clocks of the last move
+        }
+        char record[kStandingRecordSize + 1];
+        const auto sum = StandingSum(static_cast<long long>(moves), white, black);
+        const int length =
+            std::snprintf(record, sizeof record, "%zu %d %d %lld", moves, white, black, sum);
+        if (length <= 0 || length >= kStandingRecordSize)
+            return;
+        std::fill(record + length, record + kStandingRecordSize - 1, ' ');
+        record[kStandingRecordSize - 1] = '\n';
+        if (::pwrite(fd, record, kStandingRecordSize, 0) != kStandingRecordSize)
+            Close();
+    }
+    void Close() {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        openPath.clear();
+    }
+
+  private:
+    int fd = -1;
+    std::string openPath;
+};
+
+StandingClocksFile& StandingClocks() {
+    static StandingClocksFile file;
+    return file;
+}
+
 // The clocks written while a clock ran, when they belong to a game of `moves` moves.
 void ReadStandingClocks(std::size_t moves, SavedClocks& clocks) {
     std::ifstream in(ClocksPath());
-    std::size_t kept = 0;
-    long long white = 0, black = 0;
-    if (in >> kept >> white >> black && kept == moves && white >= 0 && black >= 0) {
+    long long kept = 0, white = 0, black = 0, sum = -1;
+    if (in >> kept >> white >> black >> sum && kept == static_cast<long long>(moves) &&
+        white >= 0 && black >= 0 && sum == StandingSum(kept, white, black)) {
         clocks.white = static_cast<double>(white) / 1000.0;
         clocks.black = static_cast<double>(black) / 1000.0;
     }
@@ -195,6 +248,7 @@ void SavedGameFile::Save(const SavedGame& game) {
     // Readings kept earlier at this many moves (before a take-back) are not this game's.
     if (game.clocks.timeControl.empty()) {
         std::error_code ec;
+        StandingClocks().Close();
         std::filesystem::remove(ClocksPath(), ec);
     } else {
         KeepStandingClocks(game.moves.size(), game.clocks.white, game.clocks.black);
@@ -222,21 +276,12 @@ void SavedGameFile::Write(Platform::SettingsStore& store, const SavedGame& game)
 void SavedGameFile::Remove() {
     std::error_code ec;
     std::filesystem::remove(Path(), ec);
+    StandingClocks().Close();
     std::filesystem::remove(ClocksPath(), ec);
 }
 
 void SavedGameFile::KeepStandingClocks(std::size_t moves, double white, double black) {
-    // Written whole under another name and renamed over the last one: a reader finds either.
-    const std::string path = ClocksPath();
-    const std::string partial = path + ".part";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << moves << ' ' << Milliseconds(white) << ' ' << Milliseconds(black) << '\n';
-        if (!out)
-            return;  // the move's save keeps the clocks of the last move
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
+    StandingClocks().Write(moves, Milliseconds(white), Milliseconds(black));
 }
 
 void ResumeRequest::Set(SavedGame game) {
