@@ -368,7 +368,7 @@ void MatchController::EndTakeBack() {
 void MatchController::ReopenGame() {
     over = false;
     resultText.clear();
-    outcome.reset();
+    outcome = GameOutcome{};
 }
 
 void MatchController::EndWith(const std::string& text, const GameOutcome& result) {

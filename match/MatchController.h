@@ -17,6 +17,7 @@
 #include "engine/Board.h"
 #include "match/ClockHooks.h"
 #include "match/ComputerPlayer.h"
+#include "match/GameOutcome.h"
 #include "match/IPlayer.h"
 #include "match/MatchSettings.h"
 #include "match/MatchViews.h"
@@ -71,8 +72,9 @@ class MatchController : public Platform::Component {
     // Ends the game with `text` on the end panel and the result and termination the record
     // writes (a clock that ran out); a person waiting to move is let go, and the match loop ends.
     void EndWith(const std::string& text, const GameOutcome& outcome);
-    // The result of a game ended by EndWith; none for the ends read from the board.
-    const std::optional<GameOutcome>& Outcome() const { return outcome; }
+    // How the finished game ended (result "*" and no termination while it goes on; the ends read
+    // from the board leave it so).
+    const GameOutcome& Outcome() const { return outcome; }
     // A finished game whose last moves were taken back is no longer over (the controller's
     // own loop is started again by its owner).
     void ReopenGame();
@@ -246,7 +248,7 @@ class MatchController : public Platform::Component {
     std::vector<ChessEngine::Move> resumedMoves;
     int resumedUndoCount = 0;
     std::optional<SavedClocks> resumedClocks;
-    std::optional<GameOutcome> outcome;
+    GameOutcome outcome;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
     std::optional<ChessEngine::Move> heldMove;

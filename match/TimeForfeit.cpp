@@ -25,15 +25,14 @@ bool CannotMate(const ChessEngine::Board& board, Color side) {
 }
 
 TimeForfeit TimeForfeitOf(const ChessEngine::Board& board, Color flagged) {
-    const bool whiteFlagged = flagged == ChessEngine::White;
-    const std::string loser = whiteFlagged ? "White" : "Black";
-    const std::string winner = whiteFlagged ? "Black" : "White";
-    const Color other = whiteFlagged ? ChessEngine::Black : ChessEngine::White;
+    const std::string loser = ColourWord(flagged);
+    const Color other = Opponent(flagged);
+    const std::string winner = ColourWord(other);
     if (CannotMate(board, other))
         return {"Draw: " + loser + "'s time is up and " + winner + " cannot mate.",
-                {"1/2-1/2", kTimeForfeitTermination}};
+                GameOutcome::Drawn(kTimeForfeitTermination)};
     return {loser + "'s time is up. " + winner + " wins.",
-            {whiteFlagged ? "0-1" : "1-0", kTimeForfeitTermination}};
+            GameOutcome::WinFor(other, kTimeForfeitTermination)};
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -5,15 +5,9 @@
 #include <string>
 
 #include "engine/Board.h"
+#include "match/GameOutcome.h"
 
 namespace Assets::Project::Kestrix {
-
-struct GameOutcome {
-    std::string result;       // "1-0", "0-1", "1/2-1/2"
-    std::string termination;  // the PGN Termination tag's value
-};
-
-inline constexpr const char* kTimeForfeitTermination = "time forfeit";
 
 // Whether `side` has only its king, or its king and a single knight or bishop.
 bool CannotMate(const ChessEngine::Board& board, ChessEngine::Color side);

@@ -193,8 +193,8 @@ std::string GameRecord::Result() const {
     const MatchController* match = controller.Get();
     if (!replay.IsStarted() || match == nullptr || !match->IsOver())
         return "*";
-    if (match->Outcome())
-        return match->Outcome()->result;
+    if (!match->Outcome().termination.empty())
+        return match->Outcome().result;
     ChessEngine::Board& board = replay.Board();
     if (ChessEngine::LegalMoves(board).Count != 0)
         return "1/2-1/2";  // a draw by rule with moves left
@@ -222,12 +222,12 @@ std::string GameRecord::Pgn() const {
         game.tags.emplace_back("SetUp", "1");
         game.tags.emplace_back("FEN", replay.StartFen());
     }
+    // How a finished game ended, beside its result.
+    if (match != nullptr && match->IsOver() && !match->Outcome().termination.empty())
+        game.tags.emplace_back("Termination", match->Outcome().termination);
     const GameClock* clocks = Clocks();
     if (clocks != nullptr)
         game.tags.emplace_back("TimeControl", clocks->Control().StoredForm());
-    if (match != nullptr && match->IsOver() && match->Outcome() &&
-        !match->Outcome()->termination.empty())
-        game.tags.emplace_back("Termination", match->Outcome()->termination);
     game.moves = replay.SanMoves();
     if (clocks != nullptr)
         for (const double reading : clocks->MoverReadings())
