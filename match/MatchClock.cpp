@@ -19,14 +19,6 @@ namespace Assets::Project::Kestrix {
 
 using ChessEngine::Color;
 
-namespace {
-
-const char* SideWord(Color side) {
-    return side == ChessEngine::White ? "White" : "Black";
-}
-
-}  // namespace
-
 void MatchClock::Bind() {
     if (bound)
         return;
@@ -119,7 +111,7 @@ void MatchClock::Flag(Color side) {
     if (match == nullptr || match->IsOver())
         return;
     const TimeForfeit forfeit = TimeForfeitOf(match->Board(), side);
-    Platform::Log::Write(std::string("clock: ") + SideWord(side) + "'s time is up after " +
+    Platform::Log::Write(std::string("clock: ") + ColourWord(side) + "'s time is up after " +
                          std::to_string(clock->MovesPlayed()) + " moves");
     match->EndWith(forfeit.text, forfeit.outcome);
 }
@@ -153,7 +145,7 @@ void MatchClock::ThinkEnded(Color side, const ThinkReport& think) {
     clock->Spend(side, charged);
     char line[160];
     std::snprintf(line, sizeof line, "clock: %s thought %.3f s, depth %d of %d, %.1f s left",
-                  SideWord(side), charged, think.depthReached, think.depthLimit, clock->Left(side));
+                  ColourWord(side), charged, think.depthReached, think.depthLimit, clock->Left(side));
     Platform::Log::Write(line);
     if (clock->IsUp(side))
         Flag(side);
