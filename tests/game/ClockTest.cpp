@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "match/TimeControl.h"
 #include "match/TimeForfeit.h"
 #include "match/TimedSearch.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
@@ -141,6 +143,14 @@ TEST_F(ClockScene, AGameKilledMidThinkResumesWithBothClocksAsTheyStood) {
     EXPECT_NEAR(Left(White), white, 0.1);
     EXPECT_NEAR(Left(Black), black, 0.1);
     EXPECT_EQ(Clocks().Clock()->MoverReadings().size(), 2u);
+    // A record of the standing clocks that does not add up (torn by a crash) or belongs to
+    // another number of moves is passed over: the clocks of the last move count.
+    for (const char* record : {"2 1000 1000 12345\n", "3 1000 1000 71757\n", "garbage"}) {
+        std::ofstream(Platform::Application::DataDir() + "/saved-game-clocks.txt") << record;
+        const auto reread = Kestrix::SavedGameFile::Load();
+        ASSERT_TRUE(reread);
+        EXPECT_DOUBLE_EQ(reread->clocks.white, saved->clocks.afterMoves[0]) << record;
+    }
     // And the record of the resumed game still has the clock after every move.
     Move("g1", "f3");
     const std::string pgn = Find<Kestrix::GameRecord>("GameRecord").Pgn();
