@@ -4,7 +4,8 @@ namespace Content {
 
 // A practice position from the stored settings ("Boardno").
 void BuildPractices() {
-    BuildPlainGameScene({::Assets::Project::Kestrix::PlainStart::StoredPractice, true});
+    BuildGameScene(
+        PlainGameSceneChoices({::Assets::Project::Kestrix::PlainStart::StoredPractice, true}));
 }
 
 }  // namespace Content

@@ -4,7 +4,8 @@ namespace Content {
 
 // Two players of any kind; computer moves follow one another without a pause.
 void BuildPvsP() {
-    BuildPlainGameScene({::Assets::Project::Kestrix::PlainStart::Standard, false});
+    BuildGameScene(
+        PlainGameSceneChoices({::Assets::Project::Kestrix::PlainStart::Standard, false}));
 }
 
 }  // namespace Content

@@ -1,0 +1,64 @@
+#pragma once
+// One builder for every game scene. A scene is its choices: how the pieces look, which match runs
+// it and with what settings, which boards it holds, where the camera stands, where the spawner
+// stands and how the characters walk, whether it has an undo, music and move sounds. Each scene's
+// function fills these fields; the objects and their names come from here.
+#include <optional>
+#include <variant>
+
+#include <glm/glm.hpp>
+
+#include "content/scenes/GameUndo.h"
+#include "content/scenes/SceneCamera.h"
+#include "match/AnimatedMatch.h"
+#include "match/PlainMatch.h"
+
+namespace Content {
+
+enum class PieceLook {
+    PlainPieces,  // pieces that jump to their squares; texts of GameUiController ("WinText")
+    Characters,   // characters that walk and fight, with the viewpoints they turn to and the
+                  // readiness flags of "CurrentWrapper"; texts of GameUiController1 ("Wintext")
+};
+
+enum class BoardChoice {
+    AllSwitchable,  // "Board 1" .. "Board 5", the stored one shown, switched by "setBoard"
+    StoredOnly,     // one object "Board" with the stored board's look
+};
+
+// The match of a typed position (TypedPositionMatch).
+struct TypedPositionSettings {
+    // The players are the stored ones, and the characters walk their moves.
+    bool playersFromStoredNames = false;
+};
+
+// Which match controller runs the scene, with its settings.
+using MatchChoice =
+    std::variant<::Assets::Project::Kestrix::PlainMatchSettings,
+                 ::Assets::Project::Kestrix::AnimatedMatchSettings, TypedPositionSettings>;
+
+struct SpawnerChoices {
+    // Where "Spawner" stands: a move's `distance` (and the pause that follows it) is measured
+    // from here.
+    glm::vec3 position{0.0f};
+    // How fast the characters of the animated match walk a move, in world units a second (none:
+    // the characters' own speed).
+    std::optional<float> walkSpeed;
+};
+
+struct GameSceneChoices {
+    PieceLook look = PieceLook::PlainPieces;
+    MatchChoice match;
+    BoardChoice boards = BoardChoice::AllSwitchable;
+    CameraPlacement camera = kPlainPiecesCamera;
+    SpawnerChoices spawner;
+    std::optional<GameUndoChoices> undo;
+    bool music = false;
+    bool moveSounds = false;
+};
+
+// Builds the objects of a game scene in the active scene of the current runtime. The board is
+// the one "BoardNo" names (1..5); any other value keeps the first board.
+void BuildGameScene(const GameSceneChoices& choices);
+
+}  // namespace Content
