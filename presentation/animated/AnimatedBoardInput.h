@@ -1,8 +1,8 @@
 #pragma once
-// Board input of the animated scenes: pieces are picked by the board plane. Characters stand tall in front of the
-// squares behind them, so the first collider a touch's ray meets is a poor guide to the square a
-// person meant: a touch means the square its point on the board plane lies on. With a piece
-// selected, a touch whose board point is a legal target plays that move whatever character
+// Board input of the animated scenes: pieces are picked by the board plane. Characters stand tall
+// in front of the squares behind them, so the first collider a touch's ray meets is a poor guide to
+// the square a person meant: a touch means the square its point on the board plane lies on. With a
+// piece selected, a touch whose board point is a legal target plays that move whatever character
 // stands in front; a touch on a character stands for the character only when its square is under
 // the touch or the touch misses the squares. "Under the touch" allows for the character's height:
 // a touch on its upper body meets the board beyond its square, so a board point up to the middle
