@@ -16,11 +16,16 @@ GameSceneChoices AnimatedGameSceneChoices(Kestrix::ComputerWaitsOn computerWaits
                                           float walkSpeed) {
     GameSceneChoices choices;
     choices.look = PieceLook::Characters;
-    choices.match = Kestrix::AnimatedMatchSettings{computerWaitsOn};
+    choices.match.pacing = Kestrix::ComputerPacing::WaitForReadiness;
+    choices.match.computerWaitsOn = computerWaitsOn;
+    choices.match.characters = true;
+    choices.match.logName = "GameController1";
+    choices.match.personTurnLog = "Assets.Project.Kestrix.Human1";
+    choices.match.computerTurnLog = "Assets.Project.Kestrix.Bot1";
     choices.boards = BoardChoice::StoredOnly;
     choices.camera = kCharactersCamera;
     // Behind White's back rank, so `distance` grows with how far down the board a move goes.
-    choices.spawner = {{20.0f, 0.0f, 0.0f}, walkSpeed};
+    choices.spawner = {SpawnerKind::CharacterWalks, {20.0f, 0.0f, 0.0f}, walkSpeed};
     choices.undo = kCharactersUndo;
     return choices;
 }

@@ -12,7 +12,7 @@
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
-#include "match/TypedPositionMatch.h"
+#include "match/MatchController.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
@@ -44,20 +44,16 @@ void BuildViewpoints() {
     GameObject::Create("blackviepoint").GetTransform().SetPosition({400.0f, 0.0f, 0.0f});
 }
 
-// The match controller of the scene with the spawner and the highlight that serve it: the one
-// place that knows which controller runs the scene. The animated match's own parts are kept for
-// the wiring that follows once the undo button exists.
-struct MatchParts {
-    Kestrix::MatchController& controller;
+// The spawner and the highlight that serve the scene's match.
+struct PieceParts {
     Platform::Component& spawner;
     Platform::Component& highlight;
-    Kestrix::PlainMatch* plain = nullptr;
-    Kestrix::AnimatedMatch* animated = nullptr;
-    Kestrix::AnimatedMatchSpawner* animatedSpawner = nullptr;
+    // The spawner of characters walking a game from the start, for its match support.
+    Kestrix::AnimatedMatchSpawner* walkingSpawner = nullptr;
 };
 
-template <class Highlight, class Spawner, class Match>
-Highlight& AddHighlight(Spawner& spawner, Match& controller) {
+template <class Highlight, class Spawner>
+Highlight& AddHighlight(Spawner& spawner, Kestrix::MatchController& controller) {
     GameObject& object = GameObject::Create("Visualizer");
     auto& highlight = object.AddComponent<Highlight>();
     highlight.spawner = spawner;
@@ -68,8 +64,9 @@ Highlight& AddHighlight(Spawner& spawner, Match& controller) {
     return highlight;
 }
 
-template <class Spawner, class Match>
-Spawner& AddSpawner(const GameSceneChoices& choices, GameObject& pieces, Match& controller) {
+template <class Spawner>
+Spawner& AddSpawner(const GameSceneChoices& choices, GameObject& pieces,
+                    Kestrix::MatchController& controller) {
     GameObject& object = GameObject::Create("Spawner");
     object.GetTransform().SetPosition(choices.spawner.position);
     auto& spawner = object.AddComponent<Spawner>();
@@ -79,38 +76,27 @@ Spawner& AddSpawner(const GameSceneChoices& choices, GameObject& pieces, Match& 
     return spawner;
 }
 
-MatchParts AddMatch(const GameSceneChoices& choices, GameObject& pieces) {
-    GameObject& object = GameObject::Create("GameController");
-    struct Builder {
-        const GameSceneChoices& choices;
-        GameObject& object;
-        GameObject& pieces;
-
-        MatchParts operator()(const Kestrix::PlainMatchSettings& settings) const {
-            auto& match = object.AddComponent<Kestrix::PlainMatch>();
-            match.Settings = settings;
-            auto& spawner = AddSpawner<Kestrix::Spawner>(choices, pieces, match);
-            auto& highlight = AddHighlight<Kestrix::Visualizer>(spawner, match);
-            return {match, spawner, highlight, &match, nullptr, nullptr};
-        }
-        MatchParts operator()(const Kestrix::AnimatedMatchSettings& settings) const {
-            auto& match = object.AddComponent<Kestrix::AnimatedMatch>();
-            match.Settings = settings;
-            auto& spawner = AddSpawner<Kestrix::AnimatedMatchSpawner>(choices, pieces, match);
+PieceParts AddPieceParts(const GameSceneChoices& choices, GameObject& pieces,
+                         Kestrix::MatchController& controller) {
+    switch (choices.spawner.kind) {
+        case SpawnerKind::CharacterWalks: {
+            auto& spawner = AddSpawner<Kestrix::AnimatedMatchSpawner>(choices, pieces, controller);
             spawner.walkSpeed = choices.spawner.walkSpeed;
-            auto& highlight = AddHighlight<Kestrix::AnimatedMatchHighlight>(spawner, match);
-            return {match, spawner, highlight, nullptr, &match, &spawner};
+            auto& highlight = AddHighlight<Kestrix::AnimatedMatchHighlight>(spawner, controller);
+            return {spawner, highlight, &spawner};
         }
-        MatchParts operator()(const TypedPositionSettings& settings) const {
-            auto& match = object.AddComponent<Kestrix::TypedPositionMatch>();
-            match.playersFromStoredNames = settings.playersFromStoredNames;
-            auto& spawner = AddSpawner<Kestrix::TypedPositionSpawner>(choices, pieces, match);
-            spawner.walks = settings.playersFromStoredNames;
-            auto& highlight = AddHighlight<Kestrix::TypedPositionHighlight>(spawner, match);
-            return {match, spawner, highlight};
+        case SpawnerKind::TypedPosition: {
+            auto& spawner = AddSpawner<Kestrix::TypedPositionSpawner>(choices, pieces, controller);
+            spawner.walks = choices.spawner.walks;
+            auto& highlight = AddHighlight<Kestrix::TypedPositionHighlight>(spawner, controller);
+            return {spawner, highlight};
         }
-    };
-    return std::visit(Builder{choices, object, pieces}, choices.match);
+        case SpawnerKind::PieceObjects:
+            break;
+    }
+    auto& spawner = AddSpawner<Kestrix::Spawner>(choices, pieces, controller);
+    auto& highlight = AddHighlight<Kestrix::Visualizer>(spawner, controller);
+    return {spawner, highlight};
 }
 
 Platform::Component& AddBoardInput(PieceLook look) {
@@ -150,33 +136,36 @@ void BuildGameScene(const GameSceneChoices& choices) {
     if (characters)
         flags = &GameObject::Create("CurrentWrapper").AddComponent<Kestrix::MoveReadiness>();
 
-    const MatchParts match = AddMatch(choices, pieces);
+    GameObject& controllerObject = GameObject::Create("GameController");
+    auto& controller = controllerObject.AddComponent<Kestrix::MatchController>();
+    controller.Settings = choices.match;
+    const PieceParts parts = AddPieceParts(choices, pieces, controller);
     Platform::Component& input = AddBoardInput(choices.look);
     GameObject& canvas = GameObject::Create("Canvas");
     Kestrix::GameTexts& texts = AddTexts(choices.look, canvas);
     GameObject* back = choices.undo ? &BuildUndoButton(canvas) : nullptr;
 
-    if (match.animated != nullptr) {
+    if (parts.walkingSpawner != nullptr) {
         GameObject& managerObject = GameObject::Create("gamemanager");
         auto& manager = managerObject.AddComponent<AnimatedMatchSupport>();
-        manager.gc = *match.animated;
-        manager.spawner = *match.animatedSpawner;
+        manager.gc = controller;
+        manager.spawner = *parts.walkingSpawner;
         if (back != nullptr)
             manager.backbutton = *back;
     }
 
-    Kestrix::MatchController& controller = match.controller;
+    // The scene's parts the match drives.
     controller.boardInput = input;
-    controller.pieceSpawner = match.spawner;
-    controller.pieceHighlighter = match.highlight;
+    controller.pieceSpawner = parts.spawner;
+    controller.pieceHighlighter = parts.highlight;
     controller.textController = texts;
-    if (match.animated != nullptr && flags != nullptr)
-        match.animated->readinessFlags = *flags;
-    if (match.plain != nullptr && back != nullptr)
-        match.plain->backButton = *back;
+    if (flags != nullptr && choices.match.pacing == Kestrix::ComputerPacing::WaitForReadiness)
+        controller.readinessFlags = *flags;
+    if (back != nullptr && choices.undo->onlyForAPerson)
+        controller.backButton = *back;
 
     if (back != nullptr)
-        BuildGameUndo(*choices.undo, controller, match.spawner, canvas, *back, pieces);
+        BuildGameUndo(*choices.undo, controller, parts.spawner, canvas, *back, pieces);
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);

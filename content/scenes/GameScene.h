@@ -1,17 +1,15 @@
 #pragma once
-// One builder for every game scene. A scene is its choices: how the pieces look, which match runs
-// it and with what settings, which boards it holds, where the camera stands, where the spawner
+// One builder for every game scene. A scene is its choices: how the pieces look, the settings of
+// its match, which boards it holds, where the camera stands, where the spawner
 // stands and how the characters walk, whether it has an undo, music and move sounds. Each scene's
 // function fills these fields; the objects and their names come from here.
 #include <optional>
-#include <variant>
 
 #include <glm/glm.hpp>
 
 #include "content/scenes/GameUndo.h"
 #include "content/scenes/SceneCamera.h"
-#include "match/AnimatedMatch.h"
-#include "match/PlainMatch.h"
+#include "match/MatchSettings.h"
 
 namespace Content {
 
@@ -26,29 +24,30 @@ enum class BoardChoice {
     StoredOnly,     // one object "Board" with the stored board's look
 };
 
-// The match of a typed position (TypedPositionMatch).
-struct TypedPositionSettings {
-    // The players are the stored ones, and the characters walk their moves.
-    bool playersFromStoredNames = false;
+// Which spawner places the pieces and shows the moves.
+enum class SpawnerKind {
+    PieceObjects,    // plain pieces that jump to their squares (Spawner)
+    CharacterWalks,  // characters walking the moves of a game from the start, with the match
+                     // support of "gamemanager" (AnimatedMatchSpawner)
+    TypedPosition,   // characters placed square by square from a typed position
+                     // (TypedPositionSpawner)
 };
 
-// Which match controller runs the scene, with its settings.
-using MatchChoice =
-    std::variant<::Assets::Project::Kestrix::PlainMatchSettings,
-                 ::Assets::Project::Kestrix::AnimatedMatchSettings, TypedPositionSettings>;
-
 struct SpawnerChoices {
+    SpawnerKind kind = SpawnerKind::PieceObjects;
     // Where "Spawner" stands: a move's `distance` (and the pause that follows it) is measured
     // from here.
     glm::vec3 position{0.0f};
-    // How fast the characters of the animated match walk a move, in world units a second (none:
-    // the characters' own speed).
+    // How fast the characters walk a move, in world units a second (none: the characters' own
+    // speed; CharacterWalks).
     std::optional<float> walkSpeed;
+    // Whether the characters walk their moves (TypedPosition).
+    bool walks = false;
 };
 
 struct GameSceneChoices {
     PieceLook look = PieceLook::PlainPieces;
-    MatchChoice match;
+    ::Assets::Project::Kestrix::MatchSettings match;
     BoardChoice boards = BoardChoice::AllSwitchable;
     CameraPlacement camera = kPlainPiecesCamera;
     SpawnerChoices spawner;

@@ -21,8 +21,8 @@ struct GameUndoChoices {
     bool logsAdvertState;
     // Whether the pieces are characters: a take-back re-arms the character container.
     bool characters;
-    // Whether the undo button stays out of sight in a game between two computers (the scenes of
-    // characters leave the button to their match support).
+    // Whether the undo button stays out of sight in a game between two computers, and while a
+    // computer moves (the scenes of characters leave the button to their match support).
     bool onlyForAPerson;
 };
 

@@ -14,7 +14,7 @@ inline constexpr const char* kPracticesSceneName = "Practices";
 inline constexpr int kPracticesBuildIndex = 5;
 
 // What the plain game scenes share, with the match settings given.
-GameSceneChoices PlainGameSceneChoices(const ::Assets::Project::Kestrix::PlainMatchSettings& match);
+GameSceneChoices PlainGameSceneChoices(const ::Assets::Project::Kestrix::MatchSettings& match);
 
 void BuildPvsP();
 void BuildGame();

@@ -5,7 +5,7 @@ namespace Content {
 // Two players of any kind; computer moves follow one another without a pause.
 void BuildPvsP() {
     BuildGameScene(
-        PlainGameSceneChoices({::Assets::Project::Kestrix::PlainStart::Standard, false}));
+        PlainGameSceneChoices({.start = ::Assets::Project::Kestrix::MatchStart::Standard}));
 }
 
 }  // namespace Content

@@ -1,6 +1,6 @@
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
-#include "match/AnimatedMatch.h"
+#include "match/MatchController.h"
 #include "presentation/animated/MoveReadiness.h"
 
 namespace Assets::Project::Kestrix {
@@ -35,7 +35,7 @@ std::optional<RookWalk> CastlingRook(int kingTo) {
 }  // namespace
 
 const Board* AnimatedMatchSpawner::PositionBoard() const {
-    const AnimatedMatch* controller = gc.Get();
+    const MatchController* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 

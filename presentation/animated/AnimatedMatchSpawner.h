@@ -10,11 +10,11 @@
 
 namespace Assets::Project::Kestrix {
 
-class AnimatedMatch;
+class MatchController;
 
 class AnimatedMatchSpawner : public AnimatedSpawner {
   public:
-    Platform::Ref<AnimatedMatch> gc;
+    Platform::Ref<MatchController> gc;
     bool castleon = false;  // a castling is being shown
     // Chosen by the scene: the speed the characters walk a move at; none places every move at
     // once, and nobody fights.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "match/TypedPositionMatch.h"
+#include "match/MatchController.h"
 #include "platform/core/Transform.h"
 
 namespace Assets::Project::Kestrix {
@@ -35,7 +35,7 @@ std::optional<RookMove> CastlingRook(int kingTo) {
 }  // namespace
 
 const Board* TypedPositionSpawner::PositionBoard() const {
-    const TypedPositionMatch* controller = gc.Get();
+    const MatchController* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 

@@ -10,11 +10,11 @@
 
 namespace Assets::Project::Kestrix {
 
-class TypedPositionMatch;
+class MatchController;
 
 class TypedPositionSpawner : public AnimatedSpawner, public IMoveDistance {
   public:
-    Platform::Ref<TypedPositionMatch> gc;
+    Platform::Ref<MatchController> gc;
     // Chosen by the scene: whether the characters walk and fight, or every move is placed at once.
     bool walks = false;
 

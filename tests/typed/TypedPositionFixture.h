@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "match/TypedPositionMatch.h"
+#include "match/MatchController.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/animated/TypedPositionSpawner.h"
 
@@ -59,8 +59,8 @@ class TypedPosition : public ::testing::Test {
     void RunFrames(int count);
 
     std::string ActiveScene() const;
-    Kestrix::TypedPositionMatch* FindController() const;
-    Kestrix::TypedPositionMatch& Controller() const;
+    Kestrix::MatchController* FindController() const;
+    Kestrix::MatchController& Controller() const;
     Kestrix::TypedPositionSpawner& CharacterSpawner() const;
     double Now() const;
     double MatchStart() const { return matchStart; }
