@@ -25,7 +25,9 @@ GameSceneChoices AnimatedGameSceneChoices(Kestrix::ComputerWaitsOn computerWaits
     choices.boards = BoardChoice::StoredOnly;
     choices.camera = kCharactersCamera;
     // Behind White's back rank, so `distance` grows with how far down the board a move goes.
-    choices.spawner = {SpawnerKind::CharacterWalks, {20.0f, 0.0f, 0.0f}, walkSpeed};
+    choices.spawner = {{20.0f, 0.0f, 0.0f}, true, walkSpeed};
+    choices.highlight = HighlightKind::OutlinedPersonsMoves;
+    choices.matchSupport = true;
     choices.undo = kCharactersUndo;
     return choices;
 }

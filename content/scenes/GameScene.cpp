@@ -24,7 +24,6 @@
 #include "presentation/animated/AnimatedMatchSupport.h"
 #include "presentation/animated/CharacterHighlight.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/TypedPositionSpawner.h"
 
 namespace Content {
 
@@ -44,16 +43,8 @@ void BuildViewpoints() {
     GameObject::Create("blackviepoint").GetTransform().SetPosition({400.0f, 0.0f, 0.0f});
 }
 
-// The spawner and the highlight that serve the scene's match.
-struct PieceParts {
-    Platform::Component& spawner;
-    Platform::Component& highlight;
-    // The spawner of characters walking a game from the start, for its match support.
-    Kestrix::AnimatedMatchSpawner* walkingSpawner = nullptr;
-};
-
 template <class Highlight, class Spawner>
-Highlight& AddHighlight(Spawner& spawner, Kestrix::MatchController& controller) {
+Platform::Component& AddHighlight(Spawner& spawner, Kestrix::MatchController& controller) {
     GameObject& object = GameObject::Create("Visualizer");
     auto& highlight = object.AddComponent<Highlight>();
     highlight.spawner = spawner;
@@ -76,27 +67,12 @@ Spawner& AddSpawner(const GameSceneChoices& choices, GameObject& pieces,
     return spawner;
 }
 
-PieceParts AddPieceParts(const GameSceneChoices& choices, GameObject& pieces,
-                         Kestrix::MatchController& controller) {
-    switch (choices.spawner.kind) {
-        case SpawnerKind::CharacterWalks: {
-            auto& spawner = AddSpawner<Kestrix::AnimatedMatchSpawner>(choices, pieces, controller);
-            spawner.walkSpeed = choices.spawner.walkSpeed;
-            auto& highlight = AddHighlight<Kestrix::AnimatedMatchHighlight>(spawner, controller);
-            return {spawner, highlight, &spawner};
-        }
-        case SpawnerKind::TypedPosition: {
-            auto& spawner = AddSpawner<Kestrix::TypedPositionSpawner>(choices, pieces, controller);
-            spawner.walks = choices.spawner.walks;
-            auto& highlight = AddHighlight<Kestrix::TypedPositionHighlight>(spawner, controller);
-            return {spawner, highlight};
-        }
-        case SpawnerKind::PieceObjects:
-            break;
-    }
-    auto& spawner = AddSpawner<Kestrix::Spawner>(choices, pieces, controller);
-    auto& highlight = AddHighlight<Kestrix::Visualizer>(spawner, controller);
-    return {spawner, highlight};
+Platform::Component& AddCharacterHighlight(HighlightKind kind,
+                                           Kestrix::AnimatedMatchSpawner& spawner,
+                                           Kestrix::MatchController& controller) {
+    if (kind == HighlightKind::EveryMove)
+        return AddHighlight<Kestrix::TypedPositionHighlight>(spawner, controller);
+    return AddHighlight<Kestrix::AnimatedMatchHighlight>(spawner, controller);
 }
 
 Platform::Component& AddBoardInput(PieceLook look) {
@@ -139,25 +115,38 @@ void BuildGameScene(const GameSceneChoices& choices) {
     GameObject& controllerObject = GameObject::Create("GameController");
     auto& controller = controllerObject.AddComponent<Kestrix::MatchController>();
     controller.Settings = choices.match;
-    const PieceParts parts = AddPieceParts(choices, pieces, controller);
+    Platform::Component* spawner = nullptr;
+    Platform::Component* highlight = nullptr;
+    Kestrix::AnimatedMatchSpawner* characterSpawner = nullptr;
+    if (characters) {
+        characterSpawner = &AddSpawner<Kestrix::AnimatedMatchSpawner>(choices, pieces, controller);
+        characterSpawner->walks = choices.spawner.walks;
+        characterSpawner->walkSpeed = choices.spawner.walkSpeed;
+        spawner = characterSpawner;
+        highlight = &AddCharacterHighlight(choices.highlight, *characterSpawner, controller);
+    } else {
+        auto& pieceSpawner = AddSpawner<Kestrix::Spawner>(choices, pieces, controller);
+        spawner = &pieceSpawner;
+        highlight = &AddHighlight<Kestrix::Visualizer>(pieceSpawner, controller);
+    }
     Platform::Component& input = AddBoardInput(choices.look);
     GameObject& canvas = GameObject::Create("Canvas");
     Kestrix::GameTexts& texts = AddTexts(choices.look, canvas);
     GameObject* back = choices.undo ? &BuildUndoButton(canvas) : nullptr;
 
-    if (parts.walkingSpawner != nullptr) {
+    if (choices.matchSupport && characterSpawner != nullptr) {
         GameObject& managerObject = GameObject::Create("gamemanager");
         auto& manager = managerObject.AddComponent<AnimatedMatchSupport>();
         manager.gc = controller;
-        manager.spawner = *parts.walkingSpawner;
+        manager.spawner = *characterSpawner;
         if (back != nullptr)
             manager.backbutton = *back;
     }
 
     // The scene's parts the match drives.
     controller.boardInput = input;
-    controller.pieceSpawner = parts.spawner;
-    controller.pieceHighlighter = parts.highlight;
+    controller.pieceSpawner = *spawner;
+    controller.pieceHighlighter = *highlight;
     controller.textController = texts;
     if (flags != nullptr && choices.match.pacing == Kestrix::ComputerPacing::WaitForReadiness)
         controller.readinessFlags = *flags;
@@ -165,7 +154,7 @@ void BuildGameScene(const GameSceneChoices& choices) {
         controller.backButton = *back;
 
     if (back != nullptr)
-        BuildGameUndo(*choices.undo, controller, parts.spawner, canvas, *back, pieces);
+        BuildGameUndo(*choices.undo, controller, *spawner, canvas, *back, pieces);
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);

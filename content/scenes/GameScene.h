@@ -1,8 +1,9 @@
 #pragma once
 // One builder for every game scene. A scene is its choices: how the pieces look, the settings of
 // its match, which boards it holds, where the camera stands, where the spawner
-// stands and how the characters walk, whether it has an undo, music and move sounds. Each scene's
-// function fills these fields; the objects and their names come from here.
+// stands and how the characters walk, how a selection is marked, whether it has an undo, music and
+// move sounds. Each scene's function fills these fields; the objects and their names come from
+// here.
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -24,25 +25,25 @@ enum class BoardChoice {
     StoredOnly,     // one object "Board" with the stored board's look
 };
 
-// Which spawner places the pieces and shows the moves.
-enum class SpawnerKind {
-    PieceObjects,    // plain pieces that jump to their squares (Spawner)
-    CharacterWalks,  // characters walking the moves of a game from the start, with the match
-                     // support of "gamemanager" (AnimatedMatchSpawner)
-    TypedPosition,   // characters placed square by square from a typed position
-                     // (TypedPositionSpawner)
+// How the selected piece is marked.
+enum class HighlightKind {
+    PieceMaterials,        // the plain piece turns gold (Visualizer; the plain look's)
+    OutlinedPersonsMoves,  // the character turns gold with an outline; a computer's selection
+                           // stays unmarked (AnimatedMatchHighlight)
+    EveryMove,             // the character turns gold without an outline, whoever moves
+                           // (TypedPositionHighlight)
 };
 
+// The spawner is the plain pieces' Spawner or the characters' AnimatedMatchSpawner, as the look
+// says.
 struct SpawnerChoices {
-    SpawnerKind kind = SpawnerKind::PieceObjects;
     // Where "Spawner" stands: a move's `distance` (and the pause that follows it) is measured
     // from here.
     glm::vec3 position{0.0f};
-    // How fast the characters walk a move, in world units a second (none: the characters' own
-    // speed; CharacterWalks).
-    std::optional<float> walkSpeed;
-    // Whether the characters walk their moves (TypedPosition).
+    // Whether the characters walk and fight their moves, or every move is placed at once.
     bool walks = false;
+    // How fast the characters walk a move, in world units a second (none: the agents' own speed).
+    std::optional<float> walkSpeed;
 };
 
 struct GameSceneChoices {
@@ -51,6 +52,10 @@ struct GameSceneChoices {
     BoardChoice boards = BoardChoice::AllSwitchable;
     CameraPlacement camera = kPlainPiecesCamera;
     SpawnerChoices spawner;
+    HighlightKind highlight = HighlightKind::PieceMaterials;
+    // "gamemanager" (AnimatedMatchSupport): the undo button and the body capsules of the
+    // characters of a game played from the start.
+    bool matchSupport = false;
     std::optional<GameUndoChoices> undo;
     bool music = false;
     bool moveSounds = false;

@@ -10,7 +10,7 @@ GameSceneChoices PlainGameSceneChoices(const ::Assets::Project::Kestrix::MatchSe
     choices.match.computerVoice = {" (Bot) is calculating.", true};
     choices.boards = BoardChoice::AllSwitchable;
     choices.camera = kPlainPiecesCamera;
-    choices.spawner.kind = SpawnerKind::PieceObjects;
+    choices.highlight = HighlightKind::PieceMaterials;
     choices.undo = kPlainPiecesUndo;
     choices.music = true;
     choices.moveSounds = true;

@@ -29,9 +29,9 @@ void BuildPvsPAnim() {
     choices.camera = kCharactersCamera;
     // Over the board's centre: a move's `distance` runs from about 3 (the four middle squares) to
     // about 20 (a corner), so the pause after it is 5 to 20 seconds.
-    choices.spawner.kind = SpawnerKind::TypedPosition;
     choices.spawner.position = {0.0f, 1.0f, 0.0f};
     choices.spawner.walks = namedPlayersScene;
+    choices.highlight = HighlightKind::EveryMove;
     choices.music = true;
     BuildGameScene(choices);
 }

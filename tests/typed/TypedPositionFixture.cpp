@@ -137,10 +137,10 @@ Kestrix::MatchController& TypedPosition::Controller() const {
     return *controller;
 }
 
-Kestrix::TypedPositionSpawner& TypedPosition::CharacterSpawner() const {
+Kestrix::AnimatedMatchSpawner& TypedPosition::CharacterSpawner() const {
     Platform::GameObject* object = Platform::GameObject::Find("Spawner");
-    Kestrix::TypedPositionSpawner* spawner =
-        object ? object->GetComponent<Kestrix::TypedPositionSpawner>() : nullptr;
+    Kestrix::AnimatedMatchSpawner* spawner =
+        object ? object->GetComponent<Kestrix::AnimatedMatchSpawner>() : nullptr;
     if (spawner == nullptr)
         throw std::logic_error("no Spawner2 in the scene");
     return *spawner;

@@ -15,7 +15,7 @@
 
 #include "match/MatchController.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "presentation/animated/TypedPositionSpawner.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 
 namespace TypedTest {
 
@@ -61,7 +61,7 @@ class TypedPosition : public ::testing::Test {
     std::string ActiveScene() const;
     Kestrix::MatchController* FindController() const;
     Kestrix::MatchController& Controller() const;
-    Kestrix::TypedPositionSpawner& CharacterSpawner() const;
+    Kestrix::AnimatedMatchSpawner& CharacterSpawner() const;
     double Now() const;
     double MatchStart() const { return matchStart; }
     // The text of the visible control of that name, or none.
