@@ -145,7 +145,8 @@ void MatchClock::ThinkEnded(Color side, const ThinkReport& think) {
     clock->Spend(side, charged);
     char line[160];
     std::snprintf(line, sizeof line, "clock: %s thought %.3f s, depth %d of %d, %.1f s left",
-                  ColourWord(side), charged, think.depthReached, think.depthLimit, clock->Left(side));
+                  ColourWord(side), charged, think.depthReached, think.depthLimit,
+                  clock->Left(side));
     Platform::Log::Write(line);
     if (clock->IsUp(side))
         Flag(side);
