@@ -1,7 +1,5 @@
 #include "content/scenes/GameComforts.h"
 
-#include "content/scenes/GameReviewControls.h"
-
 #include <memory>
 #include <mutex>
 
@@ -118,7 +116,6 @@ void AddGameRecordPanel(GameObject& canvas, Kestrix::MatchController& controller
         record.takeBacks = undoObject->GetComponent<Kestrix::TakeBackButton>();
     record.moveListText = listText;
     record.savedText = savedText;
-    AddMoveHint(canvas, controller);
     Platform::Ref<Kestrix::GameRecord> recordRef = record;
     button.onClick.AddListener([recordRef] {
         if (Kestrix::GameRecord* owner = recordRef.Get())

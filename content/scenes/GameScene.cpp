@@ -8,6 +8,7 @@
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameClocks.h"
 #include "content/scenes/GameComforts.h"
+#include "content/scenes/GameReviewControls.h"
 #include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
@@ -158,6 +159,7 @@ void BuildGameScene(const GameSceneChoices& choices) {
         BuildGameUndo(*choices.undo, controller, *spawner, canvas, *back, pieces);
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
+    AddMoveHint(canvas, controller);
     AddGameClocks(canvas, controller);
     AddPromotionPicker(canvas, controller);
     if (choices.moveSounds)
