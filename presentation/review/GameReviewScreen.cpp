@@ -59,6 +59,7 @@ bool GameReviewScreen::Open(const std::string& pgn) {
     }
     opened = true;
     problem.clear();
+    shownPercent = -1;
     if (Platform::Text* title = titleText.Get()) {
         title->text =
             NameOr(game.white, "White") + " - " + NameOr(game.black, "Black") + "   " + game.result;
@@ -139,6 +140,11 @@ void GameReviewScreen::ShowProgress() {
     if (!opened)
         return;
     const double progress = Progress();
+    // The texts change only with the whole percent, so a frame of waiting allocates nothing.
+    const int percent = static_cast<int>(std::floor(progress * 100.0)) + (finished ? 1000 : 0);
+    if (percent == shownPercent)
+        return;
+    shownPercent = percent;
     if (Platform::Slider* bar = progressBar.Get())
         bar->SetValue(static_cast<float>(progress));
     if (Platform::Text* line = progressText.Get(); line != nullptr && problem.empty())

@@ -73,6 +73,7 @@ class GameReviewScreen : public Platform::Component {
     std::shared_ptr<Shared> shared;
     std::vector<Analysis::ReviewedMove> reviewed;
     bool finished = false;
+    int shownPercent = -1;  // what the bar and its line show now
     std::string problem;
 };
 
