@@ -28,7 +28,7 @@ Menus::AdvertManager& UndoScene::Ads() const {
 bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     // Each frame first waits (bounded) for the workers, so a search's move lands in the same
     // frame however busy the machine is, and idle frames cost no sleep.
-    return GameTest::RunUntilWorkersDone(*backend, done, maxFrames);
+    return RunInStepWithWorkers(done, maxFrames);
 }
 
 bool UndoScene::RunUntilPersonOnTurn() {

@@ -87,11 +87,6 @@ Menus::AdvertManager& AnimatedUndo::Ads() const {
     return *Platform::GameObject::Find("admanager1")->GetComponent<Menus::AdvertManager>();
 }
 
-bool AnimatedUndo::Visible(const std::string& objectName) {
-    const Platform::GameObject* object = Platform::GameObject::Find(objectName);
-    return object != nullptr && object->ActiveInHierarchy();
-}
-
 std::string AnimatedUndo::TextOf(const std::string& objectName) {
     const Platform::GameObject* object = Platform::GameObject::Find(objectName);
     const auto* text = object ? object->GetComponent<Platform::Text>() : nullptr;
