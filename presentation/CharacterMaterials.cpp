@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 
+namespace Assets::Project::Kestrix {
+
 void CharacterMaterials::Start() {
     if (skinedrenders.empty()) {
         std::vector<Platform::SkinnedMeshRenderer*> found;
@@ -27,3 +29,5 @@ void CharacterMaterials::setMaterialsofobject(const Platform::MaterialPtr& mat) 
         if (Platform::SkinnedMeshRenderer* renderer = ref.Get())
             renderer->material = mat;
 }
+
+}  // namespace Assets::Project::Kestrix

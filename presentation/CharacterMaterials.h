@@ -8,6 +8,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 
+namespace Assets::Project::Kestrix {
+
 class CharacterMaterials : public Platform::Component {
   public:
     Platform::MaterialPtr SaveObjectMaterials;  // the character's own
@@ -20,3 +22,5 @@ class CharacterMaterials : public Platform::Component {
 
     void Start() override;
 };
+
+}  // namespace Assets::Project::Kestrix

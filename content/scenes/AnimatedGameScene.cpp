@@ -121,7 +121,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     GameObject& back = BuildUndoButton(canvas);
 
     GameObject& managerObject = GameObject::Create("gamemanager");
-    auto& manager = managerObject.AddComponent<AnimatedMatchSupport>();
+    auto& manager = managerObject.AddComponent<Kestrix::AnimatedMatchSupport>();
     manager.gc = controller;
     manager.spawner = spawner;
     manager.backbutton = back;

@@ -5,8 +5,7 @@
 #include "match/HumanPlayer.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
-using Assets::Project::Kestrix::AnimatedMatch;
-using Assets::Project::Kestrix::HumanPlayer;
+namespace Assets::Project::Kestrix {
 
 void AnimatedMatchSupport::Start() {
     RefreshTagged();
@@ -40,7 +39,7 @@ void AnimatedMatchSupport::SetCapsules(
 
 void AnimatedMatchSupport::FixedUpdate() {
     const AnimatedMatch* controller = gc.Get();
-    const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
+    const AnimatedMatchSpawner* pieces = spawner.Get();
     if (controller != nullptr && controller->SelectedPiece() != nullptr && pieces != nullptr) {
         if (auto* wrapper = pieces->FindPieceWrapper(*controller->SelectedPiece())) {
             selectedpiece = wrapper;
@@ -56,8 +55,7 @@ void AnimatedMatchSupport::FixedUpdate() {
 }
 
 void AnimatedMatchSupport::Update() {
-    if (const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
-        pieces && pieces->wrapper1)
+    if (const AnimatedMatchSpawner* pieces = spawner.Get(); pieces && pieces->wrapper1)
         deletewrapper = pieces->wrapper1;
     const AnimatedMatch* controller = gc.Get();
     if (controller == nullptr)
@@ -66,7 +64,7 @@ void AnimatedMatchSupport::Update() {
         // Not while a move is still being shown either: taking it back then would leave the
         // walking character and its victim behind.
         const bool personOnTurn = dynamic_cast<const HumanPlayer*>(controller->OnTurn()) != nullptr;
-        const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
+        const AnimatedMatchSpawner* pieces = spawner.Get();
         const bool show = personOnTurn && (pieces == nullptr || !pieces->AnyCharacterBusy());
         if (button->ActiveSelf() != show)
             button->SetActive(show);
@@ -79,3 +77,5 @@ void AnimatedMatchSupport::Update() {
         SetCapsules(Black, true);
     }
 }
+
+}  // namespace Assets::Project::Kestrix

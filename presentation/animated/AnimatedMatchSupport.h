@@ -11,20 +11,20 @@
 #include "presentation/PieceWrappers.h"
 
 namespace Assets::Project::Kestrix {
+
 class AnimatedMatch;
 class AnimatedMatchSpawner;
-}  // namespace Assets::Project::Kestrix
 
 class AnimatedMatchSupport : public Platform::Component {
   public:
-    Platform::Ref<Assets::Project::Kestrix::AnimatedMatch> gc;
-    Platform::Ref<Assets::Project::Kestrix::AnimatedMatchSpawner> spawner;
+    Platform::Ref<AnimatedMatch> gc;
+    Platform::Ref<AnimatedMatchSpawner> spawner;
     Platform::Ref<Platform::GameObject> backbutton;
 
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> deletewrapper;
+    Platform::Ref<Pieces::PieceWrapper> deletewrapper;
     // The characters tagged "Black" and "White", refreshed every physics step.
     std::vector<Platform::Ref<Platform::GameObject>> Black, white;
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> selectedpiece;
+    Platform::Ref<Pieces::PieceWrapper> selectedpiece;
     Platform::Ref<Platform::GameObject> a1;
 
     void Start() override;
@@ -40,3 +40,5 @@ class AnimatedMatchSupport : public Platform::Component {
     std::vector<Platform::CapsuleCollider*> capsules;
     std::vector<Platform::GameObject*> found;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -7,6 +7,8 @@
 #include "presentation/animated/AnimatedMatchSupport.h"
 #include "presentation/animated/CharacterMover.h"
 
+namespace Assets::Project::Kestrix {
+
 namespace {
 
 constexpr float kProjectileKillSeconds = 1.0f;
@@ -57,7 +59,7 @@ void BishopProjectile::Start() {
 }
 
 void BishopProjectile::Update() {
-    const Assets::Project::Kestrix::Pieces::PieceWrapper* victim = tt.Get();
+    const Pieces::PieceWrapper* victim = tt.Get();
     if (struck || victim == nullptr || !gameoB) {
         Platform::Destroy(GetGameObject());
         return;
@@ -86,3 +88,5 @@ void BishopProjectile::OnTriggerEnter(Platform::Collider& other) {
         Platform::Destroy(*victim, kProjectileKillSeconds);
     Platform::Destroy(GetGameObject());
 }
+
+}  // namespace Assets::Project::Kestrix

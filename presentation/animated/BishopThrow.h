@@ -10,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "presentation/PieceWrappers.h"
 
+namespace Assets::Project::Kestrix {
+
 class BishopThrow : public Platform::Component {
   public:
     std::shared_ptr<Platform::GameObject> prefab;  // the projectile template
@@ -29,8 +31,8 @@ class BishopThrow : public Platform::Component {
 // created; touching the victim starts its death and removes it 1 second later.
 class BishopProjectile : public Platform::Component {
   public:
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> tt;  // the victim's position
-    Platform::Ref<Platform::GameObject> gameoB;                        // the victim's object
+    Platform::Ref<Pieces::PieceWrapper> tt;      // the victim's position
+    Platform::Ref<Platform::GameObject> gameoB;  // the victim's object
 
     void Start() override;
     void Update() override;
@@ -39,3 +41,5 @@ class BishopProjectile : public Platform::Component {
   private:
     bool struck = false;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -12,7 +12,7 @@
 #include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/MoveReadiness.h"
 
-using Assets::Project::Kestrix::MoveReadiness;
+namespace Assets::Project::Kestrix {
 
 namespace {
 
@@ -53,7 +53,7 @@ void CharacterMover::ReadName() {
 void CharacterMover::FindSceneParts() {
     current = ComponentOn<MoveReadiness>("CurrentWrapper");
     manager = ComponentOn<AnimatedMatchSupport>("gamemanager");
-    spawner = ComponentOn<Assets::Project::Kestrix::AnimatedSpawner>("Spawner");
+    spawner = ComponentOn<AnimatedSpawner>("Spawner");
     viewpoint = Platform::GameObject::Find(IsWhite() ? "whileviewpoint" : "blackviepoint");
 }
 
@@ -231,7 +231,7 @@ void CharacterMover::ReadSceneState() {
 
 void CharacterMover::Update() {
     ReadSceneState();
-    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    AnimatedSpawner* pieces = spawner.Get();
 
     if (on) {
         if (!killing && !dying && Arrived()) {
@@ -272,7 +272,7 @@ void CharacterMover::Update() {
 void CharacterMover::faceto() {
     if (MoveReadiness* c = current.Get())
         c->ArrivalSeen();
-    if (Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get(); pieces && thiswrapper)
+    if (AnimatedSpawner* pieces = spawner.Get(); pieces && thiswrapper)
         pieces->CharacterArrived(*thiswrapper);
     StartRoutine(delaytochange1());
 }
@@ -281,7 +281,7 @@ Platform::Routine CharacterMover::delaytochange1() {
     end = true;
     co_await Platform::WaitForSeconds{kArrivalToBotmoveSeconds};
     MoveReadiness* c = current.Get();
-    const Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    const AnimatedSpawner* pieces = spawner.Get();
     const Platform::Animator* animator = aim.Get();
     const bool still =
         animator == nullptr || (!animator->GetBool("walk") && !animator->GetBool("attack"));
@@ -294,7 +294,7 @@ Platform::Routine CharacterMover::delaytochange1() {
 
 Platform::Routine CharacterMover::wait(int castling) {
     co_await Platform::WaitForSeconds{kCastlingSeconds};
-    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    AnimatedSpawner* pieces = spawner.Get();
     MoveReadiness* c = current.Get();
     const Platform::NavMeshAgent* navigation = agent.Get();
     const bool standing = navigation == nullptr || !navigation->Enabled();
@@ -354,3 +354,5 @@ void CharacterMover::OnTriggerEnter(Platform::Collider& other) {
     SetBool("walk", false);
     trigger = true;
 }
+
+}  // namespace Assets::Project::Kestrix

@@ -16,15 +16,15 @@
 #include "platform/routines/Routine.h"
 #include "presentation/PieceWrappers.h"
 
-class AnimatedMatchSupport;
 namespace Assets::Project::Kestrix {
+
+class AnimatedMatchSupport;
 class AnimatedSpawner;
 class MoveReadiness;
-}  // namespace Assets::Project::Kestrix
 
 class CharacterMover : public Platform::Component {
   public:
-    using PieceWrapper = Assets::Project::Kestrix::Pieces::PieceWrapper;
+    using PieceWrapper = Pieces::PieceWrapper;
 
     // Set on the template.
     Platform::Ref<Platform::Animator> aim;
@@ -91,11 +91,13 @@ class CharacterMover : public Platform::Component {
     Platform::Routine wait(int castling);
     Platform::Routine KillRoutine(Platform::Ref<CharacterMover> victim);
 
-    Platform::Ref<Assets::Project::Kestrix::MoveReadiness> current;
+    Platform::Ref<MoveReadiness> current;
     Platform::Ref<AnimatedMatchSupport> manager;
-    Platform::Ref<Assets::Project::Kestrix::AnimatedSpawner> spawner;
+    Platform::Ref<AnimatedSpawner> spawner;
     Platform::Ref<Platform::GameObject> viewpoint;
     bool starting = false;  // a bishop's delayed start is pending
     bool killing = false;   // a victim of this character is dying
     bool dying = false;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "presentation/animated/CharacterMover.h"
 
+namespace Assets::Project::Kestrix {
+
 void EnPassantSecondLeg::Move(const glm::vec3& first, const glm::vec3& second) {
     i = 0;
     list.clear();  // a walk cut short leaves no stale leg behind
@@ -20,3 +22,5 @@ void EnPassantSecondLeg::Move(const glm::vec3& first, const glm::vec3& second) {
         mover->on = true;
     }
 }
+
+}  // namespace Assets::Project::Kestrix

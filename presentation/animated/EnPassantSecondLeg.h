@@ -10,13 +10,17 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/PieceWrappers.h"
 
+namespace Assets::Project::Kestrix {
+
 class EnPassantSecondLeg : public Platform::Component {
   public:
     Platform::Ref<Platform::Animator> aim;
     Platform::Ref<Platform::NavMeshAgent> agent;
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> thiswrapper;
+    Platform::Ref<Pieces::PieceWrapper> thiswrapper;
     std::vector<glm::vec3> list;  // the two legs' targets
     int i = 0;
 
     void Move(const glm::vec3& first, const glm::vec3& second);
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -16,13 +16,16 @@
 #include "presentation/animated/MoveReadiness.h"
 #include "presentation/automation/SquareOnScreen.h"
 
+namespace Assets::Project::Kestrix {
 class CharacterMover;
+}
 
 namespace AnimatedTest {
 
 namespace Kestrix = Assets::Project::Kestrix;
 namespace Engine = Assets::Project::ChessEngine;
 using Wrapper = Kestrix::Pieces::PieceWrapper;
+using Kestrix::CharacterMover;
 using Kestrix::MoveReadiness;
 
 struct Players {

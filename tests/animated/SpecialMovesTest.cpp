@@ -75,7 +75,7 @@ TEST_P(CastlingWalk, KingAndRookWalkTogetherAndTheCastlingEndsWhenBothStand) {
     backend->RunFor(8.5);
     const Platform::Transform& pieces = Platform::GameObject::Find("Pieces")->GetTransform();
     for (std::size_t i = 0; i < pieces.ChildCount(); ++i)
-        EXPECT_FALSE(pieces.GetChild(i).GetGameObject().GetComponent<CharacterMover>()->a)
+        EXPECT_FALSE(pieces.GetChild(i).GetGameObject().GetComponent<Kestrix::CharacterMover>()->a)
             << pieces.GetChild(i).GetGameObject().Name();
     EXPECT_FALSE(Flags().Pause);
 }

@@ -57,7 +57,9 @@ class Captures : public testing::TestWithParam<CaptureCase> {
         GameObject& spawnerObject = GameObject::Create("Spawner");
         spawner = &spawnerObject.AddComponent<Assets::Project::Kestrix::AnimatedMatchSpawner>();
         // The relay the bishop's projectile takes its victim from.
-        GameObject::Create("gamemanager").AddComponent<AnimatedMatchSupport>().spawner = *spawner;
+        GameObject::Create("gamemanager")
+            .AddComponent<Assets::Project::Kestrix::AnimatedMatchSupport>()
+            .spawner = *spawner;
         GameObject::Create("whileviewpoint").GetTransform().SetPosition({-400, 0, 0});
         GameObject::Create("blackviepoint").GetTransform().SetPosition({400, 0, 0});
         pieces = &GameObject::Create("Pieces");
@@ -100,7 +102,7 @@ TEST_P(Captures, TheAttackerStopsAtItsVictimStrikesKillsItAndStandsOnTheSquare) 
     spawner->wrapper1 = victim;
     GameObject::Find("CurrentWrapper")->GetComponent<MoveReadiness>()->pieceWrapper = attacker;
     attacker.Square = victim.Square;
-    auto& fight = *attacker.GetComponent<CharacterMover>();
+    auto& fight = *attacker.GetComponent<Assets::Project::Kestrix::CharacterMover>();
     auto& animator = *attacker.GetComponent<Platform::Animator>();
     const double start = Platform::Time::GameTime();
     fight.Move(square);

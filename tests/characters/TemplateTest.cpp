@@ -191,8 +191,8 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     auto* reach = Reach(t);
     auto* agent = t.GetComponent<Platform::NavMeshAgent>();
     auto* wrapper = t.GetComponent<Wrapper>();
-    auto* fight = t.GetComponent<CharacterMover>();
-    auto* passant = t.GetComponent<EnPassantSecondLeg>();
+    auto* fight = t.GetComponent<Kestrix::CharacterMover>();
+    auto* passant = t.GetComponent<Kestrix::EnPassantSecondLeg>();
     auto* animator = t.GetComponent<Platform::Animator>();
     auto* skin = t.GetComponent<Platform::SkinnedMeshRenderer>();
     ASSERT_TRUE(body && reach && agent && wrapper && fight && passant && animator && skin);
@@ -201,7 +201,7 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     EXPECT_TRUE(skin->mesh && skin->mesh->skinned && skin->material && skin->skeleton);
     // What the highlight swaps and outlines.
     EXPECT_NE(t.GetComponent<Platform::Outline>(), nullptr);
-    const auto* looks = t.GetComponent<CharacterMaterials>();
+    const auto* looks = t.GetComponent<Kestrix::CharacterMaterials>();
     ASSERT_NE(looks, nullptr);
     ASSERT_EQ(looks->skinedrenders.size(), 1u);
     EXPECT_EQ(looks->skinedrenders[0].Get(), skin);
@@ -263,7 +263,7 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
             break;
         }
         case PieceKind::Bishop: {
-            auto* s = t.GetComponent<BishopThrow>();
+            auto* s = t.GetComponent<Kestrix::BishopThrow>();
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(sourceClip(s->asour), "bishop_throw");
             EXPECT_EQ(clipName(s->acdeath), names.death);
@@ -274,7 +274,7 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
             EXPECT_GT(s->position->GetTransform().LocalPosition().y, 1.0f)
                 << "thrown from the hand";
             ASSERT_NE(s->prefab, nullptr);
-            EXPECT_NE(s->prefab->GetComponent<BishopProjectile>(), nullptr);
+            EXPECT_NE(s->prefab->GetComponent<Kestrix::BishopProjectile>(), nullptr);
             const Platform::Collider* volume = s->prefab->GetComponent<Platform::Collider>();
             ASSERT_NE(volume, nullptr);
             EXPECT_TRUE(volume->isTrigger);
@@ -289,7 +289,7 @@ TEST_P(EachTemplate, ACopyIsWiredToItsOwnComponents) {
     Platform::HeadlessBackend backend;
     GameObject& copy = Platform::Instantiate(Template(GetParam()));
     auto* wrapper = copy.GetComponent<Wrapper>();
-    auto* fight = copy.GetComponent<CharacterMover>();
+    auto* fight = copy.GetComponent<Kestrix::CharacterMover>();
     ASSERT_TRUE(wrapper && fight);
     EXPECT_EQ(wrapper->navMesh.Get(), copy.GetComponent<Platform::NavMeshAgent>());
     EXPECT_EQ(wrapper->moveIN.Get(), fight);
@@ -349,8 +349,8 @@ GameObject& PlaceStill(int index, glm::vec3 at) {
     GameObject& o = Platform::Instantiate(Template(index));
     o.GetTransform().SetPosition(at);
     // Only the geometry is under test here, not the walk-and-fight logic.
-    o.RemoveComponent(*o.GetComponent<CharacterMover>());
-    o.RemoveComponent(*o.GetComponent<EnPassantSecondLeg>());
+    o.RemoveComponent(*o.GetComponent<Kestrix::CharacterMover>());
+    o.RemoveComponent(*o.GetComponent<Kestrix::EnPassantSecondLeg>());
     return o;
 }
 
