@@ -122,9 +122,9 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
 
     GameObject& managerObject = GameObject::Create("gamemanager");
     auto& manager = managerObject.AddComponent<Kestrix::AnimatedMatchSupport>();
-    manager.gc = controller;
+    manager.match = controller;
     manager.spawner = spawner;
-    manager.backbutton = back;
+    manager.undoButton = back;
 
     controller.boardInput = events;
     controller.pieceSpawner = spawner;

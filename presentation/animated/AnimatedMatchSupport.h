@@ -17,15 +17,15 @@ class AnimatedMatchSpawner;
 
 class AnimatedMatchSupport : public Platform::Component {
   public:
-    Platform::Ref<AnimatedMatch> gc;
+    Platform::Ref<AnimatedMatch> match;
     Platform::Ref<AnimatedMatchSpawner> spawner;
-    Platform::Ref<Platform::GameObject> backbutton;
+    Platform::Ref<Platform::GameObject> undoButton;
 
-    Platform::Ref<Pieces::PieceWrapper> deletewrapper;
+    Platform::Ref<Pieces::PieceWrapper> markedVictim;
     // The characters tagged "Black" and "White", refreshed every physics step.
-    std::vector<Platform::Ref<Platform::GameObject>> Black, white;
-    Platform::Ref<Pieces::PieceWrapper> selectedpiece;
-    Platform::Ref<Platform::GameObject> a1;
+    std::vector<Platform::Ref<Platform::GameObject>> blackCharacters, whiteCharacters;
+    Platform::Ref<Pieces::PieceWrapper> selectedPiece;
+    Platform::Ref<Platform::GameObject> selectedObject;
 
     void Start() override;
     void FixedUpdate() override;

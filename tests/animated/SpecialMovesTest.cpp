@@ -65,7 +65,7 @@ TEST_P(CastlingWalk, KingAndRookWalkTogetherAndTheCastlingEndsWhenBothStand) {
     Tap(c.king.substr(2, 2));
     EXPECT_TRUE(CharacterSpawner().castleon);
     backend->RunFor(0.5);
-    EXPECT_TRUE(Mover(*king).on && Mover(*rook).on) << "both walk at once";
+    EXPECT_TRUE(Mover(*king).walking && Mover(*rook).walking) << "both walk at once";
     EXPECT_GT(glm::length(king->GetTransform().Position() - kingStart), 0.5f);
     EXPECT_GT(glm::length(rook->GetTransform().Position() - rookStart), 0.5f);
     ASSERT_TRUE(WaitUntilStill());
@@ -75,7 +75,10 @@ TEST_P(CastlingWalk, KingAndRookWalkTogetherAndTheCastlingEndsWhenBothStand) {
     backend->RunFor(8.5);
     const Platform::Transform& pieces = Platform::GameObject::Find("Pieces")->GetTransform();
     for (std::size_t i = 0; i < pieces.ChildCount(); ++i)
-        EXPECT_FALSE(pieces.GetChild(i).GetGameObject().GetComponent<Kestrix::CharacterMover>()->a)
+        EXPECT_FALSE(pieces.GetChild(i)
+                         .GetGameObject()
+                         .GetComponent<Kestrix::CharacterMover>()
+                         ->watchingCastling)
             << pieces.GetChild(i).GetGameObject().Name();
     EXPECT_FALSE(Flags().Pause);
 }

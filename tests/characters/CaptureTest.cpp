@@ -123,7 +123,7 @@ TEST_P(Captures, TheAttackerStopsAtItsVictimStrikesKillsItAndStandsOnTheSquare) 
                 victimDied = victimDied || a->CurrentStateName() == "Death";
             if (!victimObject && removedAt < 0.0)
                 removedAt = Platform::Time::GameTime();
-            return !victimObject && !fight.on && !fight.Busy() &&
+            return !victimObject && !fight.walking && !fight.Busy() &&
                    glm::distance(glm::vec2(at.x, at.z), glm::vec2(square.x, square.z)) < 0.3f;
         },
         60 * 30);

@@ -203,18 +203,18 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     EXPECT_NE(t.GetComponent<Platform::Outline>(), nullptr);
     const auto* looks = t.GetComponent<Kestrix::CharacterMaterials>();
     ASSERT_NE(looks, nullptr);
-    ASSERT_EQ(looks->skinedrenders.size(), 1u);
-    EXPECT_EQ(looks->skinedrenders[0].Get(), skin);
+    ASSERT_EQ(looks->skinnedRenderers.size(), 1u);
+    EXPECT_EQ(looks->skinnedRenderers[0].Get(), skin);
 
     EXPECT_EQ(wrapper->navMesh.Get(), agent);
     EXPECT_EQ(wrapper->moveIN.Get(), fight);
     EXPECT_EQ(wrapper->movein2Location.Get(), passant);
-    EXPECT_EQ(fight->aim.Get(), animator);
+    EXPECT_EQ(fight->characterAnimator.Get(), animator);
     EXPECT_EQ(fight->agent.Get(), agent);
-    EXPECT_EQ(fight->thiswrapper.Get(), wrapper);
-    EXPECT_EQ(passant->aim.Get(), animator);
+    EXPECT_EQ(fight->ownWrapper.Get(), wrapper);
+    EXPECT_EQ(passant->characterAnimator.Get(), animator);
     EXPECT_EQ(passant->agent.Get(), agent);
-    EXPECT_EQ(passant->thiswrapper.Get(), wrapper);
+    EXPECT_EQ(passant->ownWrapper.Get(), wrapper);
     EXPECT_GT(agent->Speed(), 0.0f);
     EXPECT_EQ(agent->StoppingDistance(), 0.0f) << "walks onto the square's centre";
 
@@ -265,20 +265,21 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
         case PieceKind::Bishop: {
             auto* s = t.GetComponent<Kestrix::BishopThrow>();
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(sourceClip(s->asour), "bishop_throw");
-            EXPECT_EQ(clipName(s->acdeath), names.death);
-            EXPECT_EQ(clipName(s->firststepc), names.firstStep);
-            EXPECT_EQ(clipName(s->secondstepc), names.secondStep);
-            ASSERT_TRUE(s->position);
-            EXPECT_EQ(s->position->GetTransform().Parent(), &t.GetTransform());
-            EXPECT_GT(s->position->GetTransform().LocalPosition().y, 1.0f)
+            EXPECT_EQ(sourceClip(s->voice), "bishop_throw");
+            EXPECT_EQ(clipName(s->deathClip), names.death);
+            EXPECT_EQ(clipName(s->firstStepClip), names.firstStep);
+            EXPECT_EQ(clipName(s->secondStepClip), names.secondStep);
+            ASSERT_TRUE(s->throwPoint);
+            EXPECT_EQ(s->throwPoint->GetTransform().Parent(), &t.GetTransform());
+            EXPECT_GT(s->throwPoint->GetTransform().LocalPosition().y, 1.0f)
                 << "thrown from the hand";
-            ASSERT_NE(s->prefab, nullptr);
-            EXPECT_NE(s->prefab->GetComponent<Kestrix::BishopProjectile>(), nullptr);
-            const Platform::Collider* volume = s->prefab->GetComponent<Platform::Collider>();
+            ASSERT_NE(s->projectileTemplate, nullptr);
+            EXPECT_NE(s->projectileTemplate->GetComponent<Kestrix::BishopProjectile>(), nullptr);
+            const Platform::Collider* volume =
+                s->projectileTemplate->GetComponent<Platform::Collider>();
             ASSERT_NE(volume, nullptr);
             EXPECT_TRUE(volume->isTrigger);
-            EXPECT_NE(s->prefab->GetComponent<Platform::MeshRenderer>(), nullptr);
+            EXPECT_NE(s->projectileTemplate->GetComponent<Platform::MeshRenderer>(), nullptr);
             break;
         }
     }
@@ -293,8 +294,8 @@ TEST_P(EachTemplate, ACopyIsWiredToItsOwnComponents) {
     ASSERT_TRUE(wrapper && fight);
     EXPECT_EQ(wrapper->navMesh.Get(), copy.GetComponent<Platform::NavMeshAgent>());
     EXPECT_EQ(wrapper->moveIN.Get(), fight);
-    EXPECT_EQ(fight->thiswrapper.Get(), wrapper);
-    EXPECT_EQ(fight->aim.Get(), copy.GetComponent<Platform::Animator>());
+    EXPECT_EQ(fight->ownWrapper.Get(), wrapper);
+    EXPECT_EQ(fight->characterAnimator.Get(), copy.GetComponent<Platform::Animator>());
     EXPECT_EQ(copy.Tag(), Template(GetParam()).Tag());
 }
 
