@@ -64,7 +64,7 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
     auto& spawner = spawnerObject.AddComponent<Kestrix::Spawner>();
     spawner.piecePrefabs = PlainPieceTemplates();
     spawner.Pieces = pieces;
-    spawner.gc = controller;
+    spawner.match = controller;
 
     GameObject& visualizerObject = GameObject::Create("Visualizer");
     auto& visualizer = visualizerObject.AddComponent<Kestrix::Visualizer>();

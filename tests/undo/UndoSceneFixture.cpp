@@ -34,8 +34,9 @@ bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
 bool UndoScene::RunUntilPersonOnTurn() {
     // Only main-thread state is read: the board is the search's while it runs.
     return RunUntil([this] {
-        const Kestrix::PlainMatch& gc = Controller();
-        return !gc.ComputerMoveInProgress() && gc.OnTurn() != nullptr && gc.OnTurn()->IsHuman();
+        const Kestrix::PlainMatch& match = Controller();
+        return !match.ComputerMoveInProgress() && match.OnTurn() != nullptr &&
+               match.OnTurn()->IsHuman();
     });
 }
 
