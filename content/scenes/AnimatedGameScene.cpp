@@ -116,8 +116,8 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     auto& events = inputObject.AddComponent<Kestrix::AnimatedBoardInput>();
 
     GameObject& canvas = GameObject::Create("Canvas");
-    auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();
-    ui.Wintext = BuildGameTexts(canvas, ui, "Wintext");
+    auto& ui = canvas.AddComponent<Kestrix::GameUiController>();
+    ui.resultText = BuildGameTexts(canvas, ui, "Wintext");
     GameObject& back = BuildUndoButton(canvas);
 
     GameObject& managerObject = GameObject::Create("gamemanager");

@@ -79,7 +79,7 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
 
     GameObject& canvas = GameObject::Create("Canvas");
     auto& ui = canvas.AddComponent<Kestrix::GameUiController>();
-    ui.WinText = BuildGameTexts(canvas, ui, "WinText");
+    ui.resultText = BuildGameTexts(canvas, ui, "WinText");
 
     controller.boardInput = events;
     controller.pieceSpawner = spawner;

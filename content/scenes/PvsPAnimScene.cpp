@@ -96,8 +96,8 @@ void BuildPvsPAnim() {
     auto& events = inputObject.AddComponent<Kestrix::AnimatedBoardInput>();
 
     GameObject& canvas = GameObject::Create("Canvas");
-    auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();
-    ui.Wintext = BuildGameTexts(canvas, ui, "Wintext");
+    auto& ui = canvas.AddComponent<Kestrix::GameUiController>();
+    ui.resultText = BuildGameTexts(canvas, ui, "Wintext");
 
     controller.boardInput = events;
     controller.pieceSpawner = spawner;
