@@ -16,8 +16,8 @@ class PieceWrapper : public Platform::Component {
   public:
     Platform::Ref<Platform::NavMeshAgent> navMesh;
     int Square = Assets::Project::ChessEngine::Square::None;
-    Platform::Ref<Platform::Component> moveIN;           // the walk-in of a pawn's character
-    Platform::Ref<Platform::Component> movein2Location;  // the walk to the target square
+    Platform::Ref<Platform::Component> mover;      // the character's walk and fight ("MoveINPawn")
+    Platform::Ref<Platform::Component> secondLeg;  // the en passant walk on ("Movein2Location")
 };
 
 }  // namespace Assets::Project::Kestrix::Pieces

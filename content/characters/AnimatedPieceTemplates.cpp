@@ -174,8 +174,8 @@ std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
     auto& fight = character->AddComponent<Kestrix::CharacterMover>();
     auto& passant = character->AddComponent<Kestrix::EnPassantSecondLeg>();
     wrapper.navMesh = agent;
-    wrapper.moveIN = fight;
-    wrapper.movein2Location = passant;
+    wrapper.mover = fight;
+    wrapper.secondLeg = passant;
     fight.characterAnimator = animator;
     fight.agent = agent;
     fight.ownWrapper = wrapper;

@@ -19,13 +19,13 @@ std::string TextForm(const Pieces::PieceWrapper& wrapper) {
 }
 
 CharacterMover* MoverOf(const Pieces::PieceWrapper& wrapper) {
-    if (auto* mover = dynamic_cast<CharacterMover*>(wrapper.moveIN.Get()))
+    if (auto* mover = dynamic_cast<CharacterMover*>(wrapper.mover.Get()))
         return mover;
     return wrapper.GetComponent<CharacterMover>();
 }
 
 EnPassantSecondLeg* LegsOf(const Pieces::PieceWrapper& wrapper) {
-    if (auto* legs = dynamic_cast<EnPassantSecondLeg*>(wrapper.movein2Location.Get()))
+    if (auto* legs = dynamic_cast<EnPassantSecondLeg*>(wrapper.secondLeg.Get()))
         return legs;
     return wrapper.GetComponent<EnPassantSecondLeg>();
 }

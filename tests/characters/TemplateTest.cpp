@@ -207,8 +207,8 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     EXPECT_EQ(looks->skinnedRenderers[0].Get(), skin);
 
     EXPECT_EQ(wrapper->navMesh.Get(), agent);
-    EXPECT_EQ(wrapper->moveIN.Get(), fight);
-    EXPECT_EQ(wrapper->movein2Location.Get(), passant);
+    EXPECT_EQ(wrapper->mover.Get(), fight);
+    EXPECT_EQ(wrapper->secondLeg.Get(), passant);
     EXPECT_EQ(fight->characterAnimator.Get(), animator);
     EXPECT_EQ(fight->agent.Get(), agent);
     EXPECT_EQ(fight->ownWrapper.Get(), wrapper);
@@ -293,7 +293,7 @@ TEST_P(EachTemplate, ACopyIsWiredToItsOwnComponents) {
     auto* fight = copy.GetComponent<Kestrix::CharacterMover>();
     ASSERT_TRUE(wrapper && fight);
     EXPECT_EQ(wrapper->navMesh.Get(), copy.GetComponent<Platform::NavMeshAgent>());
-    EXPECT_EQ(wrapper->moveIN.Get(), fight);
+    EXPECT_EQ(wrapper->mover.Get(), fight);
     EXPECT_EQ(fight->ownWrapper.Get(), wrapper);
     EXPECT_EQ(fight->characterAnimator.Get(), copy.GetComponent<Platform::Animator>());
     EXPECT_EQ(copy.Tag(), Template(GetParam()).Tag());
