@@ -7,7 +7,6 @@
 
 #include "GameSceneFixture.h"
 #include "content/boards/BoardGeometry.h"
-#include "content/scenes/Scenes.h"
 #include "content/scenes/ScreenShape.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -33,12 +32,7 @@ std::string Name(const Shape& s) {
 class ScreenShape : public GameScene {
   protected:
     void Open(const Shape& shape, const MatchSetup& setup) {
-        backend.reset();
-        Platform::HeadlessBackend::Options options;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        backend = std::make_unique<Platform::HeadlessBackend>(options);
-        Content::RegisterScenes();
+        ReopenOnScreen(shape.width, shape.height);
         Load("PvsP", setup);
     }
 

@@ -102,6 +102,15 @@ void HeadlessScene::TearDown() {
     std::filesystem::remove_all(dataDir, ignored);
 }
 
+void HeadlessScene::ReopenOnScreen(int width, int height) {
+    backend.reset();
+    Platform::HeadlessBackend::Options options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    backend = std::make_unique<Platform::HeadlessBackend>(options);
+    Content::RegisterScenes();
+}
+
 std::string HeadlessScene::ActiveSceneName() {
     return Platform::SceneManager::GetActiveScene().Name();
 }

@@ -38,6 +38,10 @@ class HeadlessScene : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // A new runtime on a screen of that size, in place of the one SetUp made (the scene that was
+    // open goes with the old one).
+    void ReopenOnScreen(int width, int height);
+
     void WaitForWorkers() const { TestSupport::WaitForWorkers(*backend); }
     // Frames until `done` holds, each after the workers are done; false if not within `maxFrames`.
     bool RunInStepWithWorkers(const std::function<bool()>& done, int maxFrames) {
