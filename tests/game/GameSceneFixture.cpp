@@ -35,6 +35,13 @@ Kestrix::PlainMatch& GameScene::Controller() const {
     return On<Kestrix::PlainMatch>("GameController", "PlainMatch");
 }
 
+Engine::Move GameScene::BoardMove(const std::string& text) const {
+    for (const Engine::Move& move : Controller().Board().GenerateAllMoves())
+        if (move.ToString() == text)
+            return move;
+    return {};
+}
+
 Kestrix::Spawner& GameScene::PieceSpawner() const {
     return *Platform::GameObject::Find("Spawner")->GetComponent<Kestrix::Spawner>();
 }

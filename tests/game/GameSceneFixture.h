@@ -9,6 +9,7 @@
 #include <string>
 
 #include "HeadlessScene.h"
+#include "engine/Move.h"
 #include "match/PlainMatch.h"
 #include "presentation/Spawner.h"
 
@@ -64,6 +65,8 @@ class GameScene : public TestSupport::HeadlessScene {
     void ChooseIfAsked(const std::string& choice, int framesAfter = 3);
 
     Kestrix::PlainMatch& Controller() const;
+    // The move of the match's board in move text ("a7a8n"), or none when it has no such move.
+    Engine::Move BoardMove(const std::string& text) const;
     Kestrix::Spawner& PieceSpawner() const;
     // The text of a text object of the scene, shown or hidden ("" when there is none).
     static std::string TextOf(const std::string& objectName);

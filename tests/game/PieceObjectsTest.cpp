@@ -103,10 +103,7 @@ TEST_F(GameScene, AMovedPieceKeepsItsHeight) {
 TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonChoosesThePiece) {
     const char* fen = "4k3/P7/8/8/8/8/8/4K3 w - - 0 1";
     Load("Practices", Practice(fen));
-    Engine::Move knightPromotion;
-    for (const auto& m : Controller().Board().GenerateAllMoves())
-        if (m.FromSq() == Engine::Square::A7 && m.PromotedPieceIndex() == 2)
-            knightPromotion = m;
+    const Engine::Move knightPromotion = BoardMove("a7a8n");
     ASSERT_FALSE(knightPromotion.IsNone());
     Controller().PlayComputerMove(knightPromotion);
     backend->RunFrames(2);
