@@ -1,8 +1,8 @@
 #include "presentation/animated/AnimatedMatchSupport.h"
 
-#include "match/AnimatedMatch.h"
 #include "match/ComputerPlayer.h"
 #include "match/HumanPlayer.h"
+#include "match/MatchController.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
 namespace Assets::Project::Kestrix {
@@ -38,7 +38,7 @@ void AnimatedMatchSupport::SetCapsules(
 }
 
 void AnimatedMatchSupport::FixedUpdate() {
-    const AnimatedMatch* controller = match.Get();
+    const MatchController* controller = match.Get();
     const AnimatedMatchSpawner* pieces = spawner.Get();
     if (controller != nullptr && controller->SelectedPiece() != nullptr && pieces != nullptr) {
         if (auto* wrapper = pieces->FindPieceWrapper(*controller->SelectedPiece())) {
@@ -57,7 +57,7 @@ void AnimatedMatchSupport::FixedUpdate() {
 void AnimatedMatchSupport::Update() {
     if (const AnimatedMatchSpawner* pieces = spawner.Get(); pieces && pieces->wrapper1)
         markedVictim = pieces->wrapper1;
-    const AnimatedMatch* controller = match.Get();
+    const MatchController* controller = match.Get();
     if (controller == nullptr)
         return;
     if (Platform::GameObject* button = undoButton.Get()) {

@@ -12,12 +12,12 @@
 
 namespace Assets::Project::Kestrix {
 
-class AnimatedMatch;
+class MatchController;
 class AnimatedMatchSpawner;
 
 class AnimatedMatchSupport : public Platform::Component {
   public:
-    Platform::Ref<AnimatedMatch> match;
+    Platform::Ref<MatchController> match;
     Platform::Ref<AnimatedMatchSpawner> spawner;
     Platform::Ref<Platform::GameObject> undoButton;
 

@@ -33,8 +33,8 @@ void AnimatedScene::Load(const std::string& scene, const Players& players, const
             else
                 Content::BuildBvsBFinalAnim();
             Platform::GameObject::Find("GameController")
-                ->GetComponent<Kestrix::AnimatedMatch>()
-                ->StartFen = fen;
+                ->GetComponent<Kestrix::MatchController>()
+                ->Settings.startFen = fen;
         });
     }
     Platform::SceneManager::LoadScene(scene);
@@ -78,7 +78,7 @@ bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     // The workers run alongside the frames here, so a search can be held while frames go on; the
     // frames that wait for a computer's search do not count.
     const auto searching = [] {
-        const auto* controller = FindOn<Kestrix::AnimatedMatch>("GameController");
+        const auto* controller = FindOn<Kestrix::MatchController>("GameController");
         if (controller == nullptr)
             return false;
         for (const auto& player : controller->Players())
@@ -90,8 +90,8 @@ bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return TestSupport::RunUntilCountingFramesBetweenWork(*backend, done, maxFrames, searching);
 }
 
-Kestrix::AnimatedMatch& AnimatedScene::Controller() const {
-    return On<Kestrix::AnimatedMatch>("GameController", "AnimatedMatch");
+Kestrix::MatchController& AnimatedScene::Controller() const {
+    return On<Kestrix::MatchController>("GameController", "MatchController");
 }
 
 Kestrix::AnimatedMatchSpawner& AnimatedScene::CharacterSpawner() const {

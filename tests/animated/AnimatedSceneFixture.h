@@ -11,7 +11,7 @@
 
 #include "HeadlessScene.h"
 #include "content/scenes/AnimatedGameScene.h"
-#include "match/AnimatedMatch.h"
+#include "match/MatchController.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 #include "presentation/animated/MoveReadiness.h"
 #include "presentation/automation/SquareOnScreen.h"
@@ -53,7 +53,7 @@ class AnimatedScene : public TestSupport::HeadlessScene {
     // waiting for a computer's search.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
 
-    Kestrix::AnimatedMatch& Controller() const;
+    Kestrix::MatchController& Controller() const;
     Kestrix::AnimatedMatchSpawner& CharacterSpawner() const;
     MoveReadiness& Flags() const;
     Wrapper* CharacterOn(const std::string& square) const;

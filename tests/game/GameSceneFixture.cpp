@@ -31,8 +31,8 @@ void GameScene::Tap(const std::string& square, int framesAfter) {
     backend->RunFrames(framesAfter);
 }
 
-Kestrix::PlainMatch& GameScene::Controller() const {
-    return On<Kestrix::PlainMatch>("GameController", "PlainMatch");
+Kestrix::MatchController& GameScene::Controller() const {
+    return On<Kestrix::MatchController>("GameController", "MatchController");
 }
 
 Engine::Move GameScene::BoardMove(const std::string& text) const {

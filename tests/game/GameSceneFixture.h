@@ -10,7 +10,7 @@
 
 #include "HeadlessScene.h"
 #include "engine/Move.h"
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "presentation/Spawner.h"
 
 namespace GameTest {
@@ -64,7 +64,7 @@ class GameScene : public TestSupport::HeadlessScene {
     // ("PromoteQueen", ...) when it shows, then a few frames.
     void ChooseIfAsked(const std::string& choice, int framesAfter = 3);
 
-    Kestrix::PlainMatch& Controller() const;
+    Kestrix::MatchController& Controller() const;
     // The move of the match's board in move text ("a7a8n"), or none when it has no such move.
     Engine::Move BoardMove(const std::string& text) const;
     Kestrix::Spawner& PieceSpawner() const;

@@ -55,8 +55,8 @@ bool MenuScene::WaitForGame(int maxFrames) {
         maxFrames);
 }
 
-Kestrix::PlainMatch* MenuScene::Controller() {
-    return FindOn<Kestrix::PlainMatch>("GameController");
+Kestrix::MatchController* MenuScene::Controller() {
+    return FindOn<Kestrix::MatchController>("GameController");
 }
 
 }  // namespace MenuTest

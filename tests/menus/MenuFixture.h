@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "HeadlessScene.h"
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "platform/log/Log.h"
 
 namespace MenuTest {
@@ -36,7 +36,7 @@ class MenuScene : public TestSupport::HeadlessScene {
     // Runs frames until the game scene's controller has set up its match.
     bool WaitForGame(int maxFrames = 10);
     // The game's controller in a game scene (nullptr elsewhere).
-    static Kestrix::PlainMatch* Controller();
+    static Kestrix::MatchController* Controller();
 
     std::unique_ptr<Platform::Log::Capture> log;
 };

@@ -69,7 +69,7 @@ std::vector<std::string> TypedPosition::PanelScript(const PanelChoices& choices,
 
 void TypedPosition::StartFromPanel(const PanelChoices& choices) {
     const auto begun = [this] {
-        const Kestrix::TypedPositionMatch* controller = FindController();
+        const Kestrix::MatchController* controller = FindController();
         return controller != nullptr && controller->SharedBoard() != nullptr;
     };
     // Stops in the frame the match begins in, so that its time is the match's start.
@@ -82,16 +82,16 @@ void TypedPosition::StartFromPanel(const PanelChoices& choices) {
     });
 }
 
-Kestrix::TypedPositionMatch* TypedPosition::FindController() const {
-    return FindOn<Kestrix::TypedPositionMatch>("GameController");
+Kestrix::MatchController* TypedPosition::FindController() const {
+    return FindOn<Kestrix::MatchController>("GameController");
 }
 
-Kestrix::TypedPositionMatch& TypedPosition::Controller() const {
-    return On<Kestrix::TypedPositionMatch>("GameController", "TypedPositionMatch");
+Kestrix::MatchController& TypedPosition::Controller() const {
+    return On<Kestrix::MatchController>("GameController", "MatchController");
 }
 
-Kestrix::TypedPositionSpawner& TypedPosition::CharacterSpawner() const {
-    return On<Kestrix::TypedPositionSpawner>("Spawner", "TypedPositionSpawner");
+Kestrix::AnimatedMatchSpawner& TypedPosition::CharacterSpawner() const {
+    return On<Kestrix::AnimatedMatchSpawner>("Spawner", "AnimatedMatchSpawner");
 }
 
 std::map<std::string, std::string> TypedPosition::Characters() const {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "HeadlessScene.h"
-#include "match/TypedPositionMatch.h"
-#include "presentation/animated/TypedPositionSpawner.h"
+#include "match/MatchController.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 
 namespace TypedTest {
 
@@ -54,9 +54,9 @@ class TypedPosition : public TestSupport::HeadlessScene {
     void RunFrames(int count);
 
     std::string ActiveScene() const { return ActiveSceneName(); }
-    Kestrix::TypedPositionMatch* FindController() const;
-    Kestrix::TypedPositionMatch& Controller() const;
-    Kestrix::TypedPositionSpawner& CharacterSpawner() const;
+    Kestrix::MatchController* FindController() const;
+    Kestrix::MatchController& Controller() const;
+    Kestrix::AnimatedMatchSpawner& CharacterSpawner() const;
     double MatchStart() const { return matchStart; }
 
     // The characters by square label; checks that each stands on the square it names and that

@@ -34,7 +34,7 @@ bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
 bool UndoScene::RunUntilPersonOnTurn() {
     // Only main-thread state is read: the board is the search's while it runs.
     return RunUntil([this] {
-        const Kestrix::PlainMatch& match = Controller();
+        const Kestrix::MatchController& match = Controller();
         return !match.ComputerMoveInProgress() && match.OnTurn() != nullptr &&
                match.OnTurn()->IsHuman();
     });

@@ -73,7 +73,7 @@ void AnimatedUndo::ScriptComputer(int side, std::vector<std::string> moves,
 bool AnimatedUndo::RunUntilPersonMayUndo() {
     // Only main-thread state is read: the board is the search's while it runs.
     return RunUntil([this] {
-        const Kestrix::AnimatedMatch& match = Controller();
+        const Kestrix::MatchController& match = Controller();
         return !match.ComputerMoveInProgress() && match.OnTurn() != nullptr &&
                match.OnTurn()->IsHuman() && !CharacterSpawner().AnyCharacterBusy() &&
                Visible("backButton");
