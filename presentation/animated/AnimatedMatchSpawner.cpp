@@ -18,12 +18,12 @@ constexpr float kPromotionToBotmoveSeconds = 3.0f;
 }  // namespace
 
 const Board* AnimatedMatchSpawner::PositionBoard() const {
-    const MatchController* controller = gc.Get();
+    const MatchController* controller = match.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 
 bool AnimatedMatchSpawner::FollowsReadiness() const {
-    const MatchController* controller = gc.Get();
+    const MatchController* controller = match.Get();
     return controller != nullptr && controller->Settings.pacing == ComputerPacing::WaitForReadiness;
 }
 

@@ -20,8 +20,8 @@ class MatchController;
 
 class AnimatedMatchSpawner : public AnimatedSpawner, public IMoveDistance {
   public:
-    Platform::Ref<MatchController> gc;
-    bool castleon = false;  // a castling is being shown
+    Platform::Ref<MatchController> match;  // the match whose moves it shows
+    bool castleon = false;                 // a castling is being shown
     // Chosen by the scene: whether the characters walk and fight, or every move is placed at
     // once and nobody fights; and the speed of a walk (none: the agent keeps its own).
     bool walks = false;
