@@ -18,6 +18,8 @@ class PersonVsComputerNameForm : public Platform::Component {
     Platform::Ref<Platform::InputField> computerName, personName;  // card one's and card two's
     Platform::Ref<Platform::Text> error;
 
+    Platform::Ref<Platform::Dropdown> timeControl;  // "TimeControl": None, 1+0, 3+2, ...
+
     void SubmitNames();
 };
 
