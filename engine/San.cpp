@@ -14,7 +14,7 @@ using Pieces::PieceKind;
 constexpr std::string_view kKindLetters = "PNBRQK";
 
 PieceKind KindOn(const Board& board, int square) {
-    const Pieces::Piece* piece = board.Pieces[static_cast<std::size_t>(square)];
+    const Pieces::Piece* piece = board.PieceAt(static_cast<std::size_t>(square));
     return piece == nullptr ? PieceKind::OffLimits : piece->Kind();
 }
 
@@ -35,8 +35,8 @@ char RankDigit(int square) {
 // The check mark the move earns ('\0' for none), made and taken back on the board.
 char CheckMark(Board& board, const Move& move) {
     board.DoMove(move);
-    const Color mover = board.OnTurn == White ? Black : White;
-    const int king = board.Kings[static_cast<std::size_t>(board.OnTurn)];
+    const Color mover = board.OnTurn() == White ? Black : White;
+    const Square king = board.KingSquare(board.OnTurn());
     char mark = '\0';
     if (king != Square::None && board.IsSquareAttacked(king, mover))
         mark = LegalMoves(board).Count == 0 ? '#' : '+';

@@ -111,13 +111,13 @@ std::int64_t AnalysisSearch::ElapsedMilliseconds() const {
 }
 
 bool AnalysisSearch::InCheck() const {
-    const Color side = board->OnTurn;
-    return board->IsSquareAttacked(board->Kings[side], static_cast<Color>(side ^ 1));
+    const Color side = board->OnTurn();
+    return board->IsSquareAttacked(board->KingSquare(side), static_cast<Color>(side ^ 1));
 }
 
 bool AnalysisSearch::HasPieces(int side) const {
     const int base = side == White ? 0 : 6;
-    const auto& list = board->PieceList;
+    const auto& list = board->PieceList();
     return list.CountOf(base + 2) + list.CountOf(base + 3) + list.CountOf(base + 4) +
                list.CountOf(base + 5) >
            0;
@@ -140,7 +140,7 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
     for (Move& move : moves) {
         const int from = move.FromSq();
         const int to = move.ToSq();
-        const int mover = board->Pieces[static_cast<std::size_t>(from)]->Index();
+        const int mover = board->PieceAt(static_cast<std::size_t>(from))->Index();
         std::int32_t order = 0;
         if (move.Value() == tableMove) {
             order = TableMoveOrder;
@@ -156,7 +156,7 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
                 // A bigger piece taking a defended smaller one most likely loses the difference:
                 // tried after the killers.
                 if (promoted == 0 && WorthOfIndex(mover) > victim &&
-                    board->IsSquareAttacked(to, static_cast<Color>(board->OnTurn ^ 1))) {
+                    board->IsSquareAttacked(to, static_cast<Color>(board->OnTurn() ^ 1))) {
                     order = BadCaptureOrder + 16 * victim - WorthOfIndex(mover) / 64;
                 }
             }
@@ -223,7 +223,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
         best = standPat;
     }
     std::int32_t tableMove = 0;
-    if (const TableEntry* entry = table.Probe(board->StateKey)) {
+    if (const TableEntry* entry = table.Probe(board->StateKey())) {
         tableMove = entry->move;
         const int score = ScoreFromTable(entry->score, ply);
         if ((entry->bound == Bound::Exact) || (entry->bound == Bound::Lower && score >= beta) ||
@@ -247,7 +247,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
         moves.Count = kept;
     }
     ScoreMoves(moves, tableMove, ply);
-    const Color mover = board->OnTurn;
+    const Color mover = board->OnTurn();
     const auto opponent = static_cast<Color>(mover ^ 1);
     int legal = 0;
     for (int i = 0; i < moves.Count; ++i) {
@@ -266,7 +266,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
             // A bigger piece taking a smaller one on a defended square most likely loses the
             // difference.
             const int attacker =
-                WorthOfIndex(board->Pieces[static_cast<std::size_t>(move.FromSq())]->Index());
+                WorthOfIndex(board->PieceAt(static_cast<std::size_t>(move.FromSq()))->Index());
             if (promoted == 0 && attacker > victim &&
                 board->IsSquareAttacked(move.ToSq(), opponent)) {
                 continue;
@@ -303,7 +303,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
     w.pvLength[static_cast<std::size_t>(ply)] = ply;
     const bool root = ply == 0;
     if (!root) {
-        if (board->FiftyMove >= 100 || board->IsRepetition() || IsInsufficientMaterial(*board)) {
+        if (board->FiftyMove() >= 100 || board->IsRepetition() || IsInsufficientMaterial(*board)) {
             return 0;
         }
         // No line from here can beat a mate already found nearer the root.
@@ -334,7 +334,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
 
     const bool pvNode = beta - alpha > 1;
     std::int32_t tableMove = 0;
-    if (const TableEntry* entry = table.Probe(board->StateKey)) {
+    if (const TableEntry* entry = table.Probe(board->StateKey())) {
         tableMove = entry->move;
         if (!pvNode && entry->depth >= depth) {
             const int score = ScoreFromTable(entry->score, ply);
@@ -353,7 +353,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
         }
         // Passing the turn still fails high: a real move will too (not trusted without pieces,
         // where passing may be the only way out of zugzwang).
-        if (nullAllowed && depth >= 3 && staticEval >= beta && HasPieces(board->OnTurn)) {
+        if (nullAllowed && depth >= 3 && staticEval >= beta && HasPieces(board->OnTurn())) {
             const int reduction = 3 + depth / 6;
             board->MakeNullMove();
             const int score =
@@ -371,7 +371,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
     MoveList& moves = w.moves[static_cast<std::size_t>(ply)];
     board->GenerateAllMoves(moves);
     ScoreMoves(moves, tableMove, ply);
-    const Color mover = board->OnTurn;
+    const Color mover = board->OnTurn();
     const bool futile = !pvNode && !inCheck && depth <= 2 && std::abs(alpha) < MateThreshold &&
                         staticEval + 120 * depth <= alpha;
     const int originalAlpha = alpha;
@@ -390,7 +390,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
             continue;
         }
         ++legal;
-        const bool givesCheck = board->IsSquareAttacked(board->Kings[board->OnTurn], mover);
+        const bool givesCheck = board->IsSquareAttacked(board->KingSquare(board->OnTurn()), mover);
         if (quiet && !givesCheck && !inCheck && legal > 1 && bestScore > -MateThreshold) {
             ++quietsTried;
             if (futile || (!pvNode && depth < static_cast<int>(LateMoveLimit.size()) &&
@@ -459,7 +459,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
                         for (int n = 0; n < quietsSearchedCount; ++n) {
                             const Move& tried = quietsSearched[static_cast<std::size_t>(n)];
                             const int piece =
-                                board->Pieces[static_cast<std::size_t>(tried.FromSq())]->Index();
+                                board->PieceAt(static_cast<std::size_t>(tried.FromSq()))->Index();
                             UpdateHistory(w.history[static_cast<std::size_t>(piece)]
                                                    [static_cast<std::size_t>(tried.ToSq())],
                                           tried == move ? bonus : -bonus);
@@ -477,7 +477,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
     const Bound bound = bestScore >= beta           ? Bound::Lower
                         : bestScore > originalAlpha ? Bound::Exact
                                                     : Bound::Upper;
-    table.Store(board->StateKey, bound == Bound::Upper ? 0 : bestMove.Value(),
+    table.Store(board->StateKey(), bound == Bound::Upper ? 0 : bestMove.Value(),
                 ScoreToTable(bestScore, ply), depth, bound);
     return bestScore;
 }
