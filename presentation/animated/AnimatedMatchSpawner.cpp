@@ -18,15 +18,15 @@ struct RookWalk {
 };
 
 std::optional<RookWalk> CastlingRook(int kingTo) {
-    switch (kingTo) {
+    switch (ChessEngine::ToSquare(kingTo)) {
         case Sq::C1:
-            return RookWalk{Sq::A1, Sq::D1};
+            return RookWalk{ChessEngine::ToInt(Sq::A1), ChessEngine::ToInt(Sq::D1)};
         case Sq::G1:
-            return RookWalk{Sq::H1, Sq::F1};
+            return RookWalk{ChessEngine::ToInt(Sq::H1), ChessEngine::ToInt(Sq::F1)};
         case Sq::C8:
-            return RookWalk{Sq::A8, Sq::D8};
+            return RookWalk{ChessEngine::ToInt(Sq::A8), ChessEngine::ToInt(Sq::D8)};
         case Sq::G8:
-            return RookWalk{Sq::H8, Sq::F8};
+            return RookWalk{ChessEngine::ToInt(Sq::H8), ChessEngine::ToInt(Sq::F8)};
         default:
             return std::nullopt;
     }
@@ -52,12 +52,10 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         return;
     const int from = move.FromSq();
     const int to = move.ToSq();
-    const auto pieceOn = [&](int sq) -> const EnginePiece* {
-        return board->Pieces.at(static_cast<std::size_t>(sq));
-    };
+    const auto pieceOn = [&](int sq) -> const EnginePiece* { return board->PieceAt(sq); };
     const bool animated = walkSpeed.has_value();
     if (move.IsEnPassant()) {
-        const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
+        const int taken = board->OnTurn() == ChessEngine::White ? to - 10 : to + 10;
         if (animated) {
             DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
             return;

@@ -18,15 +18,15 @@ struct RookMove {
 };
 
 std::optional<RookMove> CastlingRook(int kingTo) {
-    switch (kingTo) {
+    switch (ChessEngine::ToSquare(kingTo)) {
         case Sq::C1:
-            return RookMove{Sq::A1, Sq::D1};
+            return RookMove{ChessEngine::ToInt(Sq::A1), ChessEngine::ToInt(Sq::D1)};
         case Sq::G1:
-            return RookMove{Sq::H1, Sq::F1};
+            return RookMove{ChessEngine::ToInt(Sq::H1), ChessEngine::ToInt(Sq::F1)};
         case Sq::C8:
-            return RookMove{Sq::A8, Sq::D8};
+            return RookMove{ChessEngine::ToInt(Sq::A8), ChessEngine::ToInt(Sq::D8)};
         case Sq::G8:
-            return RookMove{Sq::H8, Sq::F8};
+            return RookMove{ChessEngine::ToInt(Sq::H8), ChessEngine::ToInt(Sq::F8)};
         default:
             return std::nullopt;
     }
@@ -50,7 +50,7 @@ void TypedPositionSpawner::TakeOff(const EnginePiece& piece) {
     // Gone at the end of the frame; until then it stands on no square, so nothing later in
     // this frame finds it where the move put another piece.
     if (wrapper != nullptr)
-        wrapper->Square = Sq::None;
+        wrapper->Square = ChessEngine::ToInt(Sq::None);
 }
 
 void TypedPositionSpawner::PlaceAt(const EnginePiece& piece, int sq64) {
@@ -76,11 +76,9 @@ void TypedPositionSpawner::DoMove(const Move& move) {
         return;
     const int from = move.FromSq();
     const int to = move.ToSq();
-    const auto pieceOn = [&](int sq) -> const EnginePiece* {
-        return board->Pieces.at(static_cast<std::size_t>(sq));
-    };
+    const auto pieceOn = [&](int sq) -> const EnginePiece* { return board->PieceAt(sq); };
     if (move.IsEnPassant()) {
-        const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
+        const int taken = board->OnTurn() == ChessEngine::White ? to - 10 : to + 10;
         if (walks) {
             // The pawn walks to the taken pawn, fights it, and walks on to its square.
             DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));

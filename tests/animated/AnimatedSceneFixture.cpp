@@ -83,7 +83,7 @@ void AnimatedScene::PlayMove(const std::string& from, const std::string& to) {
     ASSERT_NE(Controller().SelectedPiece(), nullptr)
         << "nothing selected on " << from << " ("
         << (error ? error->GetComponent<Platform::Text>()->text : std::string()) << ") busy "
-        << CharacterSpawner().AnyCharacterBusy() << " turn " << Controller().Board().OnTurn
+        << CharacterSpawner().AnyCharacterBusy() << " turn " << Controller().Board().OnTurn()
         << " onTurnHuman " << (Controller().OnTurn() && Controller().OnTurn()->IsHuman());
     Tap(to);
     ASSERT_TRUE(WaitUntilStill()) << from << to << " never ended";
@@ -180,7 +180,7 @@ void AnimatedScene::ExpectCharactersMatchBoard() const {
     std::map<std::string, std::string> expected;
     const Engine::Board& board = Controller().Board();
     for (int sq = 0; sq < 120; ++sq) {
-        const auto* piece = board.Pieces[static_cast<std::size_t>(sq)];
+        const auto* piece = board.PieceAt(sq);
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         const char* colour = piece->Color() == Engine::White ? "White " : "Black ";

@@ -23,8 +23,8 @@ std::string ObjectNameFor(const Engine::Pieces::Piece& piece) {
 
 std::map<std::string, std::string> BoardObjects(const Engine::Board& board) {
     std::map<std::string, std::string> expected;
-    for (std::size_t sq = 0; sq < board.Pieces.size(); ++sq) {
-        const Engine::Pieces::Piece* piece = board.Pieces[sq];
+    for (std::size_t sq = 0; sq < board.AllSquares().size(); ++sq) {
+        const Engine::Pieces::Piece* piece = board.PieceAt(sq);
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         expected[Engine::SquareMethods::GetLabel(static_cast<int>(sq))] = ObjectNameFor(*piece);
@@ -71,8 +71,8 @@ TEST_F(GameScene, TwoCapturesOnOneSquareInOneFrameRemoveBothCapturedObjects) {
     };
     int played = 0;
     Controller().OnMovePlayed([&played](const Engine::Move&) { ++played; });
-    Controller().PlayComputerMove(moveFromTo(Engine::Square::E5, Engine::Square::D4));
-    Controller().PlayComputerMove(moveFromTo(Engine::Square::C3, Engine::Square::D4));
+    Controller().PlayComputerMove(moveFromTo(ToInt(Engine::Square::E5), ToInt(Engine::Square::D4)));
+    Controller().PlayComputerMove(moveFromTo(ToInt(Engine::Square::C3), ToInt(Engine::Square::D4)));
     ASSERT_EQ(played, 2) << TextOf("ErrorText");
     backend->RunFrames(2);
     EXPECT_EQ(PieceObjects(), BoardObjects(Controller().Board()));

@@ -187,7 +187,7 @@ std::map<std::string, std::string> TypedPosition::ExpectedCharacters() const {
     std::map<std::string, std::string> expected;
     const Engine::Board& board = Controller().Board();
     for (int sq = 0; sq < 120; ++sq) {
-        const auto* piece = board.Pieces[static_cast<std::size_t>(sq)];
+        const auto* piece = board.PieceAt(sq);
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         const char* colour = piece->Color() == Engine::White ? "White " : "Black ";

@@ -55,7 +55,7 @@ TEST_F(UndoScene, AComputersUnderPromotionIsTakenBackToItsPawn) {
     const auto before = PieceObjects();
     Engine::Move knightPromotion;
     for (const auto& m : Controller().Board().GenerateAllMoves())
-        if (m.FromSq() == Engine::Square::A7 && m.PromotedPieceIndex() == 2)
+        if (m.FromSq() == ToInt(Engine::Square::A7) && m.PromotedPieceIndex() == 2)
             knightPromotion = m;
     ASSERT_FALSE(knightPromotion.IsNone());
     Controller().PlayComputerMove(knightPromotion);
