@@ -58,19 +58,16 @@ class Board {
     // ---- capture ordering ----
     static constexpr std::array<int, Constants::PieceTypeCount> VictimScore = {
         0, 100, 200, 300, 400, 500, 600, 100, 200, 300, 400, 500, 600};
-    static constexpr std::array<std::array<int, Constants::PieceTypeCount>,
-                                Constants::PieceTypeCount>
-        MvvLvaScores = [] {
-            std::array<std::array<int, Constants::PieceTypeCount>, Constants::PieceTypeCount>
-                scores{};
-            for (int victim = 1; victim < Constants::PieceTypeCount; ++victim) {
-                for (int attacker = 1; attacker < Constants::PieceTypeCount; ++attacker) {
-                    scores[victim][attacker] =
-                        VictimScore[victim] + 6 - VictimScore[attacker] / 100;
-                }
+    using PieceTable = TableBy<PieceCode, int, Constants::PieceTypeCount>;
+    static constexpr TableBy<PieceCode, PieceTable, Constants::PieceTypeCount> MvvLvaScores = [] {
+        TableBy<PieceCode, PieceTable, Constants::PieceTypeCount> scores{};
+        for (int victim = 1; victim < Constants::PieceTypeCount; ++victim) {
+            for (int attacker = 1; attacker < Constants::PieceTypeCount; ++attacker) {
+                scores[victim][attacker] = VictimScore[victim] + 6 - VictimScore[attacker] / 100;
             }
-            return scores;
-        }();
+        }
+        return scores;
+    }();
 
     // ---- evaluation tables (defined with the evaluation) ----
     static const std::array<int, 64> PawnPositionValue;
@@ -224,8 +221,7 @@ class Board {
     void RemovePiece(Square square, bool foldKey = true);
     void MovePiece(Square from, Square to, bool foldKey = true);
     void HashPiece(const ChessEngine::Pieces::Piece* piece, Square square) {
-        stateKey ^= Keys::PieceKeys64[static_cast<std::size_t>(piece->Index())]
-                                     [IndexOf(Geometry::To64(square))];
+        stateKey ^= Keys::PieceKeys64[piece->Code()][Geometry::To64(square)];
     }
     void HashCastle() { stateKey ^= castleKeys[static_cast<std::size_t>(castlePerm & 15)]; }
     void HashSide() { stateKey ^= sideKey; }

@@ -12,8 +12,7 @@ std::string WriteFen(const Board& board) {
     for (int rank = Rank8; rank >= Rank1; --rank) {
         int empty = 0;
         for (int file = FileA; file <= FileH; ++file) {
-            const Pieces::Piece* piece =
-                board.PieceAt(static_cast<std::size_t>(Board::ConvertToSq120(file, rank)));
+            const Pieces::Piece* piece = board.PieceAt(Board::ConvertToSq120(file, rank));
             if (piece == nullptr) {
                 ++empty;
                 continue;

@@ -74,8 +74,8 @@ KESTRIX_HOT void Board::MovePiece(Square from, Square to, bool foldKey) {
     Piece* piece = pieces[from];
     const PieceCode code = CodeAt(from);
     if (foldKey) {
-        const auto& keys = Keys::PieceKeys64[IndexOf(code)];
-        stateKey ^= keys[IndexOf(Geometry::To64(from))] ^ keys[IndexOf(Geometry::To64(to))];
+        const auto& keys = Keys::PieceKeys64[code];
+        stateKey ^= keys[Geometry::To64(from)] ^ keys[Geometry::To64(to)];
     }
     pieces[from] = nullptr;
     SetCodeAt(from, PieceCode::Empty);
@@ -276,7 +276,7 @@ bool Board::DoMove(const Move& made) {
     // same folds, in the same order, as each piece operation would make on the stored key.
     std::uint64_t key = stateKey;
     const auto pieceKey = [](PieceCode piece, Square square) {
-        return Keys::PieceKeys64[IndexOf(piece)][IndexOf(Geometry::To64(square))];
+        return Keys::PieceKeys64[piece][Geometry::To64(square)];
     };
     constexpr bool keyDoneHere = false;
 

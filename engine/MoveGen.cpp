@@ -162,7 +162,7 @@ void Board::GenerateInto(MoveList& moveList, ScoredMovePositions& scored, int& s
         return static_cast<unsigned>(ToInt(piece) - opponentFirst) < 6u;
     };
     const auto score = [](PieceCode victim, PieceCode attacker) {
-        return MvvLvaScores[IndexOf(victim)][IndexOf(attacker)];
+        return MvvLvaScores[victim][attacker];
     };
 
     // 1. Pawns.

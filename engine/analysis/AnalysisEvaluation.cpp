@@ -184,7 +184,7 @@ int KnightMobility(const Board& board, int from, Color own, std::uint64_t zone, 
     int count = 0;
     for (const int step : Geometry::KnDirection) {
         const int to = from + step;
-        const Pieces::Piece* target = board.PieceAt(static_cast<std::size_t>(to));
+        const Pieces::Piece* target = board.PieceAt(to);
         if (target == nullptr || (target->Color() != own && target->Color() != Both)) {
             ++count;
             hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
@@ -199,7 +199,7 @@ int SliderMobility(const Board& board, int from, Color own, const std::array<int
     int count = 0;
     for (const int step : steps) {
         for (int to = from + step;; to += step) {
-            const Pieces::Piece* target = board.PieceAt(static_cast<std::size_t>(to));
+            const Pieces::Piece* target = board.PieceAt(to);
             if (target == nullptr) {
                 ++count;
                 hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);

@@ -69,8 +69,9 @@ struct AnalysisSearch::Workspace {
     std::array<std::array<Move, MaxPly + 1>, MaxPly + 1> pv;
     std::array<int, MaxPly + 1> pvLength{};
     std::array<std::array<Move, 2>, MaxPly + 1> killers;
-    // By moving piece index and destination square.
-    std::array<std::array<std::int32_t, Constants::BoardSquareCount>, Constants::PieceTypeCount>
+    // By moving piece and destination square.
+    TableBy<PieceCode, TableBy<Square, std::int32_t, Constants::BoardSquareCount>,
+            Constants::PieceTypeCount>
         history{};
     std::array<std::array<std::uint8_t, 64>, 64> reductions{};
     std::array<Move, MaxPly + 1> lastPv;
@@ -138,9 +139,8 @@ void AnalysisSearch::CheckLimits() {
 void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply) const {
     const auto& killers = work->killers[static_cast<std::size_t>(ply)];
     for (Move& move : moves) {
-        const int from = move.FromSq();
-        const int to = move.ToSq();
-        const int mover = board->PieceAt(static_cast<std::size_t>(from))->Index();
+        const Square to = move.To();
+        const PieceCode mover = board->PieceAt(move.From())->Code();
         std::int32_t order = 0;
         if (move.Value() == tableMove) {
             order = TableMoveOrder;
@@ -152,12 +152,12 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
             if (victim == 0 && promoted < PieceWorth::Queen) {
                 order = -1;
             } else {
-                order = CaptureOrder + 16 * (victim + promoted) - WorthOfIndex(mover) / 64;
+                order = CaptureOrder + 16 * (victim + promoted) - WorthOfIndex(ToInt(mover)) / 64;
                 // A bigger piece taking a defended smaller one most likely loses the difference:
                 // tried after the killers.
-                if (promoted == 0 && WorthOfIndex(mover) > victim &&
-                    board->IsSquareAttacked(to, static_cast<Color>(board->OnTurn() ^ 1))) {
-                    order = BadCaptureOrder + 16 * victim - WorthOfIndex(mover) / 64;
+                if (promoted == 0 && WorthOfIndex(ToInt(mover)) > victim &&
+                    board->IsSquareAttacked(to, Opponent(board->OnTurn()))) {
+                    order = BadCaptureOrder + 16 * victim - WorthOfIndex(ToInt(mover)) / 64;
                 }
             }
         } else if (move == killers[0]) {
@@ -165,7 +165,7 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
         } else if (move == killers[1]) {
             order = SecondKillerOrder;
         } else {
-            order = work->history[static_cast<std::size_t>(mover)][static_cast<std::size_t>(to)];
+            order = work->history[mover][to];
         }
         move.SetScore(order);
     }
@@ -265,8 +265,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
             }
             // A bigger piece taking a smaller one on a defended square most likely loses the
             // difference.
-            const int attacker =
-                WorthOfIndex(board->PieceAt(static_cast<std::size_t>(move.FromSq()))->Index());
+            const int attacker = WorthOfIndex(board->PieceAt(move.FromSq())->Index());
             if (promoted == 0 && attacker > victim &&
                 board->IsSquareAttacked(move.ToSq(), opponent)) {
                 continue;
@@ -458,10 +457,8 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
                         const int bonus = std::min(depth * depth, 400);
                         for (int n = 0; n < quietsSearchedCount; ++n) {
                             const Move& tried = quietsSearched[static_cast<std::size_t>(n)];
-                            const int piece =
-                                board->PieceAt(static_cast<std::size_t>(tried.FromSq()))->Index();
-                            UpdateHistory(w.history[static_cast<std::size_t>(piece)]
-                                                   [static_cast<std::size_t>(tried.ToSq())],
+                            const PieceCode piece = board->PieceAt(tried.From())->Code();
+                            UpdateHistory(w.history[piece][tried.To()],
                                           tried == move ? bonus : -bonus);
                         }
                     }
