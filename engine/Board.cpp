@@ -160,12 +160,12 @@ void Board::UpdateListsAndMaterial() {
         piece->SetSquare(square);
         const Color color = piece->Color();
         if (piece->Kind() == PieceKind::King) {
-            kings[static_cast<std::size_t>(Checked(color, Constants::ColorWB))] = square;
+            kings[CheckedIndex(color, Constants::ColorWB)] = square;
         } else if (piece->Kind() == PieceKind::Pawn) {
-            pawns[static_cast<std::size_t>(Checked(color, Constants::ColorWB))].SetBit(index);
-            pawns[Both].SetBit(index);
+            pawns[CheckedIndex(color, Constants::ColorWB)].SetBit(square);
+            pawns[Both].SetBit(square);
         }
-        material[static_cast<std::size_t>(Checked(color, Constants::ColorWB))] += piece->Value();
+        material[CheckedIndex(color, Constants::ColorWB)] += piece->Value();
     }
 }
 
@@ -182,7 +182,7 @@ std::uint64_t Board::CalculateStateKey() const {
     for (int s = 0; s < Constants::BoardSquareCount; ++s) {
         const Piece* piece = pieces[ToSquare(s)];
         if (piece != nullptr && piece->Kind() != PieceKind::OffLimits) {
-            key ^= pieceKeys[static_cast<std::size_t>(Checked(piece->Index(), 13))]
+            key ^= pieceKeys[CheckedIndex(piece->Index(), Constants::PieceTypeCount)]
                             [static_cast<std::size_t>(s)];
         }
     }
@@ -190,9 +190,9 @@ std::uint64_t Board::CalculateStateKey() const {
         key ^= sideKey;
     }
     if (enPassant != Square::None) {
-        key ^= pieceKeys[0][static_cast<std::size_t>(Checked(ToInt(enPassant), 120))];
+        key ^= pieceKeys[0][CheckedIndex(ToInt(enPassant), Constants::BoardSquareCount)];
     }
-    key ^= castleKeys[static_cast<std::size_t>(Checked(castlePerm, 16))];
+    key ^= castleKeys[CheckedIndex(castlePerm, 16)];
     return key;
 }
 

@@ -50,10 +50,14 @@ class Board {
     static constexpr const auto& PieceDirection = Geometry::PieceDirection;
 
     // ---- generation loop tables (0 = the empty entry that ends a side's run) ----
-    static constexpr std::array<int, 2> StartLoopSlideIndex = {0, 4};
-    static constexpr std::array<int, 8> LoopSlidePieces = {3, 4, 5, 0, 9, 10, 11, 0};
-    static constexpr std::array<int, 2> StartLoopNonSlideIndex = {0, 3};
-    static constexpr std::array<int, 6> LoopNonSlidePieces = {2, 6, 0, 8, 12, 0};
+    static constexpr std::array<std::size_t, 2> StartLoopSlideIndex = {0, 4};
+    static constexpr std::array<PieceCode, 8> LoopSlidePieces = {
+        PieceCode::WhiteBishop, PieceCode::WhiteRook, PieceCode::WhiteQueen, PieceCode::Empty,
+        PieceCode::BlackBishop, PieceCode::BlackRook, PieceCode::BlackQueen, PieceCode::Empty};
+    static constexpr std::array<std::size_t, 2> StartLoopNonSlideIndex = {0, 3};
+    static constexpr std::array<PieceCode, 6> LoopNonSlidePieces = {
+        PieceCode::WhiteKnight, PieceCode::WhiteKing, PieceCode::Empty,
+        PieceCode::BlackKnight, PieceCode::BlackKing, PieceCode::Empty};
 
     // ---- capture ordering ----
     static constexpr std::array<int, Constants::PieceTypeCount> VictimScore = {
@@ -145,7 +149,7 @@ class Board {
     // The piece on a square (null when empty, the off-board sentinel on the border); a number
     // outside the mailbox throws std::out_of_range.
     const ChessEngine::Pieces::Piece* PieceAt(Square sq) const {
-        return pieces[static_cast<std::size_t>(Checked(ToInt(sq), Constants::BoardSquareCount))];
+        return pieces[CheckedIndex(ToInt(sq), Constants::BoardSquareCount)];
     }
     const ChessEngine::Pieces::Piece* PieceAt(int sq120) const { return PieceAt(ToSquare(sq120)); }
     // All 120 entries, by mailbox index.
@@ -155,17 +159,13 @@ class Board {
             pieces.data(), pieces.size());
     }
     // Square::None for a side without a king.
-    Square KingSquare(Color side) const {
-        return kings[static_cast<std::size_t>(Checked(side, Constants::ColorWB))];
-    }
+    Square KingSquare(Color side) const { return kings[CheckedIndex(side, Constants::ColorWB)]; }
     // White's, Black's or (Both) all pawns.
     const Bitboard& Pawns(Color side) const {
-        return pawns[static_cast<std::size_t>(Checked(side, Constants::ColorWBB))];
+        return pawns[CheckedIndex(side, Constants::ColorWBB)];
     }
     const ChessEngine::Pieces::PieceList& PieceList() const { return pieceList; }
-    int Material(Color side) const {
-        return material[static_cast<std::size_t>(Checked(side, Constants::ColorWB))];
-    }
+    int Material(Color side) const { return material[CheckedIndex(side, Constants::ColorWB)]; }
     Color OnTurn() const { return onTurn; }
     int FiftyMove() const { return fiftyMove; }
     // For a position whose text did not carry the half-move clock.
@@ -212,6 +212,9 @@ class Board {
             throw std::out_of_range("Index was outside the bounds of the array.");
         }
         return index;
+    }
+    static std::size_t CheckedIndex(int index, int size) {
+        return static_cast<std::size_t>(Checked(index, size));
     }
 
     void ReadFen(std::string_view fen);

@@ -246,11 +246,10 @@ void Board::GenerateInto(MoveList& moveList, ScoredMovePositions& scored, int& s
     }
 
     // 3. Sliding pieces: bishops, rooks, queens.
-    for (int loop = StartLoopSlideIndex[side]; LoopSlidePieces[static_cast<std::size_t>(loop)] != 0;
+    for (std::size_t loop = StartLoopSlideIndex[side]; LoopSlidePieces[loop] != PieceCode::Empty;
          ++loop) {
-        const PieceCode piece = ToPieceCode(LoopSlidePieces[static_cast<std::size_t>(loop)]);
-        const auto& directions =
-            PieceDirection[static_cast<std::size_t>(loop - StartLoopSlideIndex[side])];
+        const PieceCode piece = LoopSlidePieces[loop];
+        const auto& directions = PieceDirection[loop - StartLoopSlideIndex[side]];
         const auto& row = pieceList.RowOf(piece);
         for (int n = 0; n < pieceList.CountOf(piece); ++n) {
             const Square from = row[static_cast<std::size_t>(n)]->StandsOn();
@@ -269,11 +268,10 @@ void Board::GenerateInto(MoveList& moveList, ScoredMovePositions& scored, int& s
     }
 
     // 4. Knights and the king.
-    for (int loop = StartLoopNonSlideIndex[side];
-         LoopNonSlidePieces[static_cast<std::size_t>(loop)] != 0; ++loop) {
-        const PieceCode piece = ToPieceCode(LoopNonSlidePieces[static_cast<std::size_t>(loop)]);
-        const auto& directions =
-            PieceDirection[static_cast<std::size_t>(loop - StartLoopNonSlideIndex[side] + 3)];
+    for (std::size_t loop = StartLoopNonSlideIndex[side];
+         LoopNonSlidePieces[loop] != PieceCode::Empty; ++loop) {
+        const PieceCode piece = LoopNonSlidePieces[loop];
+        const auto& directions = PieceDirection[loop - StartLoopNonSlideIndex[side] + 3];
         const auto& row = pieceList.RowOf(piece);
         for (int n = 0; n < pieceList.CountOf(piece); ++n) {
             const Square from = row[static_cast<std::size_t>(n)]->StandsOn();
