@@ -53,8 +53,8 @@ void Board::CheckIntegrity() const {
     }
 
     // 4. Pawn counts.
-    const int whitePawns = pieceList.GetPieceCount(1);
-    const int blackPawns = pieceList.GetPieceCount(7);
+    const int whitePawns = pieceList.GetPieceCount(PieceCode::WhitePawn);
+    const int blackPawns = pieceList.GetPieceCount(PieceCode::BlackPawn);
     if (pawns[White].CountBit() != whitePawns || pawns[Black].CountBit() != blackPawns ||
         pawns[Both].CountBit() != whitePawns + blackPawns) {
         throw BoardIntegrityException("Bitboard pawn count inequality");

@@ -228,7 +228,6 @@ int KingDistance(int a64, int b64) {
 // One side's terms, from its own point of view.
 Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial) {
     Score score;
-    const int base = side == White ? 0 : 6;
     const Color enemy = side == White ? Black : White;
     const std::uint64_t ownPawns = board.Pawns(side).Value();
     const std::uint64_t enemyPawns = board.Pawns(enemy).Value();
@@ -248,9 +247,9 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
     };
 
     for (int kind = 0; kind < 5; ++kind) {
-        const int pieceIndex = base + kind + 1;
-        const int count = board.PieceList().CountOf(pieceIndex);
-        const auto& row = board.PieceList().RowOf(pieceIndex);
+        const PieceCode piece = PieceOf(kind, side);
+        const int count = board.PieceList().CountOf(piece);
+        const auto& row = board.PieceList().RowOf(piece);
         phase += PhaseWeight[kind] * count;
         if (kind > 0) {
             nonPawnMaterial += MaterialMiddle[kind] * count;
@@ -322,7 +321,7 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
     }
 
     // An attack on the king grows faster than the number of pieces in it, and needs the queen.
-    if (attackers >= 2 && board.PieceList().CountOf(base + 5) > 0) {
+    if (attackers >= 2 && board.PieceList().CountOf(WithColor(PieceCode::WhiteQueen, side)) > 0) {
         score.Add(std::min(attackUnits * attackUnits * 2 / 3, 500), 0);
     }
 
@@ -334,7 +333,7 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
             score.Add(-12 * extra, -20 * extra);
         }
     }
-    if (board.PieceList().CountOf(base + 3) >= 2) {
+    if (board.PieceList().CountOf(WithColor(PieceCode::WhiteBishop, side)) >= 2) {
         score.Add(30, 50);
     }
 
@@ -396,13 +395,14 @@ int WorthOfIndex(int pieceIndex) {
 
 bool IsInsufficientMaterial(const Board& board) {
     const auto& list = board.PieceList();
-    if (list.CountOf(1) + list.CountOf(7) + list.CountOf(4) + list.CountOf(10) + list.CountOf(5) +
-            list.CountOf(11) >
+    using P = PieceCode;
+    if (list.CountOf(P::WhitePawn) + list.CountOf(P::BlackPawn) + list.CountOf(P::WhiteRook) +
+            list.CountOf(P::BlackRook) + list.CountOf(P::WhiteQueen) + list.CountOf(P::BlackQueen) >
         0) {
         return false;
     }
-    const int whiteMinors = list.CountOf(2) + list.CountOf(3);
-    const int blackMinors = list.CountOf(8) + list.CountOf(9);
+    const int whiteMinors = list.CountOf(P::WhiteKnight) + list.CountOf(P::WhiteBishop);
+    const int blackMinors = list.CountOf(P::BlackKnight) + list.CountOf(P::BlackBishop);
     return whiteMinors + blackMinors <= 1;
 }
 
@@ -416,8 +416,8 @@ int Evaluate(const Board& board) {
     int middle = white.middle - black.middle;
     int end = white.end - black.end;
 
-    const int whitePawns = board.PieceList().CountOf(1);
-    const int blackPawns = board.PieceList().CountOf(7);
+    const int whitePawns = board.PieceList().CountOf(PieceCode::WhitePawn);
+    const int blackPawns = board.PieceList().CountOf(PieceCode::BlackPawn);
     // A won ending against a king without pawns: drive that king to the edge and bring the own
     // king near, which a search of modest depth cannot see by itself.
     const auto mopUp = [&board](Color strong) {

@@ -113,14 +113,16 @@ std::int64_t AnalysisSearch::ElapsedMilliseconds() const {
 
 bool AnalysisSearch::InCheck() const {
     const Color side = board->OnTurn();
-    return board->IsSquareAttacked(board->KingSquare(side), static_cast<Color>(side ^ 1));
+    return board->IsSquareAttacked(board->KingSquare(side), Opponent(side));
 }
 
 bool AnalysisSearch::HasPieces(int side) const {
-    const int base = side == White ? 0 : 6;
+    const Color color = side == White ? White : Black;
     const auto& list = board->PieceList();
-    return list.CountOf(base + 2) + list.CountOf(base + 3) + list.CountOf(base + 4) +
-               list.CountOf(base + 5) >
+    return list.CountOf(WithColor(PieceCode::WhiteKnight, color)) +
+               list.CountOf(WithColor(PieceCode::WhiteBishop, color)) +
+               list.CountOf(WithColor(PieceCode::WhiteRook, color)) +
+               list.CountOf(WithColor(PieceCode::WhiteQueen, color)) >
            0;
 }
 
