@@ -180,10 +180,10 @@ constexpr int Sq64Of(Square sq) {
 }
 
 // Squares a piece reaches (empty or holding an enemy piece); `hits` counts those in `zone`.
-int KnightMobility(const Board& board, int from, Color own, std::uint64_t zone, int& hits) {
+int KnightMobility(const Board& board, Square from, Color own, std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : Geometry::KnDirection) {
-        const int to = from + step;
+        const Square to = from + step;
         const Pieces::Piece* target = board.PieceAt(to);
         if (target == nullptr || (target->Color() != own && target->Color() != Both)) {
             ++count;
@@ -194,11 +194,11 @@ int KnightMobility(const Board& board, int from, Color own, std::uint64_t zone, 
 }
 
 template <std::size_t N>
-int SliderMobility(const Board& board, int from, Color own, const std::array<int, N>& steps,
+int SliderMobility(const Board& board, Square from, Color own, const std::array<int, N>& steps,
                    std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : steps) {
-        for (int to = from + step;; to += step) {
+        for (Square to = from + step;; to += step) {
             const Pieces::Piece* target = board.PieceAt(to);
             if (target == nullptr) {
                 ++count;
@@ -255,7 +255,7 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
             nonPawnMaterial += MaterialMiddle[kind] * count;
         }
         for (int n = 0; n < count; ++n) {
-            const int sq120 = row[static_cast<std::size_t>(n)]->Square();
+            const Square sq120 = row[static_cast<std::size_t>(n)]->StandsOn();
             const int sq64 = Sq64Of(sq120);
             const int t = tableIndex(sq64);
             score.Add(MaterialMiddle[kind], MaterialEnd[kind]);
