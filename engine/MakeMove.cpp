@@ -130,7 +130,7 @@ constexpr TableBy<PieceCode, PieceKind, 16> KindOfCode = {
 KESTRIX_HOT bool Board::IsAttackedByLastMove() const {
     const Move last = history.back().Move;
     const Square king = kings[onTurn];
-    const Color side = Opponent(onTurn);
+    const Color side = OtherSide(onTurn);
     const Square to = last.To();
     const std::size_t difference = AttackLines::DifferenceIndex(to, king);
     const PieceKind kind = KindOfCode[ToInt(CodeAt(to)) & 15];
@@ -175,8 +175,8 @@ bool Board::SideToMoveInCheck() const {
         const bool byLastMove =
             records >= trustedHistory + 2 &&
             (history.back().Move.Value() & (Move::isEnPassantMask | Move::isCastleMask)) == 0;
-        const bool attacked =
-            byLastMove ? IsAttackedByLastMove() : IsSquareAttacked(kings[onTurn], Opponent(onTurn));
+        const bool attacked = byLastMove ? IsAttackedByLastMove()
+                                         : IsSquareAttacked(kings[onTurn], OtherSide(onTurn));
         sideToMoveKingAttacked = attacked ? 1 : 0;
     }
     return sideToMoveKingAttacked != 0;
@@ -258,7 +258,7 @@ bool Board::DoMove(const Move& made) {
     const Square from = move.From();
     const Square to = move.To();
     const Color mover = onTurn;
-    const Color opponent = Opponent(mover);
+    const Color opponent = OtherSide(mover);
     if (sideToMoveKingAttacked < 0) {
         SideToMoveInCheck();
     }
@@ -372,7 +372,7 @@ bool Board::LeavesKingSafe(const Move& move) {
     const Square from = move.From();
     const Square to = move.To();
     const Color mover = onTurn;
-    const Color opponent = Opponent(mover);
+    const Color opponent = OtherSide(mover);
     const PieceCode moving = CodeAt(from);
     const PieceCode held = CodeAt(to);
     SetCodeAt(from, PieceCode::Empty);
@@ -425,14 +425,14 @@ void Board::UndoMove() {
     castlePerm = record.CastlePerm;
     fiftyMove = record.FiftyMove;
     enPassant = record.EnPassant;
-    onTurn = Opponent(onTurn);
+    onTurn = OtherSide(onTurn);
     const Color mover = onTurn;
     sideToMoveKingAttacked = record.MoverKingAttacked;
     history.pop_back();
 
     constexpr bool keepKey = false;
     if (move.IsEnPassant()) {
-        AddPiece(WithColor(PieceCode::WhitePawn, Opponent(mover)),
+        AddPiece(WithColor(PieceCode::WhitePawn, OtherSide(mover)),
                  mover == White ? to - 10 : to + 10, keepKey);
     } else if (move.IsCastle()) {
         const auto rook = CastlingRookFor(to);

@@ -154,7 +154,7 @@ void Board::GenerateInto(MoveList& moveList, ScoredMovePositions& scored, int& s
         Failures::OutOfRange("GenerateAllMoves needs White or Black on turn");
     }
     const Color side = onTurn;
-    const Color opponent = Opponent(side);
+    const Color opponent = OtherSide(side);
     const auto empty = [this](Square square) { return CodeAt(square) == PieceCode::Empty; };
     // Piece codes of the opponent are a run of six: 1..6 or 7..12.
     const int opponentFirst = ToInt(WithColor(PieceCode::WhitePawn, opponent));

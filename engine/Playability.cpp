@@ -135,7 +135,7 @@ std::optional<std::string> CheckPlayable(const Board& board) {
                        SquareMethods::GetLabel(whiteKing) + " and " +
                        SquareMethods::GetLabel(blackKing) + ")");
     }
-    const Color notToMove = Opponent(board.OnTurn());
+    const Color notToMove = OtherSide(board.OnTurn());
     if (board.IsSquareAttacked(board.KingSquare(notToMove), board.OnTurn())) {
         return Refusal("the side not to move is in check");
     }

@@ -125,7 +125,7 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     }
 
     if (legal == 0) {
-        const bool inCheck = IsSquareAttacked(kings[onTurn], Opponent(onTurn));
+        const bool inCheck = IsSquareAttacked(kings[onTurn], OtherSide(onTurn));
         return inCheck ? Ply - Constants::IsMate : 0;
     }
     if (bestScore != oldAlpha) {

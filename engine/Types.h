@@ -14,7 +14,7 @@ enum Rank : std::int32_t { Rank1 = 0, Rank2, Rank3, Rank4, Rank5, Rank6, Rank7, 
 // of the off-board sentinel and the side to move of an empty board.
 enum Color : std::int32_t { White = 0, Black = 1, Both = 2 };
 
-constexpr Color Opponent(Color side) {
+constexpr Color OtherSide(Color side) {
     return static_cast<Color>(side ^ 1);
 }
 

@@ -15,11 +15,15 @@
 #include <glm/glm.hpp>
 
 #include "engine/Board.h"
+#include "match/ClockHooks.h"
 #include "match/ComputerPlayer.h"
+#include "match/GameOutcome.h"
 #include "match/IPlayer.h"
 #include "match/MatchSettings.h"
 #include "match/MatchViews.h"
 #include "match/MoveReadiness.h"
+#include "match/SavedGame.h"
+#include "match/TimeForfeit.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/routines/Routine.h"
@@ -65,6 +69,12 @@ class MatchController : public Platform::Component {
     void DoMove(int sq120);
     bool NoPossibleMoves();
     void EndGame();
+    // Ends the game with `text` on the end panel and the result and termination the record
+    // writes (a clock that ran out); a person waiting to move is let go, and the match loop ends.
+    void EndWith(const std::string& text, const GameOutcome& outcome);
+    // How the finished game ended (result "*" and no termination while it goes on; the ends read
+    // from the board leave it so).
+    const GameOutcome& Outcome() const { return outcome; }
     // A finished game whose last moves were taken back is no longer over (the controller's
     // own loop is started again by its owner).
     void ReopenGame();
@@ -107,11 +117,15 @@ class MatchController : public Platform::Component {
     // computer's selection and move raise `botmove`.
     Platform::Ref<Platform::Component> readinessFlags;
 
+    // The game's clocks (a component implementing IMatchClock); none in a game without clocks.
+    Platform::Ref<Platform::Component> clock;
+
     // The parts through their interfaces, none when missing.
     IMatchTexts* Texts() const;
     IPieceObjects* PieceObjects() const;
     IPieceHighlight* Highlight() const;
     IBoardInputGate* InputGate() const;
+    IMatchClock* Clock() const;
     IMoveReadiness* Readiness() const;
 
     // ---- pacing of the computers' moves ----
@@ -160,6 +174,9 @@ class MatchController : public Platform::Component {
     const std::string& StartFen() const { return startFen; }
     const std::vector<ChessEngine::Move>& ResumedMoves() const { return resumedMoves; }
     int ResumedUndoCount() const { return resumedUndoCount; }
+    // The clocks of a resumed game as they were kept (a time control left empty: no clocks);
+    // none for a game that was not resumed.
+    const std::optional<SavedClocks>& ResumedClocks() const { return resumedClocks; }
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
@@ -230,6 +247,8 @@ class MatchController : public Platform::Component {
     std::string startFen;
     std::vector<ChessEngine::Move> resumedMoves;
     int resumedUndoCount = 0;
+    std::optional<SavedClocks> resumedClocks;
+    GameOutcome outcome;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
     std::optional<ChessEngine::Move> heldMove;

@@ -49,6 +49,17 @@ std::vector<ShapedControl> GameControls() {
     add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -725.0f}), Edge::Right,
         At(kTop, {300.0f, 120.0f}, {-300.0f, -380.0f}), Edge::Top);
 
+    // The clocks side by side: on a wide screen under the search line, on a tall one beside the
+    // save button; each text lies on its box.
+    for (const char* part : {"Box", ""}) {
+        const std::string white = std::string("WhiteClock") + part;
+        const std::string black = std::string("BlackClock") + part;
+        add(white.c_str(), At(kTopLeft, {200.0f, 100.0f}, {columnX - 105.0f, -500.0f}), Edge::Left,
+            At(kTop, {210.0f, 120.0f}, {100.0f, -380.0f}), Edge::Top);
+        add(black.c_str(), At(kTopLeft, {200.0f, 100.0f}, {columnX + 105.0f, -500.0f}), Edge::Left,
+            At(kTop, {210.0f, 120.0f}, {330.0f, -380.0f}), Edge::Top);
+    }
+
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);
     add("changecamerameth", At(kBottomLeft, {column, 110.0f}, {columnX, 215.0f}), Edge::Left,

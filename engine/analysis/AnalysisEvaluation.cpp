@@ -422,7 +422,7 @@ int Evaluate(const Board& board) {
     // king near, which a search of modest depth cannot see by itself.
     const auto mopUp = [&board](Color strong) {
         const Square strongKing = board.KingSquare(strong);
-        const Square weakKing = board.KingSquare(Opponent(strong));
+        const Square weakKing = board.KingSquare(OtherSide(strong));
         if (strongKing == Square::None || weakKing == Square::None) {
             return 0;
         }

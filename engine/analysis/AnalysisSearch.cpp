@@ -113,7 +113,7 @@ std::int64_t AnalysisSearch::ElapsedMilliseconds() const {
 
 bool AnalysisSearch::InCheck() const {
     const Color side = board->OnTurn();
-    return board->IsSquareAttacked(board->KingSquare(side), Opponent(side));
+    return board->IsSquareAttacked(board->KingSquare(side), OtherSide(side));
 }
 
 bool AnalysisSearch::HasPieces(int side) const {
@@ -158,7 +158,7 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
                 // A bigger piece taking a defended smaller one most likely loses the difference:
                 // tried after the killers.
                 if (promoted == 0 && WorthOfIndex(ToInt(mover)) > victim &&
-                    board->IsSquareAttacked(to, Opponent(board->OnTurn()))) {
+                    board->IsSquareAttacked(to, OtherSide(board->OnTurn()))) {
                     order = BadCaptureOrder + 16 * victim - WorthOfIndex(ToInt(mover)) / 64;
                 }
             }
