@@ -9,13 +9,14 @@ namespace Assets::Project::Kestrix::Pieces {
 
 class PieceWrapper1 : public Platform::Component {
   public:
-    int Square = Assets::Project::ChessEngine::Square::None;  // 120-square index
+    int Square = Assets::Project::ChessEngine::ToInt(
+        Assets::Project::ChessEngine::Square::None);  // 120-square index
 };
 
 class PieceWrapper : public Platform::Component {
   public:
     Platform::Ref<Platform::NavMeshAgent> navMesh;
-    int Square = Assets::Project::ChessEngine::Square::None;
+    int Square = Assets::Project::ChessEngine::ToInt(Assets::Project::ChessEngine::Square::None);
     Platform::Ref<Platform::Component> mover;      // the character's walk and fight ("MoveINPawn")
     Platform::Ref<Platform::Component> secondLeg;  // the en passant walk on ("Movein2Location")
 };

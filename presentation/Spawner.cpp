@@ -80,7 +80,7 @@ void Spawner::DestroyAt(int sq120) {
     }
     // The object goes at the end of the frame; from now on it stands nowhere, so a second move on
     // this square in the same frame finds the piece that stands there now.
-    wrapper->Square = Sq::None;
+    wrapper->Square = ChessEngine::ToInt(Sq::None);
     Platform::Destroy(wrapper->GetGameObject());
 }
 
@@ -94,11 +94,11 @@ void Spawner::DoMove(const Move& move) {
     if (move.IsEnPassant()) {
         const MatchController* controller = match.Get();
         const bool whiteOnTurn =
-            controller == nullptr || controller->Board().OnTurn == ChessEngine::White;
+            controller == nullptr || controller->Board().OnTurn() == ChessEngine::White;
         DestroyAt(whiteOnTurn ? to - 10 : to + 10);
     } else if (move.IsCastle()) {
         if (const auto rook = ChessEngine::CastlingRookFor(to))
-            MoveAt(rook->from, Board::Sq64(rook->to));
+            MoveAt(ChessEngine::ToInt(rook->from), Board::Sq64(rook->to));
     }
     if (move.CapturedPiece()) {
         DestroyAt(to);

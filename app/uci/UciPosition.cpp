@@ -93,18 +93,18 @@ PositionResult BuildPosition(const std::vector<std::string>& words) {
     }
     // GUIs write castling rights and en-passant squares loosely; what no king, rook or double
     // step backs is dropped (and said), anything else unplayable is refused.
-    const int writtenCastling = board->CastlePerm;
-    const int writtenEnPassant = board->EnPassant;
+    const int writtenCastling = board->CastlePerm();
+    const auto writtenEnPassant = board->EnPassant();
     if (const auto reason = Engine::NormalisePosition(*board)) {
         return {nullptr, "refused FEN " + quoted + ": " + *reason, {}};
     }
     std::vector<std::string> notes;
-    if (board->CastlePerm != writtenCastling) {
+    if (board->CastlePerm() != writtenCastling) {
         notes.push_back("position: castling rights " +
-                        CastlingLetters(writtenCastling & ~board->CastlePerm) +
+                        CastlingLetters(writtenCastling & ~board->CastlePerm()) +
                         " dropped: their king and rook are not on their home squares");
     }
-    if (board->EnPassant != writtenEnPassant) {
+    if (board->EnPassant() != writtenEnPassant) {
         notes.push_back("position: en-passant square " +
                         Engine::SquareMethods::GetLabel(writtenEnPassant) +
                         " dropped: no pawn has just made a double step past it");

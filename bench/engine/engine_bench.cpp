@@ -96,7 +96,7 @@ void BM_InnerLoopWithoutHeap(benchmark::State& state) {
                         ++legal;
                     }
                     benchmark::DoNotOptimize(board->IsSquareAttacked(
-                        move.ToSq(), static_cast<Color>(board->OnTurn ^ 1)));
+                        move.ToSq(), static_cast<Color>(board->OnTurn() ^ 1)));
                     operations += 3;
                 }
                 if (legal == 0) {
@@ -151,7 +151,7 @@ BENCHMARK(BM_DoAndUndoEveryMove);
 void BM_BoardFootprint(benchmark::State& state) {
     for (auto _ : state) {
         Board board(StartFen);
-        benchmark::DoNotOptimize(board.StateKey);
+        benchmark::DoNotOptimize(board.StateKey());
     }
     // What one board weighs without its principal-variation table: the object itself plus the
     // take-back records reserved on the heap when it is built.

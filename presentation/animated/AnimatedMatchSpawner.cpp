@@ -38,7 +38,7 @@ void AnimatedMatchSpawner::TakeOff(const EnginePiece& piece) {
     // Gone at the end of the frame; until then it stands on no square, so nothing later in
     // this frame finds it where the move put another piece.
     if (wrapper != nullptr)
-        wrapper->Square = Sq::None;
+        wrapper->Square = ChessEngine::ToInt(Sq::None);
 }
 
 void AnimatedMatchSpawner::PlaceAt(const EnginePiece& piece, int sq64) {
@@ -59,12 +59,10 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         return;
     const int from = move.FromSq();
     const int to = move.ToSq();
-    const auto pieceOn = [&](int sq) -> const EnginePiece* {
-        return board->Pieces.at(static_cast<std::size_t>(sq));
-    };
+    const auto pieceOn = [&](auto sq) -> const EnginePiece* { return board->PieceAt(sq); };
     const bool readiness = FollowsReadiness();
     if (move.IsEnPassant()) {
-        const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
+        const int taken = board->OnTurn() == ChessEngine::White ? to - 10 : to + 10;
         if (walks) {
             // The pawn walks to the taken pawn, fights it, and walks on to its square.
             DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
@@ -79,7 +77,7 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         if (const auto rook = ChessEngine::CastlingRookFor(to);
             rook && pieceOn(rook->from) != nullptr) {
             if (readiness) {
-                castlingRook = FindPieceWrapper(rook->from);
+                castlingRook = FindPieceWrapper(ChessEngine::ToInt(rook->from));
                 castlingKing = FindPieceWrapper(from);
             }
             MovePiece(*pieceOn(rook->from), Board::Sq64(rook->to));

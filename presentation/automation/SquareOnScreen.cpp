@@ -32,7 +32,7 @@ std::vector<glm::vec3> BodyPoints(int sq120) {
     const Platform::Transform& t = container->GetTransform();
     for (std::size_t i = 0; i < t.ChildCount(); ++i) {
         const Platform::GameObject& child = t.GetChild(i).GetGameObject();
-        int square = ChessEngine::Square::None;
+        int square = ChessEngine::ToInt(ChessEngine::Square::None);
         if (const auto* plain = child.GetComponent<Pieces::PieceWrapper1>())
             square = plain->Square;
         else if (const auto* character = child.GetComponent<Pieces::PieceWrapper>())

@@ -55,7 +55,7 @@ void AnimatedScene::PlayMove(const std::string& from, const std::string& to) {
     ASSERT_NE(Controller().SelectedPiece(), nullptr)
         << "nothing selected on " << from << " ("
         << (error ? error->GetComponent<Platform::Text>()->text : std::string()) << ") busy "
-        << CharacterSpawner().AnyCharacterBusy() << " turn " << Controller().Board().OnTurn
+        << CharacterSpawner().AnyCharacterBusy() << " turn " << Controller().Board().OnTurn()
         << " onTurnHuman " << (Controller().OnTurn() && Controller().OnTurn()->IsHuman());
     Tap(to);
     ASSERT_TRUE(WaitUntilStill()) << from << to << " never ended";

@@ -52,7 +52,7 @@ class ComputerGames : public AnimatedScene {
                     found = m;
             ASSERT_TRUE(found.has_value()) << text << " is no move of " << board.ToString();
             const Engine::Move move = *found;
-            const auto* mover = board.Pieces[static_cast<std::size_t>(move.FromSq())];
+            const auto* mover = board.PieceAt(move.FromSq());
             seen.castlings += move.IsCastle() ? 1 : 0;
             seen.enPassants += move.IsEnPassant() ? 1 : 0;
             seen.promotions += move.PromotedPiece() ? 1 : 0;

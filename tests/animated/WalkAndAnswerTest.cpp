@@ -129,7 +129,7 @@ TEST_F(AnimatedScene, TouchesDuringAWalkArePlayedOnceTheCharactersStand) {
     Tap("d7");
     Tap("d5");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black);
     EXPECT_TRUE(Mover(*pawn).walking) << "the touches came during the walk";
     const auto undoShown = [] {
         const Platform::GameObject* button = Platform::GameObject::Find("backButton");
@@ -137,7 +137,7 @@ TEST_F(AnimatedScene, TouchesDuringAWalkArePlayedOnceTheCharactersStand) {
     };
     EXPECT_FALSE(undoShown());
     // Once White's pawn stands, the kept touches play d7-d5.
-    ASSERT_TRUE(RunUntil([this] { return Controller().Board().OnTurn == Engine::White; }, 4000));
+    ASSERT_TRUE(RunUntil([this] { return Controller().Board().OnTurn() == Engine::White; }, 4000));
     ASSERT_TRUE(WaitUntilStill());
     backend->RunFrames(1);
     EXPECT_TRUE(undoShown());

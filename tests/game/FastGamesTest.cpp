@@ -23,8 +23,8 @@ std::string ObjectNameFor(const Engine::Pieces::Piece& piece) {
 
 std::map<std::string, std::string> BoardObjects(const Engine::Board& board) {
     std::map<std::string, std::string> expected;
-    for (std::size_t sq = 0; sq < board.Pieces.size(); ++sq) {
-        const Engine::Pieces::Piece* piece = board.Pieces[sq];
+    for (std::size_t sq = 0; sq < board.AllSquares().size(); ++sq) {
+        const Engine::Pieces::Piece* piece = board.PieceAt(sq);
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         expected[Engine::SquareMethods::GetLabel(static_cast<int>(sq))] = ObjectNameFor(*piece);

@@ -146,9 +146,9 @@ TEST_F(ScreenShape, ATouchReachesItsSquareOnEveryShape) {
         Open(shape, MatchSetup{});
         backend->RunFrames(5);  // the layout and the camera follow the screen
         Move("e2", "e4");
-        EXPECT_EQ(Controller().Board().History.size(), 1u) << "e2-e4 by two touches";
+        EXPECT_EQ(Controller().Board().History().size(), 1u) << "e2-e4 by two touches";
         Move("g8", "f6");
-        EXPECT_EQ(Controller().Board().History.size(), 2u) << "g8-f6 by two touches";
+        EXPECT_EQ(Controller().Board().History().size(), 2u) << "g8-f6 by two touches";
     }
 }
 

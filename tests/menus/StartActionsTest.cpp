@@ -49,7 +49,7 @@ TEST(PracticePositions, NineteenSituationsAndFifteenEndgamesAllPlayable) {
     EXPECT_EQ(Menus::PracticePositions::Situations[2].size(), 5u);
     for (const auto& fen : All(Menus::PracticePositions::Situations)) {
         const Assets::Project::ChessEngine::Board board(fen);
-        EXPECT_EQ(board.OnTurn, Assets::Project::ChessEngine::White) << fen;
+        EXPECT_EQ(board.OnTurn(), Assets::Project::ChessEngine::White) << fen;
     }
 }
 

@@ -43,7 +43,7 @@ std::map<std::string, std::string> CharactersTheBoardCallsFor(const Engine::Boar
     static const char* kinds[] = {"", "Pawn", "Knight", "Bishop", "Rook", "Queen", "King"};
     std::map<std::string, std::string> expected;
     for (int sq = 0; sq < 120; ++sq) {
-        const auto* piece = board.Pieces[static_cast<std::size_t>(sq)];
+        const auto* piece = board.PieceAt(sq);
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         const char* colour = piece->Color() == Engine::White ? "White " : "Black ";

@@ -43,7 +43,7 @@ bool UndoScene::RunUntilPersonOnTurn() {
 std::map<std::string, std::string> UndoScene::ObjectsTheBoardCallsFor() const {
     std::map<std::string, std::string> expected;
     const Kestrix::Spawner& spawner = PieceSpawner();
-    for (const auto* piece : Controller().Board().Pieces) {
+    for (const auto* piece : Controller().Board().AllSquares()) {
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         const auto& prefab = spawner.piecePrefabs.at(static_cast<std::size_t>(piece->Index()));
