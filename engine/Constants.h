@@ -6,6 +6,10 @@
 
 namespace Assets::Project::ChessEngine {
 
+// The standard start position of a game.
+inline constexpr const char* kStartPositionFen =
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
 // Engine-wide sizes and search bounds.
 struct Constants {
     static constexpr int BoardSquareCount = 120;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/Constants.h"
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 #include "engine/San.h"
@@ -11,8 +12,7 @@ namespace Assets::Project::ChessEngine {
 
 namespace {
 
-constexpr std::string_view kStandardStart =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr std::string_view kStandardStart = kStartPositionFen;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

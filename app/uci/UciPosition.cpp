@@ -7,6 +7,7 @@
 
 #include "app/uci/UciFormat.h"
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "engine/FenFormCheck.h"
 #include "engine/Labels.h"
 #include "engine/Playability.h"
@@ -17,7 +18,7 @@ namespace Engine = Assets::Project::ChessEngine;
 
 namespace {
 
-constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char* StartFen = Assets::Project::ChessEngine::kStartPositionFen;
 
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

@@ -8,13 +8,14 @@
 
 #include "bench/engine/AllocationCounter.h"
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "engine/Perft.h"
 
 namespace {
 
 using namespace Assets::Project::ChessEngine;
 
-constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char* StartFen = Assets::Project::ChessEngine::kStartPositionFen;
 constexpr const char* KiwipeteFen =
     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
