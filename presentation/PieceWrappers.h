@@ -1,5 +1,5 @@
 #pragma once
-// The components that tie a scene object to the square it stands on: PieceWrapper1 on the plain
+// The components that tie a scene object to the square it stands on: PlainPieceWrapper on the plain
 // piece objects, PieceWrapper on the characters of the animated scenes.
 #include "engine/Constants.h"
 #include "platform/core/Component.h"
@@ -7,7 +7,7 @@
 
 namespace Assets::Project::Kestrix::Pieces {
 
-class PieceWrapper1 : public Platform::Component {
+class PlainPieceWrapper : public Platform::Component {
   public:
     int Square = Assets::Project::ChessEngine::ToInt(
         Assets::Project::ChessEngine::Square::None);  // 120-square index

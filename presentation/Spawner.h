@@ -22,13 +22,13 @@ class Spawner : public Platform::Component, public IPieceObjects, public IPieceO
     Platform::Ref<MatchController> match;        // the match whose moves it shows
 
     // std::out_of_range for an index outside the templates; nothing is created then.
-    Pieces::PieceWrapper1& SpawnPiece(const EnginePiece& piece);
+    Pieces::PlainPieceWrapper& SpawnPiece(const EnginePiece& piece);
     void DoMove(const ChessEngine::Move& move);
     // std::runtime_error when the piece has no object.
     void MovePiece(const EnginePiece& piece, int sq64);
     void DestroyPiece(const EnginePiece& piece);
-    Pieces::PieceWrapper1* FindPieceWrapper(const EnginePiece& piece) const;
-    Pieces::PieceWrapper1* FindPieceWrapper(int sq120) const;
+    Pieces::PlainPieceWrapper* FindPieceWrapper(const EnginePiece& piece) const;
+    Pieces::PlainPieceWrapper* FindPieceWrapper(int sq120) const;
     static glm::vec3 ToWorldPoint(int cellNumber);
 
     void SpawnPieceObject(const EnginePiece& piece) override { SpawnPiece(piece); }

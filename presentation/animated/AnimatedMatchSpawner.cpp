@@ -34,7 +34,7 @@ void AnimatedMatchSpawner::MeasureTo(int sq64) {
 
 void AnimatedMatchSpawner::TakeOff(const EnginePiece& piece) {
     Pieces::PieceWrapper* wrapper = FindPieceWrapper(piece);
-    DestroyPieceBackup(piece);
+    RemoveCharacterAtOnce(piece);
     // Gone at the end of the frame; until then it stands on no square, so nothing later in
     // this frame finds it where the move put another piece.
     if (wrapper != nullptr)
@@ -65,7 +65,7 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         const int taken = board->OnTurn() == ChessEngine::White ? to - 10 : to + 10;
         if (walks) {
             // The pawn walks to the taken pawn, fights it, and walks on to its square.
-            DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
+            ShowEnPassantCapture(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
             return;
         }
         // Without walks nobody fights: the taken pawn goes at once.
@@ -85,7 +85,7 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         if (readiness) {
             ++castlingNumber;
             kingArrived = rookArrived = false;
-            castleon = walks;
+            castlingShown = walks;
         }
     }
     if (move.CapturedPiece()) {
@@ -114,24 +114,24 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
 
 Platform::Routine AnimatedMatchSpawner::ClearBotmoveAfterPromotion() {
     co_await Platform::WaitForSeconds{kPromotionToBotmoveSeconds};
-    if (MoveReadiness* c = Current(); c != nullptr && !castleon)
+    if (MoveReadiness* c = Current(); c != nullptr && !castlingShown)
         c->botmove = false;
 }
 
 void AnimatedMatchSpawner::CharacterArrived(Pieces::PieceWrapper& character) {
-    if (!castleon)
+    if (!castlingShown)
         return;
     if (castlingKing == &character)
         kingArrived = true;
     if (castlingRook == &character)
         rookArrived = true;
     if (kingArrived && rookArrived)
-        castleon = false;
+        castlingShown = false;
 }
 
 void AnimatedMatchSpawner::ClearCastling(int castling) {
     if (castling == castlingNumber)
-        castleon = false;
+        castlingShown = false;
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -55,8 +55,8 @@ void AnimatedMatchSupport::FixedUpdate() {
 }
 
 void AnimatedMatchSupport::Update() {
-    if (const AnimatedMatchSpawner* pieces = spawner.Get(); pieces && pieces->wrapper1)
-        markedVictim = pieces->wrapper1;
+    if (const AnimatedMatchSpawner* pieces = spawner.Get(); pieces && pieces->markedVictim)
+        markedVictim = pieces->markedVictim;
     const MatchController* controller = match.Get();
     if (controller == nullptr)
         return;

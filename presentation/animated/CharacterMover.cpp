@@ -226,8 +226,8 @@ void CharacterMover::ReadSceneState() {
         selectedWrapper = c->pieceWrapper;
     if (const AnimatedMatchSupport* relay = support.Get(); relay != nullptr && relay->markedVictim)
         markedVictim = relay->markedVictim;
-    if (const auto* pieces = spawner.Get(); pieces != nullptr && pieces->wrapper1)
-        markedVictim = pieces->wrapper1;
+    if (const auto* pieces = spawner.Get(); pieces != nullptr && pieces->markedVictim)
+        markedVictim = pieces->markedVictim;
 }
 
 void CharacterMover::Update() {

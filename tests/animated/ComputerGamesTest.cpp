@@ -34,7 +34,7 @@ class ComputerGames : public AnimatedScene {
         const bool ended = RunUntil([&] { return Controller().IsOver(); }, 60000);
         EXPECT_TRUE(ended) << "stalled after " << moves.size() << " moves (last "
                            << (moves.empty() ? "" : moves.back()) << "), botmove "
-                           << Flags().botmove << ", castling " << CharacterSpawner().castleon
+                           << Flags().botmove << ", castling " << CharacterSpawner().castlingShown
                            << ", busy " << CharacterSpawner().AnyCharacterBusy();
         EXPECT_FALSE(Controller().ResultText().empty());
         EXPECT_TRUE(WaitUntilStill());

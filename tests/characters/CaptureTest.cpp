@@ -99,7 +99,7 @@ TEST_P(Captures, TheAttackerStopsAtItsVictimStrikesKillsItAndStandsOnTheSquare) 
 
     // What the spawner does for the move: the victim marked, the mover named, the walk started.
     const glm::vec3 square = Content::SquareCentre(c.to);
-    spawner->wrapper1 = victim;
+    spawner->markedVictim = victim;
     GameObject::Find("CurrentWrapper")->GetComponent<MoveReadiness>()->pieceWrapper = attacker;
     attacker.Square = victim.Square;
     auto& fight = *attacker.GetComponent<Assets::Project::Kestrix::CharacterMover>();

@@ -66,7 +66,7 @@ std::map<std::string, std::string> GameScene::PieceObjects() const {
     const Platform::Transform& pieces = Platform::GameObject::Find("Pieces")->GetTransform();
     for (std::size_t i = 0; i < pieces.ChildCount(); ++i) {
         const Platform::GameObject& child = pieces.GetChild(i).GetGameObject();
-        const auto* wrapper = child.GetComponent<Kestrix::Pieces::PieceWrapper1>();
+        const auto* wrapper = child.GetComponent<Kestrix::Pieces::PlainPieceWrapper>();
         const std::string square = Engine::SquareMethods::GetLabel(wrapper->Square);
         EXPECT_EQ(result.count(square), 0u) << "two objects on " << square;
         result[square] = child.Name();
