@@ -97,7 +97,7 @@ Platform::Task<void> MoveHint::Look(std::string fen) {
     std::shared_ptr<ChessEngine::Board> board;
     try {
         board = std::make_shared<ChessEngine::Board>(replay.StartFen());
-        for (const auto& record : replay.Board().History)
+        for (const auto& record : replay.Board().History())
             board->DoMove(record.Move);
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("hint: ") + e.what());

@@ -151,7 +151,7 @@ void GameRecord::KeepSavedGame() {
     game.blackPlayer = match->BlackPlayer;
     game.undomade = StoredKeys::UndoMode.Get();
     game.startFen = replay.StartFen();
-    for (const auto& record : replay.Board().History)
+    for (const auto& record : replay.Board().History())
         game.moves.push_back(record.Move.ToString());
     if (const TakeBackButton* counter = takeBacks.Get())
         game.undoCount = counter->takeBacksDone;
@@ -198,12 +198,12 @@ std::string GameRecord::Result() const {
     ChessEngine::Board& board = replay.Board();
     if (ChessEngine::LegalMoves(board).Count != 0)
         return "1/2-1/2";  // a draw by rule with moves left
-    const int king = board.Kings[static_cast<std::size_t>(board.OnTurn)];
+    const ChessEngine::Square king = board.KingSquare(board.OnTurn());
     const auto opponent =
-        board.OnTurn == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
+        board.OnTurn() == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
     if (king == ChessEngine::Square::None || !board.IsSquareAttacked(king, opponent))
         return "1/2-1/2";
-    return board.OnTurn == ChessEngine::White ? "0-1" : "1-0";
+    return board.OnTurn() == ChessEngine::White ? "0-1" : "1-0";
 }
 
 std::string GameRecord::Pgn() const {

@@ -27,14 +27,14 @@ GameToReview GameToReview::FromPgn(std::string_view text) {
     review.black = game.Tag("Black");
     review.date = game.Tag("Date");
     review.result = game.result;
-    for (const auto& record : board->History)
+    for (const auto& record : board->History())
         review.moves.push_back(record.Move);
     // Taken back to the start, the board gives the start position and each move's notation.
-    while (!board->History.empty())
+    while (!board->History().empty())
         board->UndoMove();
     review.startFen = game.Tag("FEN").empty() ? kStandardStart : ChessEngine::WriteFen(*board);
     review.firstMoveNumber = board->StartMoveNumber;
-    review.whiteFirst = board->OnTurn == ChessEngine::White;
+    review.whiteFirst = board->OnTurn() == ChessEngine::White;
     for (const auto& move : review.moves) {
         review.san.push_back(ChessEngine::ToSan(*board, move));
         board->DoMove(move);

@@ -61,8 +61,7 @@ void ReviewBoard::Show(const ChessEngine::Board& board, const ChessEngine::Move&
     Start();  // the tiles, when shown before the first frame
     Platform::GameObject* container = pieces.Get();
     for (int cell = 0; cell < 64; ++cell) {
-        const ChessEngine::Pieces::Piece* piece =
-            board.Pieces[static_cast<std::size_t>(ChessEngine::Board::Sq120(cell))];
+        const ChessEngine::Pieces::Piece* piece = board.PieceAt(ChessEngine::Board::Sq120(cell));
         int index = piece != nullptr ? piece->Index() : 0;
         const bool known = index >= 1 && static_cast<std::size_t>(index) < piecePrefabs.size() &&
                            piecePrefabs[static_cast<std::size_t>(index)] != nullptr;

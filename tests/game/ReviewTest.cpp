@@ -227,7 +227,7 @@ TEST_F(Hint, MarksTheMatingMoveAndChangesNothingOfTheGame) {
     EXPECT_EQ(squares.size(), 2u);
     // No move was made or taken back, and no take-back was counted.
     EXPECT_EQ(Controller().PositionAfterLastMove(), before);
-    EXPECT_TRUE(Controller().Board().History.empty());
+    EXPECT_TRUE(Controller().Board().History().empty());
     EXPECT_EQ(Find<Kestrix::TakeBackButton>("undo").takeBacksDone, 0);
 
     // The hint goes with the next move.
@@ -257,7 +257,7 @@ TEST_F(Hint, ShowsAMoveInTheStartPositionAndOnlyWhileAPersonIsToMove) {
         EXPECT_FALSE(Visible("Hint"));  // the computer's turn
         EXPECT_TRUE(MoveHint().Shown().IsNone());
         ASSERT_TRUE(RunUntilWorkersDone(*backend, [this] {
-            return Controller().Board().History.size() == 2 && Visible("Hint");
+            return Controller().Board().History().size() == 2 && Visible("Hint");
         }));
     }
 }
