@@ -127,16 +127,18 @@ void MatchController::LetTurnGoWhenStanding() {
 }
 
 bool MatchController::BeginTurn() {
+    if (over)
+        return true;
     onTurn = players[static_cast<std::size_t>(board->OnTurn)].get();
     if (NoPossibleMoves()) {
         if (SideToMoveInCheck(*board))
             EndGame();
         else
-            Finish(kStalemateText);
+            Finish(kStalemateText, GameOutcome::Drawn());
         return true;
     }
     if (const auto draw = DrawWithMovesLeft(*board)) {
-        Finish(*draw);
+        Finish(*draw, GameOutcome::Drawn());
         return true;
     }
     return false;
@@ -254,7 +256,8 @@ bool MatchController::NoPossibleMoves() {
 
 void MatchController::EndGame() {
     const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn ^ 1)];
-    Finish(SideName(winner) + " " + winner.Id() + " wins.");
+    Finish(SideName(winner) + " " + winner.Id() + " wins.",
+           GameOutcome::WinFor(Opponent(board->OnTurn)));
 }
 
 void MatchController::ChoosePromotion(ChessEngine::Pieces::PieceKind kind) {
@@ -336,16 +339,31 @@ void MatchController::EndTakeBack() {
 void MatchController::ReopenGame() {
     over = false;
     resultText.clear();
+    outcome = GameOutcome{};
+}
+
+void MatchController::EndOnPersonsTurn(const std::string& text, const GameOutcome& how) {
+    if (!MayEndOnPersonsTurn())
+        return;
+    if (selectedPiece != nullptr) {
+        if (IPieceHighlight* highlight = Highlight())
+            highlight->RemoveHighlightFromPiece(*selectedPiece);
+        selectedPiece = nullptr;
+    }
+    Finish(text, how);
+    // The loop waits for this person's touch; let go, it finds the game over and ends.
+    ReleaseHumanSemaphore();
 }
 
 void MatchController::EndByError(const std::string& reason) {
     Platform::Log::Error("Match loop ended by an error: " + reason);
-    Finish("The game stopped after an error: " + reason);
+    Finish("The game stopped after an error: " + reason, GameOutcome::Stopped());
 }
 
-void MatchController::Finish(const std::string& text) {
+void MatchController::Finish(const std::string& text, const GameOutcome& how) {
     over = true;
     resultText = text;
+    outcome = how;
     if (IMatchTexts* texts = Texts())
         texts->EndGame(text);
     if (IBoardInputGate* gate = InputGate())

@@ -15,6 +15,7 @@
 
 #include "engine/Board.h"
 #include "match/ComputerPlayer.h"
+#include "match/GameOutcome.h"
 #include "match/IPlayer.h"
 #include "match/MatchViews.h"
 #include "platform/core/Component.h"
@@ -64,8 +65,12 @@ class MatchController : public Platform::Component {
     // Whether a person's touch may be played now: a person is on turn in a game that goes on.
     // The animated scenes wait besides for their characters.
     virtual bool TakesPersonInput() const {
-        return !over && onTurn != nullptr && onTurn->IsHuman();
+        return !over && !personInputHeld && onTurn != nullptr && onTurn->IsHuman();
     }
+    // Keeps the person on turn from playing while something else decides about the position
+    // (the computer weighing a draw offer); the turn itself goes on.
+    void HoldPersonInput(bool held) { personInputHeld = held; }
+    bool PersonInputHeld() const { return personInputHeld; }
     // Quitting: a computer's search still running is stopped, so quitting waits for nothing.
     void OnApplicationQuit() override;
     static bool IsValidCell(int cellNumber) { return cellNumber >= 0 && cellNumber <= 63; }
@@ -114,8 +119,19 @@ class MatchController : public Platform::Component {
     // the restored position).
     void EndTakeBack();
 
+    // ---- ends decided off the board (resignation, agreement, a claim) ----
+    // Whether the game can be ended now by the person on turn: a person's turn is open in a game
+    // that goes on, and no promotion waits for its piece.
+    bool MayEndOnPersonsTurn() const { return TakesPersonInput() && !AwaitingPromotion(); }
+    // Ends the game there and then: the selection goes, the end panel shows `text`, the board
+    // input is blocked and the waiting person is let go, so the match loop ends. Ignored unless
+    // MayEndOnPersonsTurn().
+    void EndOnPersonsTurn(const std::string& text, const GameOutcome& outcome);
+
     // ---- observation (recorders, tests) ----
     bool IsOver() const { return over; }
+    // How the finished game ended (result "*" and no termination while it goes on).
+    const GameOutcome& Outcome() const { return outcome; }
     // Whether a character of the scene still walks, fights or dies (never in a scene without).
     bool CharactersBusy() const;
     const std::string& ResultText() const { return resultText; }
@@ -167,7 +183,8 @@ class MatchController : public Platform::Component {
     bool PersonTurnOpen() const { return personTurnOpen; }
     void ClosePersonTurn() { personTurnOpen = false; }
 
-    // Sets the player on turn from the board; ends the game (true) when it is over.
+    // Sets the player on turn from the board; ends the game (true) when it is over, or has been
+    // ended off the board meanwhile.
     bool BeginTurn();
     // The match loop failed (a search that threw, say): the game ends with the reason on the end
     // panel, never a board that waits for ever.
@@ -177,14 +194,16 @@ class MatchController : public Platform::Component {
     void DoMoveWith(int sq120, const std::optional<ChessEngine::Move>& found);
     ChessEngine::Move FirstGeneratedMove(int fromSq, int toSq) const;
     void Play(const ChessEngine::Move& move);
-    void Finish(const std::string& text);
+    void Finish(const std::string& text, const GameOutcome& how);
 
     std::shared_ptr<ChessBoard> board;
     const EnginePiece* selectedPiece = nullptr;
     std::array<std::unique_ptr<IPlayer>, 2> players;
     IPlayer* onTurn = nullptr;
     bool over = false;
+    bool personInputHeld = false;
     std::string resultText;
+    GameOutcome outcome;
     std::string positionAfterLastMove;
     std::string startFen;
     std::vector<ChessEngine::Move> resumedMoves;

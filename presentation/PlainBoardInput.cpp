@@ -42,7 +42,7 @@ void PlainBoardInput::FixedUpdate() {
 
 void PlainBoardInput::HandleTouch(const glm::vec2& screenPoint) {
     MatchController* match = controller.Get();
-    if (blocked || match == nullptr || match->OnTurn() == nullptr || !match->OnTurn()->IsHuman())
+    if (blocked || match == nullptr || !match->TakesPersonInput())
         return;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr)

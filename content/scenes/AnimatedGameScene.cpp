@@ -6,6 +6,7 @@
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/AnimatedGameUndo.h"
+#include "content/scenes/GameActions.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/GameScreenShapes.h"
@@ -137,6 +138,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
     BuildAnimatedGameUndo(controller, spawner, canvas, back, pieces);
+    AddGameActions(canvas, controller, *ui.SearchInfoText.Get());
     AddLeaveGamePanel(canvas);
     AddGameScreenShapes(canvas, templates);
 }

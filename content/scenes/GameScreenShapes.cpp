@@ -46,8 +46,23 @@ std::vector<ShapedControl> GameControls() {
         At(kTop, {240.0f, 150.0f}, {330.0f, -105.0f}), Edge::Top);
     add("SearchInfoText", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
         At(kTop, {900.0f, 120.0f}, {0.0f, -250.0f}), Edge::Top);
-    add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -725.0f}), Edge::Right,
+    // Wide: the save button between the search line and the view buttons, the row of game
+    // actions (a button a line) under the moves. Tall: the save button and the row share the
+    // line under the search line.
+    add("SavePgn", At(kTopLeft, {column, 110.0f}, {columnX, -510.0f}), Edge::Left,
         At(kTop, {300.0f, 120.0f}, {-300.0f, -380.0f}), Edge::Top);
+    add("GameActions", At(kTopRight, {column, 250.0f}, {-columnX, -805.0f}), Edge::Right,
+        At(kTop, {590.0f, 120.0f}, {155.0f, -380.0f}), Edge::Top);
+    // The standing draw offer takes the search line's place (a game without the computer has
+    // none): its line above its two buttons when wide, beside them when tall.
+    add("DrawOffer", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
+        At(kTop, {900.0f, 120.0f}, {0.0f, -250.0f}), Edge::Top);
+    add("DrawOffer/DrawOfferText", At(kTop, {400.0f, 80.0f}, {0.0f, -45.0f}), Edge::Over,
+        At({0.0f, 0.5f}, {400.0f, 100.0f}, {210.0f, 0.0f}), Edge::Over);
+    add("DrawOffer/AcceptDraw", At(kBottom, {195.0f, 115.0f}, {-102.0f, 62.0f}), Edge::Over,
+        At({1.0f, 0.5f}, {200.0f, 112.0f}, {-330.0f, 0.0f}), Edge::Over);
+    add("DrawOffer/DeclineDraw", At(kBottom, {195.0f, 115.0f}, {102.0f, 62.0f}), Edge::Over,
+        At({1.0f, 0.5f}, {200.0f, 112.0f}, {-115.0f, 0.0f}), Edge::Over);
 
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Assets.h"
+#include "content/scenes/GameActions.h"
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
@@ -93,6 +94,7 @@ void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
     AddPromotionPicker(canvas, controller);
     AddMoveSounds(controller);
     AddCameraControls(canvas);
+    AddGameActions(canvas, controller, *ui.SearchInfoText.Get());
     AddLeaveGamePanel(canvas);
     AddGameScreenShapes(canvas, PlainPieceTemplates());
 }

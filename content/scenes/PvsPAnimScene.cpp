@@ -5,6 +5,7 @@
 #include "content/Assets.h"
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/AnimatedGameScene.h"
+#include "content/scenes/GameActions.h"
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
@@ -107,6 +108,7 @@ void BuildPvsPAnim() {
     AddGameRecordPanel(canvas, controller);
     AddPromotionPicker(canvas, controller);
     AddCameraControls(canvas);
+    AddGameActions(canvas, controller, *ui.SearchInfoText.Get());
     AddLeaveGamePanel(canvas);
     AddGameScreenShapes(canvas, AnimatedPieceTemplates());
 }

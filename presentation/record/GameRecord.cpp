@@ -186,15 +186,7 @@ std::string GameRecord::Result() const {
     const MatchController* match = controller.Get();
     if (!replay.IsStarted() || match == nullptr || !match->IsOver())
         return "*";
-    ChessEngine::Board& board = replay.Board();
-    if (ChessEngine::LegalMoves(board).Count != 0)
-        return "1/2-1/2";  // a draw by rule with moves left
-    const int king = board.Kings[static_cast<std::size_t>(board.OnTurn)];
-    const auto opponent =
-        board.OnTurn == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
-    if (king == ChessEngine::Square::None || !board.IsSquareAttacked(king, opponent))
-        return "1/2-1/2";
-    return board.OnTurn == ChessEngine::White ? "0-1" : "1-0";
+    return match->Outcome().result;
 }
 
 std::string GameRecord::Pgn() const {
@@ -213,6 +205,9 @@ std::string GameRecord::Pgn() const {
         game.tags.emplace_back("SetUp", "1");
         game.tags.emplace_back("FEN", replay.StartFen());
     }
+    // How a finished game ended, beside its result.
+    if (match != nullptr && match->IsOver() && !match->Outcome().termination.empty())
+        game.tags.emplace_back("Termination", match->Outcome().termination);
     game.moves = replay.SanMoves();
     return ChessEngine::WritePgn(game);
 }
