@@ -152,9 +152,10 @@ void GameOffers::ConfirmResign() {
     const ChessEngine::Color resigning = match->Board().OnTurn;
     const ChessEngine::Color winner = Opponent(resigning);
     offeredBy.reset();
-    match->EndOnPersonsTurn(std::string(ColourWord(resigning)) + " resigns. " +
-                                ColourWord(winner) + " wins.",
-                            GameOutcome::WinFor(winner));
+    match->EndOnPersonsTurn(
+        std::string(ColourWord(resigning)) + " resigns. " + ColourWord(winner) + " wins.",
+        GameOutcome::WinFor(winner));
+    Refresh();
 }
 
 void GameOffers::OfferDraw() {
@@ -179,6 +180,7 @@ void GameOffers::AcceptDraw() {
         return;
     offeredBy.reset();
     match->EndOnPersonsTurn(kDrawByAgreementText, GameOutcome::Drawn());
+    Refresh();
 }
 
 void GameOffers::DeclineDraw() {
@@ -198,6 +200,7 @@ void GameOffers::ClaimDraw() {
     if (const auto draw = ClaimableDraw(match->Board())) {
         offeredBy.reset();
         match->EndOnPersonsTurn(*draw, GameOutcome::Drawn());
+        Refresh();
     }
 }
 
@@ -228,8 +231,10 @@ Platform::Task<void> GameOffers::WeighOffer(ChessEngine::Color offering) {
         line->text = kComputerWeighsOfferText;
     }
     Platform::Log::Write(std::string(ColourWord(offering)) + " offers the computer a draw");
-    const bool accepts = co_await Platform::RunInBackground(
+    // Named, not a temporary of the await: the compiler's coroutines mishandle those.
+    Platform::Task<bool> answer = Platform::RunInBackground(
         [copy, info, computerSide] { return ComputerTakesDraw(*copy, *info, computerSide); });
+    const bool accepts = co_await answer;
     // A take-back while the search ran made the answer stale (and has let the touches go).
     match = Match();
     if (match == nullptr || number != offerNumber || weighing != info)
@@ -240,6 +245,7 @@ Platform::Task<void> GameOffers::WeighOffer(ChessEngine::Color offering) {
     if (accepts) {
         Platform::Log::Write("the computer accepts the draw");
         match->EndOnPersonsTurn(kDrawByAgreementText, GameOutcome::Drawn());
+        Refresh();
         co_return;
     }
     declinedAtMove = askedAt;
@@ -253,7 +259,8 @@ void GameOffers::StopWeighing() {
     weighing->Stopped.store(true);
     weighing.reset();
     ++offerNumber;
-    if (Platform::Text* line = searchLine.Get(); line != nullptr && line->text == kComputerWeighsOfferText)
+    if (Platform::Text* line = searchLine.Get();
+        line != nullptr && line->text == kComputerWeighsOfferText)
         line->text = searchLineBefore;
     if (MatchController* match = Match())
         match->HoldPersonInput(false);

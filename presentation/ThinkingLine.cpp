@@ -13,8 +13,8 @@ std::string ThinkingLineText(const SearchProgressRecord& record, const std::stri
                              const std::string& decimalSeparator) {
     // Tenths of a second, rounded.
     const std::int64_t tenths = (record.elapsedMilliseconds + 50) / 100;
-    std::string line = "Depth " + std::to_string(record.depth) + " of " +
-                       std::to_string(record.depthLimit);
+    std::string line =
+        "Depth " + std::to_string(record.depth) + " of " + std::to_string(record.depthLimit);
     if (!bestMove.empty())
         line += " \xC2\xB7 " + bestMove;
     line += " \xC2\xB7 " + std::to_string(tenths / 10) + decimalSeparator +

@@ -56,13 +56,12 @@ class GameActionRow : public Platform::Component {
             // The last line's buttons share its whole width.
             const int inLine = line == lines - 1 ? count - line * columns : columns;
             RectLayout r;
-            r.anchorMin = {static_cast<float>(column) / static_cast<float>(inLine) + kGapFraction,
-                           1.0f - static_cast<float>(line + 1) / static_cast<float>(lines) +
-                               kGapFraction};
-            r.anchorMax = {static_cast<float>(column + 1) / static_cast<float>(inLine) -
-                               kGapFraction,
-                           1.0f - static_cast<float>(line) / static_cast<float>(lines) -
-                               kGapFraction};
+            r.anchorMin = {
+                static_cast<float>(column) / static_cast<float>(inLine) + kGapFraction,
+                1.0f - static_cast<float>(line + 1) / static_cast<float>(lines) + kGapFraction};
+            r.anchorMax = {
+                static_cast<float>(column + 1) / static_cast<float>(inLine) - kGapFraction,
+                1.0f - static_cast<float>(line) / static_cast<float>(lines) - kGapFraction};
             r.sizeDelta = {0.0f, 0.0f};
             shown[static_cast<std::size_t>(i)]->rect = r;
         }
@@ -167,9 +166,9 @@ void AddGameActions(GameObject& canvas, Kestrix::MatchController& controller,
     offers.drawOfferText =
         AddText(offerObject, "DrawOfferText", "",
                 RectLayout::Centered({0.0f, 0.5f}, {400.0f, 100.0f}, {210.0f, 0.0f}), 32.0f);
-    Platform::Button& accept = AddButton(
-        offerObject, "AcceptDraw", "Accept",
-        RectLayout::Centered({1.0f, 0.5f}, {200.0f, 112.0f}, {-330.0f, 0.0f}), kNoColour);
+    Platform::Button& accept =
+        AddButton(offerObject, "AcceptDraw", "Accept",
+                  RectLayout::Centered({1.0f, 0.5f}, {200.0f, 112.0f}, {-330.0f, 0.0f}), kNoColour);
     offers.acceptDrawButton = accept.GetGameObject();
     OnClick(accept, offersRef, &Kestrix::GameOffers::AcceptDraw);
     OnClick(AddButton(offerObject, "DeclineDraw", "Decline",
