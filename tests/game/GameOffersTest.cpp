@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "GameSceneFixture.h"
@@ -14,9 +16,14 @@
 #include "match/DrawOfferAnswer.h"
 #include "match/GameOffers.h"
 #include "match/MatchController.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "presentation/ThinkingLine.h"
+#include "presentation/automation/InputScript.h"
+#include "presentation/automation/MoveRecorder.h"
+#include "presentation/automation/RunControl.h"
+#include "presentation/automation/UiDump.h"
 #include "presentation/record/GameRecord.h"
 
 namespace GameTest {
@@ -184,6 +191,39 @@ TEST_F(GameOffersScene, ThePersonOnTurnClaimsARepetitionOrFiftyMoves) {
     EXPECT_TRUE(Usable("ClaimDraw"));
     Press("ClaimDraw");
     ExpectEnd("Draw by the fifty-move rule.", "1/2-1/2");
+}
+
+// An input script reaches the new controls by name, and the dump and the recorded moves show the
+// standing offer and the end.
+TEST_F(GameOffersScene, AScriptOffersMovesAndAcceptsADraw) {
+    Platform::GameObject& automation = Platform::GameObject::Create("Automation");
+    Platform::DontDestroyOnLoad(automation);
+    std::istringstream script("0.5 press OfferDraw\n1.0 tap e2\n1.5 tap e4\n3.0 press AcceptDraw\n");
+    automation.AddComponent<Kestrix::InputScriptPlayer>().taps = Kestrix::ParseInputScript(script);
+    const std::string movesPath = (dataDir / "moves.txt").string();
+    auto& recorder = automation.AddComponent<Kestrix::MoveRecorder>();
+    recorder.Open(movesPath);
+    automation.AddComponent<Kestrix::RunControl>().exitOnEnd = true;
+
+    Platform::Application::ResetQuit();
+    Load("PvsP", Sides("Human", "Human"));
+    ASSERT_TRUE(backend->RunUntil([] { return Match().Board().History.size() == 1; }, 2000));
+    std::ostringstream during;
+    Kestrix::WriteVisibleTexts(during);
+    EXPECT_NE(during.str().find("DrawOfferText: White offers a draw.\n"), std::string::npos)
+        << during.str();
+    EXPECT_NE(during.str().find("AcceptDraw: Accept\n"), std::string::npos) << during.str();
+    ASSERT_TRUE(backend->RunUntil([] { return Platform::Application::QuitRequested(); }, 2000));
+    recorder.Close();
+    Platform::Application::ResetQuit();
+
+    std::ifstream moves(movesPath);
+    std::stringstream recorded;
+    recorded << moves.rdbuf();
+    EXPECT_EQ(recorded.str(), "e2e4\nresult: Draw by agreement.\n");
+    std::ostringstream dump;
+    Kestrix::WriteVisibleTexts(dump);
+    EXPECT_NE(dump.str().find("WinText: Draw by agreement.\n"), std::string::npos) << dump.str();
 }
 
 TEST(DrawClaim, TheThirdStandingOrTheHundredthHalfMove) {
