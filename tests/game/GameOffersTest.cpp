@@ -193,12 +193,50 @@ TEST_F(GameOffersScene, ThePersonOnTurnClaimsARepetitionOrFiftyMoves) {
     ExpectEnd("Draw by the fifty-move rule.", "1/2-1/2");
 }
 
+// The ends on the board carry their result and Termination too; an error that stops the game has
+// no result.
+TEST_F(GameOffersScene, EveryEndHasItsPgnResultAndTermination) {
+    const struct {
+        const char* fen;
+        const char* from;
+        const char* to;
+        const char* result;
+        const char* termination;
+    } cases[] = {
+        {"k7/8/1K6/8/8/8/7Q/8 w - - 0 1", "h2", "h8", "1-0", "normal"},       // mate
+        {"k7/2K5/8/8/8/8/8/1Q6 w - - 0 1", "b1", "b6", "1/2-1/2", "normal"},  // stalemate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fen);
+        Load("Practices", Practice(c.fen, "Human", "Human"));
+        Move(c.from, c.to);
+        ASSERT_TRUE(Match().IsOver()) << Match().PositionAfterLastMove();
+        const std::string pgn = Pgn();
+        EXPECT_NE(pgn.find(std::string("[Result \"") + c.result + "\"]"), std::string::npos) << pgn;
+        EXPECT_NE(pgn.find(std::string("[Termination \"") + c.termination + "\"]"),
+                  std::string::npos)
+            << pgn;
+    }
+    Load("PvsP", Sides("Human", "Bot"));
+    auto* bot = dynamic_cast<Kestrix::ComputerPlayer*>(Match().Players()[1].get());
+    ASSERT_NE(bot, nullptr);
+    bot->SetSearch([](Engine::Board&, Engine::SearchInfo&, std::string&) -> Engine::Move {
+        throw std::runtime_error("no search");
+    });
+    Move("e2", "e4");
+    ASSERT_TRUE(RunUntilWorkersDone(*backend, [] { return Match().IsOver(); }));
+    const std::string pgn = Pgn();
+    EXPECT_NE(pgn.find("[Result \"*\"]"), std::string::npos) << pgn;
+    EXPECT_NE(pgn.find("[Termination \"emergency\"]"), std::string::npos) << pgn;
+}
+
 // An input script reaches the new controls by name, and the dump and the recorded moves show the
 // standing offer and the end.
 TEST_F(GameOffersScene, AScriptOffersMovesAndAcceptsADraw) {
     Platform::GameObject& automation = Platform::GameObject::Create("Automation");
     Platform::DontDestroyOnLoad(automation);
-    std::istringstream script("0.5 press OfferDraw\n1.0 tap e2\n1.5 tap e4\n3.0 press AcceptDraw\n");
+    std::istringstream script(
+        "0.5 press OfferDraw\n1.0 tap e2\n1.5 tap e4\n3.0 press AcceptDraw\n");
     automation.AddComponent<Kestrix::InputScriptPlayer>().taps = Kestrix::ParseInputScript(script);
     const std::string movesPath = (dataDir / "moves.txt").string();
     auto& recorder = automation.AddComponent<Kestrix::MoveRecorder>();
