@@ -6,6 +6,7 @@
 #include "match/ComputerPlayer.h"
 #include "match/GameEnd.h"
 #include "match/HumanPlayer.h"
+#include "match/MoveDistance.h"
 #include "match/SavedGame.h"
 #include "match/SquareGeometry.h"
 #include "match/StoredDepth.h"
@@ -72,7 +73,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
                                    int depth) -> std::unique_ptr<IPlayer> {
         if (choice == "Human")
             return std::make_unique<HumanPlayer>(*this, name);
-        return std::make_unique<ComputerPlayer>(*this, name, depth, VoiceOfComputers());
+        return std::make_unique<ComputerPlayer>(*this, name, depth, Settings.computerVoice);
     };
     players[0] = makePlayer(whiteChoice, WhitePlayer, whiteDepth);
     onTurn = players[0].get();
@@ -145,7 +146,7 @@ bool MatchController::BeginTurn() {
 }
 
 void MatchController::SelectPiece(int sq120) {
-    BeforeSelecting();
+    RaiseFlagFor(onTurn, true);
     if (pendingPromotion)
         return;
     const EnginePiece* piece = board->Pieces.at(static_cast<std::size_t>(sq120));
@@ -183,7 +184,7 @@ void MatchController::PlayComputerMove(const Move& move) {
 }
 
 void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
-    BeforeMoving();
+    RaiseFlagFor(onTurn, false);
     if (pendingPromotion)
         return;  // the picker is open: touches on the board wait for it
     if (selectedPiece != nullptr) {
@@ -239,6 +240,12 @@ void MatchController::Play(const Move& move) {
             objects->SpawnPieceObject(*board->Pieces[static_cast<std::size_t>(move.ToSq())]);
     }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
+    ++movesPlayed;
+    // The pause before the next computer move grows with how far this one went.
+    if (Settings.pacing == ComputerPacing::DistancePauses) {
+        if (const auto* spawner = dynamic_cast<const IMoveDistance*>(pieceSpawner.Get()))
+            nextPause = spawner->LastMoveDistance();
+    }
     const auto listeners = moveListeners;  // a listener may add listeners
     for (const auto& listener : listeners)
         listener(move);
@@ -302,6 +309,15 @@ IPieceHighlight* MatchController::Highlight() const {
 IBoardInputGate* MatchController::InputGate() const {
     return dynamic_cast<IBoardInputGate*>(boardInput.Get());
 }
+IMoveReadiness* MatchController::Readiness() const {
+    return dynamic_cast<IMoveReadiness*>(readinessFlags.Get());
+}
+
+bool MatchController::TakesPersonInput() const {
+    if (Settings.characters && (!personTurnOpen || CharactersBusy()))
+        return false;
+    return !over && !personInputHeld && onTurn != nullptr && onTurn->IsHuman();
+}
 
 bool MatchController::ComputerMoveInProgress() const {
     for (const auto& player : players)
@@ -325,7 +341,10 @@ void MatchController::EndTakeBack() {
     // The last search report was about a move that is gone.
     if (IMatchTexts* texts = Texts())
         texts->SetSearchInfo("");
-    AfterTakeBack();
+    // A person's selection raised `Pause`; after a take-back, with every character standing,
+    // nothing is being shown.
+    if (IMoveReadiness* flags = Readiness())
+        flags->SetPause(false);
     if (!over)
         return;
     ReopenGame();

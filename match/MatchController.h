@@ -1,8 +1,9 @@
 #pragma once
-// What every match controller shares: the position, the two players, the selection handshake
-// with the board input, playing a move on the board and in the scene, and the end of the game.
-// The controllers of the plain and the animated scenes are this class with their own match loop,
-// start position and scene components.
+// The match of every game scene: the position, the two players, the match loop that asks them
+// for their moves in turn, the selection handshake with the board input, playing a move on the
+// board and in the scene, and the end of the game. What differs between the scenes is in
+// `Settings` (match/MatchSettings.h), filled by the scene's builder: where the game starts, who
+// plays, how a computer's move is paced and whether the pieces are characters.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,15 +18,18 @@
 #include "match/ComputerPlayer.h"
 #include "match/GameOutcome.h"
 #include "match/IPlayer.h"
+#include "match/MatchSettings.h"
 #include "match/MatchViews.h"
+#include "match/MoveReadiness.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/routines/Routine.h"
 #include "platform/tasks/Semaphore.h"
 #include "platform/tasks/Task.h"
 
 namespace Assets::Project::Kestrix {
 
 using ChessBoard = ChessEngine::Board;
-inline constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Who plays: a kind ("Human", anything else a computer), a depth and a name per colour.
 struct MatchChoices {
@@ -36,6 +40,13 @@ struct MatchChoices {
 
 class MatchController : public Platform::Component {
   public:
+    // Chosen by the scene's builder before the object starts.
+    MatchSettings Settings;
+
+    // The start: the position and the players the settings name, the pieces' objects, then the
+    // match loop.
+    void Start() override;
+
     // ---- match state ----
     ChessBoard& Board() const { return *board; }
     const std::shared_ptr<ChessBoard>& SharedBoard() const { return board; }
@@ -49,9 +60,9 @@ class MatchController : public Platform::Component {
 
     // ---- operations ----
     void SetupPieces();
-    // A touch or a computer's choice of the piece to move; BeforeSelecting runs first.
+    // A touch or a computer's choice of the piece to move; the readiness flags are raised first.
     void SelectPiece(int sq120);
-    // A touch or a computer's choice of the target square; BeforeMoving runs first.
+    // A touch or a computer's choice of the target square; the readiness flags are raised first.
     void DoMove(int sq120);
     bool NoPossibleMoves();
     void EndGame();
@@ -62,11 +73,10 @@ class MatchController : public Platform::Component {
     // selection and move steps as a touch; the search report is shown first.
     void PlayComputerMove(const ChessEngine::Move& move);
     void ReleaseHumanSemaphore();
-    // Whether a person's touch may be played now: a person is on turn in a game that goes on.
-    // The animated scenes wait besides for their characters.
-    virtual bool TakesPersonInput() const {
-        return !over && !personInputHeld && onTurn != nullptr && onTurn->IsHuman();
-    }
+    // Whether a person's touch may be played now: a person is on turn in a game that goes on
+    // (with characters, once every character stands after the move before), and nothing else
+    // holds the touches back.
+    bool TakesPersonInput() const;
     // Keeps the person on turn from playing while something else decides about the position
     // (the computer weighing a draw offer); the turn itself goes on.
     void HoldPersonInput(bool held) { personInputHeld = held; }
@@ -96,20 +106,44 @@ class MatchController : public Platform::Component {
     Platform::Ref<Platform::Component> pieceSpawner;
     Platform::Ref<Platform::Component> pieceHighlighter;
     Platform::Ref<Platform::Component> textController;
+    // The undo button, hidden while a computer moves (none in the scenes whose undo shows it).
+    Platform::Ref<Platform::GameObject> backButton;
+    // The component of "CurrentWrapper" that carries the readiness flags a computer waits on
+    // (with `ComputerPacing::WaitForReadiness`); a person's selection raises `Pause`, a
+    // computer's selection and move raise `botmove`.
+    Platform::Ref<Platform::Component> readinessFlags;
 
     // The parts through their interfaces, none when missing.
     IMatchTexts* Texts() const;
     IPieceObjects* PieceObjects() const;
     IPieceHighlight* Highlight() const;
     IBoardInputGate* InputGate() const;
+    IMoveReadiness* Readiness() const;
+
+    // ---- pacing of the computers' moves ----
+    // Whether a computer move may be played now (the pauses): set when a pause ends, cleared
+    // when a paused computer move is played.
+    bool computerMayMove = true;
+    // The pause asked for before the next computer move with distance pauses: the distance the
+    // spawner reports for each move shown (10 before the first), at least kShortestPause.
+    float nextPause = 10.0f;
+    static constexpr float kShortestPause = 5.0f;
+    // Waits `seconds` of game time, then lets the next computer move go. With distance pauses
+    // the wait is raised to kShortestPause, then rounded up by PauseFor.
+    Platform::Routine PauseThenLetGo(float seconds);
+    // The pause a request of `asked` seconds (at least kShortestPause) becomes: 5 < asked < 9 gives
+    // 10, 9 < asked < 13 gives 15, 15 < asked < 20 gives 20; other values stay.
+    static float PauseFor(float asked);
+    // Whether a pause is running.
+    bool PauseRunning() const { return pauseRunning; }
 
     // ---- taking moves back (the undo component asks for it) ----
     // The match loop starts (again): from the start, or after a finished game was taken back.
-    virtual void StartGame() = 0;
+    void StartGame();
     // From the start of a computer's turn until its move is played: the board is the search's,
-    // nothing else may change it. By default while a search runs or a computer is on turn in a
-    // game that goes on.
-    virtual bool ComputerMoveInProgress() const;
+    // nothing else may change it. While a search runs or a computer is on turn in a game that
+    // goes on.
+    bool ComputerMoveInProgress() const;
     // A take-back is about to change the board: the selection goes (its highlight first, while
     // the piece still stands where it was) and a person waiting to move is let go, so the loop
     // asks whoever is on turn afterwards.
@@ -158,15 +192,6 @@ class MatchController : public Platform::Component {
     void PrepareMatch(std::shared_ptr<ChessBoard> position);
     // The same with the players given rather than read from the stored settings.
     void PrepareMatch(std::shared_ptr<ChessBoard> position, const MatchChoices& choices);
-    // The line a computer of this scene shows while it searches, and whether it logs its move.
-    virtual ComputerVoice VoiceOfComputers() const { return {" is calculating.", false}; }
-    // What a scene does before every selection and every move step, for a touch as for a
-    // computer's move (the animated scenes tell their characters a move is coming). Nothing by
-    // default.
-    virtual void BeforeSelecting() {}
-    virtual void BeforeMoving() {}
-    // What a scene does once moves were taken back, before a finished game is opened again.
-    virtual void AfterTakeBack() {}
 
     // A computer's move for the position on the board: the move held back for this very position
     // when there is one, else a new search by the player. Either way nothing is held afterwards.
@@ -176,8 +201,8 @@ class MatchController : public Platform::Component {
     bool HoldsMove() const { return heldMove.has_value(); }
 
     // In a scene with characters: a person's turn opens once every character stands after the
-    // move before (the turn line and the touches wait for it). The scene's per-frame routine
-    // calls LetTurnGoWhenStanding; PersonTurnOpen holds from then until the next turn begins.
+    // move before (the turn line and the touches wait for it). The per-frame routine calls
+    // LetTurnGoWhenStanding; PersonTurnOpen holds from then until the next turn begins.
     Platform::Task<void> WaitForCharactersToStand();
     void LetTurnGoWhenStanding();
     bool PersonTurnOpen() const { return personTurnOpen; }
@@ -191,6 +216,23 @@ class MatchController : public Platform::Component {
     void EndByError(const std::string& reason);
 
   private:
+    // The position and players of the start the settings name; nothing when the scene was
+    // handed back (logged).
+    std::shared_ptr<ChessBoard> TakeStartPosition(MatchChoices& choices);
+    Platform::Task<void> MatchLoop();
+    Platform::Routine WatchCharacters();
+    // Whether the computer on turn may show its move now, as the settings pace it.
+    bool ComputerMayMoveNow() const;
+    // With readiness pacing: no character walks or fights and the flag the settings name is down.
+    bool CharactersReadyForComputer() const;
+    // Plays the computer's move, then starts the pause after it where the settings ask for one.
+    void PlayPacedComputerMove(const ChessEngine::Move& move);
+    void StartPause(float seconds);
+    void SetBackButtonVisible(bool visible);
+    // What the scene's parts are told before every selection and every move step, for a touch as
+    // for a computer's move: the readiness flags.
+    void RaiseFlagFor(const IPlayer* player, bool selecting);
+
     void DoMoveWith(int sq120, const std::optional<ChessEngine::Move>& found);
     ChessEngine::Move FirstGeneratedMove(int fromSq, int toSq) const;
     void Play(const ChessEngine::Move& move);
@@ -217,6 +259,13 @@ class MatchController : public Platform::Component {
     bool personTurnOpen = false;
     // A person's pawn move to the last rank waiting for the choice of piece: from, to.
     std::optional<std::pair<int, int>> pendingPromotion;
+    // Released when a computer move may go after all: a pause is over, or the characters are
+    // ready. A move found before is held for the unchanged position and played then, instead
+    // of being searched for again.
+    Platform::Semaphore computerMayGo{0, 1};
+    bool pauseRunning = false;
+    int pausesPending = 0;
+    int movesPlayed = 0;
 };
 
 }  // namespace Assets::Project::Kestrix

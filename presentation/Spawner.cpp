@@ -5,7 +5,6 @@
 #include "engine/Board.h"
 #include "engine/CastlingRooks.h"
 #include "match/MatchController.h"
-#include "match/PlainMatch.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 
@@ -75,7 +74,7 @@ void Spawner::MovePiece(const EnginePiece& piece, int sq64) {
 void Spawner::DestroyAt(int sq120) {
     Pieces::PieceWrapper1* wrapper = FindPieceWrapper(sq120);
     if (wrapper == nullptr) {
-        if (PlainMatch* controller = gc.Get())
+        if (MatchController* controller = gc.Get())
             Platform::Log::Write(controller->Board().ToString());
         throw std::runtime_error("no piece object on " + std::to_string(sq120));
     }
@@ -93,7 +92,7 @@ void Spawner::DoMove(const Move& move) {
     const int from = move.FromSq();
     const int to = move.ToSq();
     if (move.IsEnPassant()) {
-        const PlainMatch* controller = gc.Get();
+        const MatchController* controller = gc.Get();
         const bool whiteOnTurn =
             controller == nullptr || controller->Board().OnTurn == ChessEngine::White;
         DestroyAt(whiteOnTurn ? to - 10 : to + 10);

@@ -12,14 +12,14 @@
 
 namespace Assets::Project::Kestrix {
 
-class PlainMatch;
+class MatchController;
 
 class Spawner : public Platform::Component, public IPieceObjects, public IPieceObjectEditor {
   public:
     // Templates by piece index 1..12 (entry 0 unused), shared with the style code.
     std::vector<std::shared_ptr<Platform::GameObject>> piecePrefabs;
     Platform::Ref<Platform::GameObject> Pieces;  // the container of the piece objects
-    Platform::Ref<PlainMatch> gc;
+    Platform::Ref<MatchController> gc;
 
     // std::out_of_range for an index outside the templates; nothing is created then.
     Pieces::PieceWrapper1& SpawnPiece(const EnginePiece& piece);

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderers.h"
 #include "presentation/Spawner.h"
@@ -19,7 +19,7 @@ void Visualizer::RemoveHighlightFromPiece(const EnginePiece& piece) {
 }
 
 void Visualizer::Apply(const EnginePiece& piece, Materials look) {
-    const PlainMatch* controller = gameController.Get();
+    const MatchController* controller = gameController.Get();
     if (controller != nullptr && controller->OnTurn() != nullptr &&
         !controller->OnTurn()->IsHuman())
         return;

@@ -9,7 +9,7 @@
 
 namespace Assets::Project::Kestrix {
 
-class PlainMatch;
+class MatchController;
 class Spawner;
 
 class Visualizer : public Platform::Component, public IPieceHighlight {
@@ -17,7 +17,7 @@ class Visualizer : public Platform::Component, public IPieceHighlight {
     enum class Materials { Gold = 0, White = 1, Black = 2 };
 
     Platform::Ref<Spawner> spawner;
-    Platform::Ref<PlainMatch> gameController;
+    Platform::Ref<MatchController> gameController;
     std::vector<Platform::MaterialPtr> materials;
 
     void HighlightPiece(const EnginePiece& piece) override;

@@ -12,7 +12,7 @@
 #include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
-#include "match/AnimatedMatch.h"
+#include "match/MatchController.h"
 #include "match/StoredKeys.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -93,8 +93,13 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     auto& flags = current.AddComponent<Kestrix::MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
-    auto& controller = controllerObject.AddComponent<Kestrix::AnimatedMatch>();
+    auto& controller = controllerObject.AddComponent<Kestrix::MatchController>();
     controller.Settings = choices.match;
+    controller.Settings.pacing = Kestrix::ComputerPacing::WaitForReadiness;
+    controller.Settings.characters = true;
+    controller.Settings.logName = "GameController1";
+    controller.Settings.personTurnLog = "Assets.Project.Kestrix.Human1";
+    controller.Settings.computerTurnLog = "Assets.Project.Kestrix.Bot1";
 
     // Behind White's back rank, so `distance` grows with how far down the board a move goes.
     GameObject& spawnerObject = GameObject::Create("Spawner");
@@ -103,6 +108,7 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
     spawner.piecePrefabs = templates;
     spawner.Pieces = pieces;
     spawner.gc = controller;
+    spawner.walks = true;
     spawner.walkSpeed = choices.walkSpeed;
 
     GameObject& visualizerObject = GameObject::Create("Visualizer");
@@ -145,13 +151,15 @@ void BuildAnimatedGameScene(const std::vector<std::shared_ptr<GameObject>>& temp
 
 void BuildPvsPFinalAnim() {
     // A person follows each walk, so the characters walk slower than between computers.
-    BuildAnimatedGameScene(AnimatedPieceTemplates(),
-                           {{Kestrix::ComputerWaitsOn::PersonsMove}, kWalkSpeedWithPerson});
+    BuildAnimatedGameScene(
+        AnimatedPieceTemplates(),
+        {{.computerWaitsOn = Kestrix::ComputerWaitsOn::PersonsMove}, kWalkSpeedWithPerson});
 }
 
 void BuildBvsBFinalAnim() {
-    BuildAnimatedGameScene(AnimatedPieceTemplates(),
-                           {{Kestrix::ComputerWaitsOn::OtherComputersMove}, kWalkSpeedComputers});
+    BuildAnimatedGameScene(
+        AnimatedPieceTemplates(),
+        {{.computerWaitsOn = Kestrix::ComputerWaitsOn::OtherComputersMove}, kWalkSpeedComputers});
 }
 
 }  // namespace Content

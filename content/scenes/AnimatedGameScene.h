@@ -1,13 +1,13 @@
 #pragma once
 // The animated game scenes "PvsPFinalAnim" (2: a person against the computer, or two people) and
 // "BvsBFinalAnim" (3: the computer against itself): every piece a character that walks, fights
-// and dies, run by AnimatedMatch. Board, character container, the viewpoints the characters
+// and dies, run by MatchController. Board, character container, the viewpoints the characters
 // turn to, "CurrentWrapper", "gamemanager", "Spawner", highlight, texts, end panel, undo button
 // and camera are laid out here.
 #include <memory>
 #include <vector>
 
-#include "match/AnimatedMatch.h"
+#include "match/MatchController.h"
 #include "platform/core/GameObject.h"
 
 namespace Content {
@@ -19,7 +19,7 @@ inline constexpr int kBvsBFinalAnimBuildIndex = 3;
 
 // What an animated game scene chooses: how its match runs and how fast its characters walk.
 struct AnimatedSceneChoices {
-    ::Assets::Project::Kestrix::AnimatedMatchSettings match;
+    ::Assets::Project::Kestrix::MatchSettings match;
     float walkSpeed;
 };
 

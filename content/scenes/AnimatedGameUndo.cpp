@@ -1,7 +1,7 @@
 #include "content/scenes/AnimatedGameUndo.h"
 
 #include "content/scenes/UndoOffer.h"
-#include "match/AnimatedMatch.h"
+#include "match/MatchController.h"
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 #include "platform/ui/Controls.h"
@@ -12,7 +12,7 @@ namespace Content {
 namespace Kestrix = ::Assets::Project::Kestrix;
 using Platform::GameObject;
 
-void BuildAnimatedGameUndo(Kestrix::AnimatedMatch& controller,
+void BuildAnimatedGameUndo(Kestrix::MatchController& controller,
                            Kestrix::AnimatedMatchSpawner& spawner, GameObject& canvas,
                            GameObject& backButton, GameObject& characters) {
     UseHouseAdvertsUnlessSet();

@@ -5,14 +5,14 @@
 #include "platform/core/GameObject.h"
 
 namespace Assets::Project::Kestrix {
-class AnimatedMatch;
+class MatchController;
 class AnimatedMatchSpawner;
 }  // namespace Assets::Project::Kestrix
 
 namespace Content {
 
 // `characters` is the container of the characters, re-armed after every take-back.
-void BuildAnimatedGameUndo(::Assets::Project::Kestrix::AnimatedMatch& controller,
+void BuildAnimatedGameUndo(::Assets::Project::Kestrix::MatchController& controller,
                            ::Assets::Project::Kestrix::AnimatedMatchSpawner& spawner,
                            Platform::GameObject& canvas, Platform::GameObject& backButton,
                            Platform::GameObject& characters);

@@ -12,7 +12,7 @@
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/PlainGameUndo.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -51,15 +51,17 @@ void BuildCameraAndLight() {
 
 }  // namespace
 
-void BuildPlainGameScene(const Kestrix::PlainMatchSettings& settings) {
+void BuildPlainGameScene(const Kestrix::MatchSettings& settings) {
     BuildCameraAndLight();
     BuildGameBoards();
     AddBackgroundMusic();
     GameObject& pieces = GameObject::Create("Pieces");
 
     GameObject& controllerObject = GameObject::Create("GameController");
-    auto& controller = controllerObject.AddComponent<Kestrix::PlainMatch>();
+    auto& controller = controllerObject.AddComponent<Kestrix::MatchController>();
     controller.Settings = settings;
+    // The plain scenes' computers say they are one, and log the move they return.
+    controller.Settings.computerVoice = {" (Bot) is calculating.", true};
 
     GameObject& spawnerObject = GameObject::Create("Spawner");
     auto& spawner = spawnerObject.AddComponent<Kestrix::Spawner>();

@@ -3,7 +3,7 @@
 // match settings each scene's builder chooses. Boards, piece templates, container,
 // materials, texts, end panel, undo button, the two cameras with their buttons and the music are
 // laid out here.
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 
 namespace Content {
 
@@ -16,7 +16,7 @@ inline constexpr int kPracticesBuildIndex = 5;
 
 // Builds the objects of a plain game scene in the active scene of the current runtime. The board
 // is the one "BoardNo" names (1..5); any other value keeps the first board.
-void BuildPlainGameScene(const ::Assets::Project::Kestrix::PlainMatchSettings& settings);
+void BuildPlainGameScene(const ::Assets::Project::Kestrix::MatchSettings& settings);
 
 void BuildPvsP();
 void BuildGame();

@@ -1,7 +1,7 @@
 #include "content/scenes/PlainGameUndo.h"
 
 #include "content/scenes/UndoOffer.h"
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 #include "platform/ui/Controls.h"
@@ -18,11 +18,11 @@ namespace {
 // sight, whenever the match would show it.
 class UndoOnlyForAPerson : public Platform::Component {
   public:
-    Platform::Ref<Kestrix::PlainMatch> controller;
+    Platform::Ref<Kestrix::MatchController> controller;
     Platform::Ref<Platform::Button> button;
 
     void Update() override {
-        const Kestrix::PlainMatch* match = controller.Get();
+        const Kestrix::MatchController* match = controller.Get();
         Platform::Button* shown = button.Get();
         if (match == nullptr || shown == nullptr)
             return;
@@ -37,7 +37,7 @@ class UndoOnlyForAPerson : public Platform::Component {
 
 }  // namespace
 
-void BuildPlainGameUndo(Kestrix::PlainMatch& controller, Kestrix::Spawner& spawner,
+void BuildPlainGameUndo(Kestrix::MatchController& controller, Kestrix::Spawner& spawner,
                         GameObject& canvas, GameObject& backButton) {
     UseHouseAdvertsUnlessSet();
 

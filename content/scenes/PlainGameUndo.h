@@ -7,13 +7,13 @@
 #include "platform/core/GameObject.h"
 
 namespace Assets::Project::Kestrix {
-class PlainMatch;
+class MatchController;
 class Spawner;
 }  // namespace Assets::Project::Kestrix
 
 namespace Content {
 
-void BuildPlainGameUndo(::Assets::Project::Kestrix::PlainMatch& controller,
+void BuildPlainGameUndo(::Assets::Project::Kestrix::MatchController& controller,
                         ::Assets::Project::Kestrix::Spawner& spawner, Platform::GameObject& canvas,
                         Platform::GameObject& backButton);
 

@@ -4,7 +4,8 @@ namespace Content {
 
 // A practice position from the stored settings ("Boardno").
 void BuildPractices() {
-    BuildPlainGameScene({::Assets::Project::Kestrix::PlainStart::StoredPractice, true});
+    BuildPlainGameScene({.start = ::Assets::Project::Kestrix::MatchStart::StoredPractice,
+                         .pacing = ::Assets::Project::Kestrix::ComputerPacing::PauseAfterMove});
 }
 
 }  // namespace Content

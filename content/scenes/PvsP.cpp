@@ -4,7 +4,7 @@ namespace Content {
 
 // Two players of any kind; computer moves follow one another without a pause.
 void BuildPvsP() {
-    BuildPlainGameScene({::Assets::Project::Kestrix::PlainStart::Standard, false});
+    BuildPlainGameScene({.start = ::Assets::Project::Kestrix::MatchStart::Standard});
 }
 
 }  // namespace Content

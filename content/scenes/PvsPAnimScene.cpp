@@ -12,7 +12,7 @@
 #include "content/scenes/GameScreenShapes.h"
 #include "content/scenes/LeaveGamePanel.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
-#include "match/TypedPositionMatch.h"
+#include "match/MatchController.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
@@ -21,9 +21,9 @@
 #include "platform/ui/Controls.h"
 #include "presentation/GameUiController.h"
 #include "presentation/animated/AnimatedBoardInput.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 #include "presentation/animated/CharacterHighlight.h"
 #include "presentation/animated/MoveReadiness.h"
-#include "presentation/animated/TypedPositionSpawner.h"
 
 namespace Content {
 
@@ -68,18 +68,26 @@ void BuildPvsPAnim() {
     current.AddComponent<Kestrix::MoveReadiness>();
 
     GameObject& controllerObject = GameObject::Create("GameController");
-    auto& controller = controllerObject.AddComponent<Kestrix::TypedPositionMatch>();
+    auto& controller = controllerObject.AddComponent<Kestrix::MatchController>();
     // Built under the name of the scene made for named players, the players are the stored ones
     // and the characters walk their moves.
     const bool namedPlayersScene =
         Platform::SceneManager::GetActiveScene().Name() == kPvsPFinalAnimSceneName;
-    controller.playersFromStoredNames = namedPlayersScene;
+    Kestrix::MatchSettings& match = controller.Settings;
+    match.start = Kestrix::MatchStart::TypedPosition;
+    match.players = namedPlayersScene ? Kestrix::MatchPlayers::PanelWithStoredNames
+                                      : Kestrix::MatchPlayers::PanelAsColours;
+    match.pacing = Kestrix::ComputerPacing::DistancePauses;
+    match.characters = true;
+    match.logName = "BvsBGamecontroll";
+    match.personTurnLog = "Assets.Project.Kestrix.Human2";
+    match.computerTurnLog = "Assets.Project.Kestrix.Bot2";
 
     // Over the board's centre: a move's `distance` runs from about 3 (the four middle squares) to
     // about 20 (a corner), so the pause after it is 5 to 20 seconds.
     GameObject& spawnerObject = GameObject::Create("Spawner");
     spawnerObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
-    auto& spawner = spawnerObject.AddComponent<Kestrix::TypedPositionSpawner>();
+    auto& spawner = spawnerObject.AddComponent<Kestrix::AnimatedMatchSpawner>();
     spawner.piecePrefabs = AnimatedPieceTemplates();
     spawner.Pieces = pieces;
     spawner.gc = controller;

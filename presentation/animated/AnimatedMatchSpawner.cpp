@@ -1,6 +1,8 @@
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
-#include "match/AnimatedMatch.h"
+#include "engine/CastlingRooks.h"
+#include "match/MatchController.h"
+#include "platform/core/Transform.h"
 #include "presentation/animated/MoveReadiness.h"
 
 namespace Assets::Project::Kestrix {
@@ -13,37 +15,42 @@ namespace {
 
 constexpr float kPromotionToBotmoveSeconds = 3.0f;
 
-struct RookWalk {
-    int from, to;
-};
-
-std::optional<RookWalk> CastlingRook(int kingTo) {
-    switch (kingTo) {
-        case Sq::C1:
-            return RookWalk{Sq::A1, Sq::D1};
-        case Sq::G1:
-            return RookWalk{Sq::H1, Sq::F1};
-        case Sq::C8:
-            return RookWalk{Sq::A8, Sq::D8};
-        case Sq::G8:
-            return RookWalk{Sq::H8, Sq::F8};
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 const Board* AnimatedMatchSpawner::PositionBoard() const {
-    const AnimatedMatch* controller = gc.Get();
+    const MatchController* controller = gc.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 
+bool AnimatedMatchSpawner::FollowsReadiness() const {
+    const MatchController* controller = gc.Get();
+    return controller != nullptr && controller->Settings.pacing == ComputerPacing::WaitForReadiness;
+}
+
+void AnimatedMatchSpawner::MeasureTo(int sq64) {
+    const glm::vec3 p = ToWorldPoint(sq64);
+    distance = glm::length(GetTransform().Position() - p);
+}
+
+void AnimatedMatchSpawner::TakeOff(const EnginePiece& piece) {
+    Pieces::PieceWrapper* wrapper = FindPieceWrapper(piece);
+    DestroyPieceBackup(piece);
+    // Gone at the end of the frame; until then it stands on no square, so nothing later in
+    // this frame finds it where the move put another piece.
+    if (wrapper != nullptr)
+        wrapper->Square = Sq::None;
+}
+
+void AnimatedMatchSpawner::PlaceAt(const EnginePiece& piece, int sq64) {
+    SnapMovePieces(piece, sq64);
+    MeasureTo(sq64);
+}
+
 void AnimatedMatchSpawner::MovePiece(const EnginePiece& piece, int sq64) {
-    if (walkSpeed)
-        WalkTo(Require(piece.Square()), sq64, &*walkSpeed);
+    if (walks)
+        WalkTo(Require(piece.Square()), sq64, walkSpeed ? &*walkSpeed : nullptr);
     else
-        SnapMovePieces(piece, sq64);
+        PlaceAt(piece, sq64);
 }
 
 void AnimatedMatchSpawner::DoMove(const Move& move) {
@@ -55,36 +62,47 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
     const auto pieceOn = [&](int sq) -> const EnginePiece* {
         return board->Pieces.at(static_cast<std::size_t>(sq));
     };
-    const bool animated = walkSpeed.has_value();
+    const bool readiness = FollowsReadiness();
     if (move.IsEnPassant()) {
         const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
-        if (animated) {
+        if (walks) {
+            // The pawn walks to the taken pawn, fights it, and walks on to its square.
             DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
             return;
         }
         // Without walks nobody fights: the taken pawn goes at once.
-        DestroyPieceBackup(*pieceOn(taken));
-    } else if (move.IsCastle()) {
-        if (const auto rook = CastlingRook(to); rook && pieceOn(rook->from) != nullptr) {
-            castlingRook = FindPieceWrapper(rook->from);
-            castlingKing = FindPieceWrapper(from);
+        TakeOff(*pieceOn(taken));
+        PlaceAt(*pieceOn(from), Board::Sq64(to));
+        return;
+    }
+    if (move.IsCastle()) {
+        if (const auto rook = ChessEngine::CastlingRookFor(to);
+            rook && pieceOn(rook->from) != nullptr) {
+            if (readiness) {
+                castlingRook = FindPieceWrapper(rook->from);
+                castlingKing = FindPieceWrapper(from);
+            }
             MovePiece(*pieceOn(rook->from), Board::Sq64(rook->to));
         }
-        ++castlingNumber;
-        kingArrived = rookArrived = false;
-        castleon = animated;
+        if (readiness) {
+            ++castlingNumber;
+            kingArrived = rookArrived = false;
+            castleon = walks;
+        }
     }
     if (move.CapturedPiece()) {
-        if (animated)
-            DestroyPiece(*pieceOn(to));
+        if (walks)
+            DestroyPiece(*pieceOn(to));  // the fight removes it
         else
-            DestroyPieceBackup(*pieceOn(to));
+            TakeOff(*pieceOn(to));
     }
     if (move.PromotedPiece()) {
-        DestroyPieceBackup(*pieceOn(from));
-        if (animated && pieceOn(to) != nullptr)
-            DestroyPieceBackup(*pieceOn(to));
-        if (MoveReadiness* c = Current()) {
+        // The controller places the new piece once the board has the move.
+        TakeOff(*pieceOn(from));
+        if (walks && pieceOn(to) != nullptr)
+            TakeOff(*pieceOn(to));
+        MeasureTo(Board::Sq64(to));
+        if (MoveReadiness* c = readiness ? Current() : nullptr) {
             if (c->Pause)
                 c->SetPause(false);
             // No walk will end: the computer's next move goes once the new piece has been seen.

@@ -1,12 +1,12 @@
 #include "presentation/animated/AnimatedMatchSupport.h"
 
-#include "match/AnimatedMatch.h"
 #include "match/ComputerPlayer.h"
 #include "match/HumanPlayer.h"
+#include "match/MatchController.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
-using Assets::Project::Kestrix::AnimatedMatch;
 using Assets::Project::Kestrix::HumanPlayer;
+using Assets::Project::Kestrix::MatchController;
 
 void AnimatedMatchSupport::Start() {
     RefreshTagged();
@@ -39,7 +39,7 @@ void AnimatedMatchSupport::SetCapsules(
 }
 
 void AnimatedMatchSupport::FixedUpdate() {
-    const AnimatedMatch* controller = gc.Get();
+    const MatchController* controller = gc.Get();
     const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
     if (controller != nullptr && controller->SelectedPiece() != nullptr && pieces != nullptr) {
         if (auto* wrapper = pieces->FindPieceWrapper(*controller->SelectedPiece())) {
@@ -59,7 +59,7 @@ void AnimatedMatchSupport::Update() {
     if (const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
         pieces && pieces->wrapper1)
         deletewrapper = pieces->wrapper1;
-    const AnimatedMatch* controller = gc.Get();
+    const MatchController* controller = gc.Get();
     if (controller == nullptr)
         return;
     if (Platform::GameObject* button = backbutton.Get()) {

@@ -11,13 +11,13 @@
 #include "presentation/PieceWrappers.h"
 
 namespace Assets::Project::Kestrix {
-class AnimatedMatch;
+class MatchController;
 class AnimatedMatchSpawner;
 }  // namespace Assets::Project::Kestrix
 
 class AnimatedMatchSupport : public Platform::Component {
   public:
-    Platform::Ref<Assets::Project::Kestrix::AnimatedMatch> gc;
+    Platform::Ref<Assets::Project::Kestrix::MatchController> gc;
     Platform::Ref<Assets::Project::Kestrix::AnimatedMatchSpawner> spawner;
     Platform::Ref<Platform::GameObject> backbutton;
 

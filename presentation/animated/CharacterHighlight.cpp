@@ -3,9 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "match/AnimatedMatch.h"
 #include "match/ComputerPlayer.h"
 #include "match/HumanPlayer.h"
+#include "match/MatchController.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderers.h"
 #include "presentation/CharacterMaterials.h"
@@ -52,7 +52,7 @@ const AnimatedSpawner* AnimatedMatchHighlight::Characters() const {
 }
 
 bool AnimatedMatchHighlight::Marks() const {
-    const AnimatedMatch* controller = gameController.Get();
+    const MatchController* controller = gameController.Get();
     return controller == nullptr ||
            dynamic_cast<const ComputerPlayer*>(controller->OnTurn()) == nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The highlight of the animated scenes: the selected character turns gold (every skinned
 // renderer, through its CharacterMaterials) with an outline, and gets its own material back when
-// the selection ends. AnimatedMatchHighlight serves AnimatedMatch and leaves computer moves
+// the selection ends. AnimatedMatchHighlight serves MatchController and leaves computer moves
 // unmarked; TypedPositionHighlight serves the computer-against-computer match and marks without an
 // outline.
 #include <vector>
@@ -13,7 +13,7 @@
 namespace Assets::Project::Kestrix {
 
 class AnimatedSpawner;
-class AnimatedMatch;
+class MatchController;
 class AnimatedMatchSpawner;
 
 class CharacterHighlight : public Platform::Component, public IPieceHighlight {
@@ -38,7 +38,7 @@ class CharacterHighlight : public Platform::Component, public IPieceHighlight {
 class AnimatedMatchHighlight : public CharacterHighlight {
   public:
     Platform::Ref<AnimatedMatchSpawner> spawner;
-    Platform::Ref<AnimatedMatch> gameController;
+    Platform::Ref<MatchController> gameController;
 
   protected:
     const AnimatedSpawner* Characters() const override;

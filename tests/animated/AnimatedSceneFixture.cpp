@@ -61,8 +61,8 @@ void AnimatedScene::Load(const std::string& scene, const Players& players, const
             else
                 Content::BuildBvsBFinalAnim();
             Platform::GameObject::Find("GameController")
-                ->GetComponent<Kestrix::AnimatedMatch>()
-                ->StartFen = fen;
+                ->GetComponent<Kestrix::MatchController>()
+                ->Settings.startFen = fen;
         });
     }
     Platform::SceneManager::LoadScene(scene);
@@ -108,7 +108,7 @@ bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     const auto searching = [] {
         const Platform::GameObject* object = Platform::GameObject::Find("GameController");
         const auto* controller =
-            object != nullptr ? object->GetComponent<Kestrix::AnimatedMatch>() : nullptr;
+            object != nullptr ? object->GetComponent<Kestrix::MatchController>() : nullptr;
         if (controller == nullptr)
             return false;
         for (const auto& player : controller->Players())
@@ -129,11 +129,11 @@ bool AnimatedScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-Kestrix::AnimatedMatch& AnimatedScene::Controller() const {
+Kestrix::MatchController& AnimatedScene::Controller() const {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    if (object == nullptr || object->GetComponent<Kestrix::AnimatedMatch>() == nullptr)
-        throw std::logic_error("no AnimatedMatch in the scene");
-    return *object->GetComponent<Kestrix::AnimatedMatch>();
+    if (object == nullptr || object->GetComponent<Kestrix::MatchController>() == nullptr)
+        throw std::logic_error("no MatchController in the scene");
+    return *object->GetComponent<Kestrix::MatchController>();
 }
 
 Kestrix::AnimatedMatchSpawner& AnimatedScene::CharacterSpawner() const {

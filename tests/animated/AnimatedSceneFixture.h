@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/scenes/AnimatedGameScene.h"
-#include "match/AnimatedMatch.h"
+#include "match/MatchController.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 #include "presentation/animated/MoveReadiness.h"
@@ -54,7 +54,7 @@ class AnimatedScene : public ::testing::Test {
     // waiting for a computer's search.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
 
-    Kestrix::AnimatedMatch& Controller() const;
+    Kestrix::MatchController& Controller() const;
     Kestrix::AnimatedMatchSpawner& CharacterSpawner() const;
     MoveReadiness& Flags() const;
     Wrapper* CharacterOn(const std::string& square) const;

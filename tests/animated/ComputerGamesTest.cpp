@@ -3,13 +3,16 @@
 // them the games show castlings, promotions, en passant and rook captures, each walked and fought.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "AnimatedSceneFixture.h"
 #include "engine/Board.h"
 #include "engine/pieces/Piece.h"
+#include "match/ComputerPlayer.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "presentation/animated/CharacterMover.h"
 
 namespace AnimatedTest {
@@ -117,6 +120,26 @@ INSTANTIATE_TEST_SUITE_P(TestOnly, ComputerGameFrom,
                              // White's only legal move takes d5 en passant.
                              Position{"EnPassant", "8/8/4p3/3pP3/8/1q6/8/K6k w - d6 0 1"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A search that throws ends the game with the reason on the end panel in both scenes, rather than
+// leaving a board that waits for a move that never comes.
+TEST_F(AnimatedScene, AFailedSearchEndsTheMatchWithTheReasonShown) {
+    for (const char* scene : {Content::kPvsPFinalAnimSceneName, Content::kBvsBFinalAnimSceneName}) {
+        SCOPED_TRACE(scene);
+        Platform::Log::Capture log;
+        Load(scene, {"Human", "Bot"});
+        auto* bot = dynamic_cast<Kestrix::ComputerPlayer*>(Controller().Players()[1].get());
+        ASSERT_NE(bot, nullptr);
+        bot->SetSearch([](Engine::Board&, Engine::SearchInfo&, std::string&) -> Engine::Move {
+            throw std::bad_alloc();
+        });
+        PlayMove("e2", "e4");
+        ASSERT_TRUE(RunUntil([&] { return Controller().IsOver(); }));
+        EXPECT_EQ(Controller().ResultText(), "The game stopped after an error: std::bad_alloc");
+        EXPECT_TRUE(log.Contains("Match loop ended by an error: std::bad_alloc"));
+        EXPECT_FALSE(Controller().TakesPersonInput());
+    }
+}
 
 }  // namespace
 }  // namespace AnimatedTest

@@ -27,7 +27,7 @@ const Platform::GameObject* FirstHit(const glm::vec2& point) {
     return hit ? hit->gameObject : nullptr;
 }
 
-std::string SelectedSquare(const Kestrix::AnimatedMatch& controller) {
+std::string SelectedSquare(const Kestrix::MatchController& controller) {
     const auto* piece = controller.SelectedPiece();
     return piece ? Engine::SquareMethods::GetLabel(piece->Square()) : "none";
 }

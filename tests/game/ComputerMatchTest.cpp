@@ -154,7 +154,7 @@ struct HeldSearch {
     }
 };
 
-Kestrix::ComputerPlayer& BlackBot(Kestrix::PlainMatch& controller) {
+Kestrix::ComputerPlayer& BlackBot(Kestrix::MatchController& controller) {
     auto* bot = dynamic_cast<Kestrix::ComputerPlayer*>(controller.Players()[1].get());
     if (bot == nullptr)
         throw std::logic_error("Black is no computer");

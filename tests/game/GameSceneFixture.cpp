@@ -73,11 +73,11 @@ void GameScene::Tap(const std::string& square, int framesAfter) {
     backend->RunFrames(framesAfter);
 }
 
-Kestrix::PlainMatch& GameScene::Controller() const {
+Kestrix::MatchController& GameScene::Controller() const {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    if (object == nullptr || object->GetComponent<Kestrix::PlainMatch>() == nullptr)
-        throw std::logic_error("no PlainMatch in the scene");
-    return *object->GetComponent<Kestrix::PlainMatch>();
+    if (object == nullptr || object->GetComponent<Kestrix::MatchController>() == nullptr)
+        throw std::logic_error("no MatchController in the scene");
+    return *object->GetComponent<Kestrix::MatchController>();
 }
 
 Kestrix::Spawner& GameScene::PieceSpawner() const {

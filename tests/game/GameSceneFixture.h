@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/Spawner.h"
 
@@ -71,7 +71,7 @@ class GameScene : public ::testing::Test {
     // ("PromoteQueen", ...) when it shows, then a few frames.
     void ChooseIfAsked(const std::string& choice, int framesAfter = 3);
 
-    Kestrix::PlainMatch& Controller() const;
+    Kestrix::MatchController& Controller() const;
     Kestrix::Spawner& PieceSpawner() const;
     // The text of a text object of the scene, shown or hidden ("" when there is none).
     static std::string TextOf(const std::string& objectName);

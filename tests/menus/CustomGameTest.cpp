@@ -71,7 +71,7 @@ TEST_F(MenuScene, TwoComputersPlayTheTypedPositionInGameToTheEnd) {
 
     ASSERT_TRUE(WaitForScene("Game"));
     ASSERT_TRUE(WaitForGame());
-    Kestrix::PlainMatch& game = *Controller();
+    Kestrix::MatchController& game = *Controller();
     const auto* white = dynamic_cast<Kestrix::ComputerPlayer*>(game.Players()[0].get());
     const auto* black = dynamic_cast<Kestrix::ComputerPlayer*>(game.Players()[1].get());
     ASSERT_TRUE(white != nullptr && black != nullptr);

@@ -113,9 +113,9 @@ std::string MenuScene::VisibleText(const std::string& objectName) {
     return {};
 }
 
-Kestrix::PlainMatch* MenuScene::Controller() {
+Kestrix::MatchController* MenuScene::Controller() {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<Kestrix::PlainMatch>() : nullptr;
+    return object != nullptr ? object->GetComponent<Kestrix::MatchController>() : nullptr;
 }
 
 }  // namespace MenuTest

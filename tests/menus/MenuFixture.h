@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/log/Log.h"
 
@@ -39,7 +39,7 @@ class MenuScene : public ::testing::Test {
     // Runs frames until the game scene's controller has set up its match.
     bool WaitForGame(int maxFrames = 10);
     // The game's controller in a game scene (nullptr elsewhere).
-    static Kestrix::PlainMatch* Controller();
+    static Kestrix::MatchController* Controller();
 
     std::unique_ptr<Platform::HeadlessBackend> backend;
     std::filesystem::path dataDir;

@@ -116,7 +116,7 @@ TEST_F(MenuScene, FiveCharactersAsAPersonCountsThemPass) {
     EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Zoë12");
 }
 
-Kestrix::ComputerPlayer* ComputerOf(const Kestrix::PlainMatch& controller, int side) {
+Kestrix::ComputerPlayer* ComputerOf(const Kestrix::MatchController& controller, int side) {
     return dynamic_cast<Kestrix::ComputerPlayer*>(
         controller.Players()[static_cast<std::size_t>(side)].get());
 }

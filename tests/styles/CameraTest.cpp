@@ -7,7 +7,7 @@
 #include "StylesFixture.h"
 #include "content/boards/BoardGeometry.h"
 #include "engine/Board.h"
-#include "match/PlainMatch.h"
+#include "match/MatchController.h"
 #include "menus/CameraControls.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -18,8 +18,8 @@ namespace StylesTest {
 namespace {
 
 using Assets::Project::ChessEngine::Board;
+using Assets::Project::Kestrix::MatchController;
 using Assets::Project::Kestrix::PlainBoardInput;
-using Assets::Project::Kestrix::PlainMatch;
 
 class GameCameras : public SceneTest {
   protected:
@@ -32,8 +32,8 @@ class GameCameras : public SceneTest {
     static Platform::Camera& Lens(const char* name) {
         return *FindAny(name)->GetComponent<Platform::Camera>();
     }
-    static PlainMatch& Controller() {
-        return *Platform::GameObject::Find("GameController")->GetComponent<PlainMatch>();
+    static MatchController& Controller() {
+        return *Platform::GameObject::Find("GameController")->GetComponent<MatchController>();
     }
     // Where camera `name` shows the middle of square `cell` a piece's height above the board.
     static glm::vec2 SeenBy(const char* name, int cell) {

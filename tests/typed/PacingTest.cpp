@@ -19,9 +19,9 @@ constexpr Pause kPauses[] = {{3.0f, 5.0f},   {5.0f, 5.0f},   {5.5f, 10.0f},  {7.
 
 TEST(PauseFor, RoundsUpBetweenTheSteps) {
     for (const Pause& p : kPauses) {
-        if (p.asked < Kestrix::TypedPositionMatch::kShortestPause)
+        if (p.asked < Kestrix::MatchController::kShortestPause)
             continue;  // raised before it is rounded
-        EXPECT_EQ(Kestrix::TypedPositionMatch::PauseFor(p.asked), p.waited) << p.asked;
+        EXPECT_EQ(Kestrix::MatchController::PauseFor(p.asked), p.waited) << p.asked;
     }
 }
 
@@ -31,7 +31,7 @@ TEST_F(TypedPosition, EachWaitingRoutineLastsItsRoundedPauseAndThenLetsAMoveGo) 
     const double frame = backend->FrameTime() * 10.0;
     StartFromPanel({0, 0, 0, 0, ""});
     ASSERT_FALSE(HasFatalFailure());
-    Kestrix::TypedPositionMatch& controller = Controller();
+    Kestrix::MatchController& controller = Controller();
     ASSERT_TRUE(Run([&] { return controller.computerMayMove; }));
     EXPECT_GE(Now() - MatchStart(), 15.0);
     EXPECT_LE(Now() - MatchStart(), 15.0 + 2 * frame);

@@ -30,7 +30,7 @@ TEST_F(TypedPosition, ThePanelsChoicesAndPositionReachTheMatch) {
     StartFromPanel({1, 1, 0, 1, kPawnEnding});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ActiveScene(), "PvsPAnim");
-    Kestrix::TypedPositionMatch& controller = Controller();
+    Kestrix::MatchController& controller = Controller();
     EXPECT_EQ(Engine::WriteFen(controller.Board()), kPawnEnding);
     EXPECT_EQ(controller.whiteChoice, "Computer");
     EXPECT_EQ(controller.blackChoice, "Computer");

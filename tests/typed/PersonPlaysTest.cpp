@@ -33,7 +33,7 @@ TEST_F(PersonPlays, TapsMoveWhiteAndTheComputerAnswers) {
     backend->GetRuntime().GetClock().SetTimeScale(5.0f);
     StartFromPanel({0, 1, 0, 0, "4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"});
     ASSERT_FALSE(HasFatalFailure());
-    Kestrix::TypedPositionMatch& controller = Controller();
+    Kestrix::MatchController& controller = Controller();
     ASSERT_NE(dynamic_cast<const Kestrix::HumanPlayer*>(controller.Players()[0].get()), nullptr);
     ASSERT_NE(dynamic_cast<const Kestrix::ComputerPlayer*>(controller.Players()[1].get()), nullptr);
     RunFrames(2);

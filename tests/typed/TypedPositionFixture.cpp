@@ -108,7 +108,7 @@ std::vector<std::string> TypedPosition::PanelScript(const PanelChoices& choices,
 
 void TypedPosition::StartFromPanel(const PanelChoices& choices) {
     const auto begun = [this] {
-        const Kestrix::TypedPositionMatch* controller = FindController();
+        const Kestrix::MatchController* controller = FindController();
         return controller != nullptr && controller->SharedBoard() != nullptr;
     };
     // Stops in the frame the match begins in, so that its time is the match's start.
@@ -125,22 +125,22 @@ std::string TypedPosition::ActiveScene() const {
     return Platform::SceneManager::GetActiveScene().Name();
 }
 
-Kestrix::TypedPositionMatch* TypedPosition::FindController() const {
+Kestrix::MatchController* TypedPosition::FindController() const {
     Platform::GameObject* object = Platform::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<Kestrix::TypedPositionMatch>() : nullptr;
+    return object != nullptr ? object->GetComponent<Kestrix::MatchController>() : nullptr;
 }
 
-Kestrix::TypedPositionMatch& TypedPosition::Controller() const {
-    Kestrix::TypedPositionMatch* controller = FindController();
+Kestrix::MatchController& TypedPosition::Controller() const {
+    Kestrix::MatchController* controller = FindController();
     if (controller == nullptr)
-        throw std::logic_error("no TypedPositionMatch in the scene");
+        throw std::logic_error("no MatchController in the scene");
     return *controller;
 }
 
-Kestrix::TypedPositionSpawner& TypedPosition::CharacterSpawner() const {
+Kestrix::AnimatedMatchSpawner& TypedPosition::CharacterSpawner() const {
     Platform::GameObject* object = Platform::GameObject::Find("Spawner");
-    Kestrix::TypedPositionSpawner* spawner =
-        object ? object->GetComponent<Kestrix::TypedPositionSpawner>() : nullptr;
+    Kestrix::AnimatedMatchSpawner* spawner =
+        object ? object->GetComponent<Kestrix::AnimatedMatchSpawner>() : nullptr;
     if (spawner == nullptr)
         throw std::logic_error("no Spawner2 in the scene");
     return *spawner;

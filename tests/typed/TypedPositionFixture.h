@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "match/TypedPositionMatch.h"
+#include "match/MatchController.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "presentation/animated/TypedPositionSpawner.h"
+#include "presentation/animated/AnimatedMatchSpawner.h"
 
 namespace TypedTest {
 
@@ -59,9 +59,9 @@ class TypedPosition : public ::testing::Test {
     void RunFrames(int count);
 
     std::string ActiveScene() const;
-    Kestrix::TypedPositionMatch* FindController() const;
-    Kestrix::TypedPositionMatch& Controller() const;
-    Kestrix::TypedPositionSpawner& CharacterSpawner() const;
+    Kestrix::MatchController* FindController() const;
+    Kestrix::MatchController& Controller() const;
+    Kestrix::AnimatedMatchSpawner& CharacterSpawner() const;
     double Now() const;
     double MatchStart() const { return matchStart; }
     // The text of the visible control of that name, or none.

@@ -83,7 +83,7 @@ class ComputerGames : public TypedPosition {
         EXPECT_LE(moves[0].seconds, 15.0 + 3 * Frame());
         for (std::size_t k = 1; k < moves.size(); ++k) {
             const float asked = std::max(moves[k - 1].distance, 5.0f);
-            const double pause = Kestrix::TypedPositionMatch::PauseFor(asked);
+            const double pause = Kestrix::MatchController::PauseFor(asked);
             const double gap = moves[k].seconds - moves[k - 1].seconds;
             EXPECT_GE(gap, 5.0) << moves[k].text;
             EXPECT_GE(gap, pause) << moves[k].text;

@@ -34,7 +34,7 @@ bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
 bool UndoScene::RunUntilPersonOnTurn() {
     // Only main-thread state is read: the board is the search's while it runs.
     return RunUntil([this] {
-        const Kestrix::PlainMatch& gc = Controller();
+        const Kestrix::MatchController& gc = Controller();
         return !gc.ComputerMoveInProgress() && gc.OnTurn() != nullptr && gc.OnTurn()->IsHuman();
     });
 }

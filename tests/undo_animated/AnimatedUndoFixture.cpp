@@ -73,7 +73,7 @@ void AnimatedUndo::ScriptComputer(int side, std::vector<std::string> moves,
 bool AnimatedUndo::RunUntilPersonMayUndo() {
     // Only main-thread state is read: the board is the search's while it runs.
     return RunUntil([this] {
-        const Kestrix::AnimatedMatch& gc = Controller();
+        const Kestrix::MatchController& gc = Controller();
         return !gc.ComputerMoveInProgress() && gc.OnTurn() != nullptr && gc.OnTurn()->IsHuman() &&
                !CharacterSpawner().AnyCharacterBusy() && Visible("backButton");
     });
