@@ -4,12 +4,12 @@
 
 namespace Assets::Project::Kestrix {
 
-std::optional<std::string> ClaimableDraw(const ChessEngine::Board& board) {
+const char* ClaimableDraw(const ChessEngine::Board& board) {
     if (TimesPositionStood(board) >= 3)
-        return std::string(kThreefoldRepetitionText);
+        return kThreefoldRepetitionText;
     if (board.FiftyMove >= 100)
-        return std::string(kFiftyMoveText);
-    return std::nullopt;
+        return kFiftyMoveText;
+    return nullptr;
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -112,7 +112,7 @@ void GameOffers::Refresh() {
     // While the computer is on turn its search owns the board: nothing is read from it then.
     const bool personOnTurn = match->OnTurn() != nullptr && match->OnTurn()->IsHuman();
     const bool mayEnd = personOnTurn && match->MayEndOnPersonsTurn() && weighing == nullptr;
-    const bool claimable = personOnTurn && ClaimableDraw(match->Board()).has_value();
+    const bool claimable = personOnTurn && ClaimableDraw(match->Board()) != nullptr;
     const bool declinedThisTurn =
         personOnTurn && declinedAtMove && *declinedAtMove == match->Board().History.size();
     SetUsable(resignButton, mayEnd);
@@ -121,10 +121,9 @@ void GameOffers::Refresh() {
     SetUsable(claimDrawButton, mayEnd && claimable);
     SetShown(offerDrawButton, !claimable);
     SetUsable(offerDrawButton, mayEnd && !offeredBy && !declinedThisTurn);
-    if (offeredBy) {
-        if (Platform::Text* line = drawOfferText.Get())
-            line->text = std::string(ColourWord(*offeredBy)) + " offers a draw.";
-    }
+    if (Platform::Text* line = drawOfferText.Get();
+        line != nullptr && offeredBy && line->text.rfind(ColourWord(*offeredBy), 0) != 0)
+        line->text = std::string(ColourWord(*offeredBy)) + " offers a draw.";
     SetShown(drawOfferPanel, offeredBy.has_value());
     SetUsable(acceptDrawButton, mayEnd);
 }
@@ -197,9 +196,9 @@ void GameOffers::ClaimDraw() {
     MatchController* match = Match();
     if (match == nullptr || !match->MayEndOnPersonsTurn() || weighing != nullptr)
         return;
-    if (const auto draw = ClaimableDraw(match->Board())) {
+    if (const char* draw = ClaimableDraw(match->Board())) {
         offeredBy.reset();
-        match->EndOnPersonsTurn(*draw, GameOutcome::Drawn());
+        match->EndOnPersonsTurn(draw, GameOutcome::Drawn());
         Refresh();
     }
 }

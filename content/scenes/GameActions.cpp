@@ -30,7 +30,7 @@ class GameActionRow : public Platform::Component {
     void Start() override { Arrange(); }
 
     void Arrange() {
-        std::vector<Platform::Button*> shown;
+        shown.clear();  // kept between frames: no allocation per frame
         std::size_t longest = 1;
         const Platform::Transform& row = GetGameObject().GetTransform();
         for (std::size_t i = 0; i < row.ChildCount(); ++i) {
@@ -66,6 +66,9 @@ class GameActionRow : public Platform::Component {
             shown[static_cast<std::size_t>(i)]->rect = r;
         }
     }
+
+  private:
+    std::vector<Platform::Button*> shown;
 };
 
 Platform::Button& AddButton(GameObject& parent, const std::string& name, const std::string& label,

@@ -273,19 +273,19 @@ TEST(DrawClaim, TheThirdStandingOrTheHundredthHalfMove) {
         FAIL() << "no move " << text;
     };
     for (const char* move : {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"}) {
-        EXPECT_EQ(Kestrix::ClaimableDraw(board), std::nullopt) << "before " << move;
+        EXPECT_EQ(Kestrix::ClaimableDraw(board), nullptr) << "before " << move;
         play(move);
     }
     play("f6g8");
-    EXPECT_EQ(Kestrix::ClaimableDraw(board), std::string(Kestrix::kThreefoldRepetitionText));
+    EXPECT_STREQ(Kestrix::ClaimableDraw(board), Kestrix::kThreefoldRepetitionText);
     // Both hold: the repetition is named.
     board.FiftyMove = 100;
-    EXPECT_EQ(Kestrix::ClaimableDraw(board), std::string(Kestrix::kThreefoldRepetitionText));
+    EXPECT_STREQ(Kestrix::ClaimableDraw(board), Kestrix::kThreefoldRepetitionText);
 
     Engine::Board quiet("4k3/8/8/8/8/8/8/R3K3 w - - 99 80");
-    EXPECT_EQ(Kestrix::ClaimableDraw(quiet), std::nullopt);
+    EXPECT_EQ(Kestrix::ClaimableDraw(quiet), nullptr);
     quiet.FiftyMove = 100;
-    EXPECT_EQ(Kestrix::ClaimableDraw(quiet), std::string(Kestrix::kFiftyMoveText));
+    EXPECT_STREQ(Kestrix::ClaimableDraw(quiet), Kestrix::kFiftyMoveText);
 }
 
 TEST(DrawOfferAnswer, TheComputerTakesADrawWhenItStandsWorseOrNobodyCanWin) {
