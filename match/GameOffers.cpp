@@ -46,6 +46,11 @@ void GameOffers::OnDestroy() {
     StopWeighing();
 }
 
+void GameOffers::OnApplicationQuit() {
+    if (weighing)
+        weighing->Stopped.store(true);
+}
+
 void GameOffers::Bind() {
     MatchController* match = Match();
     if (bound || match == nullptr || match->Players()[0] == nullptr)

@@ -50,6 +50,8 @@ class GameOffers : public Platform::Component {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A search weighing an offer is stopped, so quitting waits for nothing.
+    void OnApplicationQuit() override;
 
     // The buttons' actions. Each does nothing when the moment does not allow it.
     void AskResign();
