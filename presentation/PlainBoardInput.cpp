@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include "engine/Board.h"
+#include "match/MatchController.h"
 #include "match/SquareGeometry.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 
@@ -15,34 +13,9 @@ namespace Assets::Project::Kestrix {
 
 using Assets::Project::ChessEngine::Board;
 
-void PlainBoardInput::Start() {
-    if (Platform::GameObject* object = Platform::GameObject::Find("GameController"))
-        controller = object->GetComponent<MatchController>();
-}
-
-void PlainBoardInput::Update() {
-    // A press that no physics step of this frame saw is kept for the next step.
-    if (Platform::Input::GetMouseButtonDown(0) && handledFrame != Platform::Time::FrameCount())
-        waitingPress = Platform::Input::MousePosition();
-}
-
-void PlainBoardInput::FixedUpdate() {
-    if (waitingPress) {
-        const glm::vec2 press = *waitingPress;
-        waitingPress.reset();
-        HandleTouch(press);
-        return;
-    }
-    const std::int64_t frame = Platform::Time::FrameCount();
-    if (Platform::Input::GetMouseButtonDown(0) && handledFrame != frame) {
-        handledFrame = frame;
-        HandleTouch(Platform::Input::MousePosition());
-    }
-}
-
-void PlainBoardInput::HandleTouch(const glm::vec2& screenPoint) {
-    MatchController* match = controller.Get();
-    if (blocked || match == nullptr || !match->TakesPersonInput())
+void PlainBoardInput::OnPress(const glm::vec2& screenPoint) {
+    MatchController* match = Match();
+    if (Blocked() || match == nullptr || !match->TakesPersonInput())
         return;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr)

@@ -6,10 +6,10 @@
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/characters/AnimatedPieceTemplates.h"
+#include "content/scenes/SceneCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
 #include "presentation/animated/CharacterMover.h"
 #include "presentation/animated/EnPassantSecondLeg.h"
@@ -76,19 +76,8 @@ class CharacterDirector : public Platform::Component {
 }  // namespace
 
 void BuildCharacterLineup() {
-    GameObject& camera = GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    auto& lens = camera.AddComponent<Platform::Camera>();
-    lens.fieldOfView = 45.0f;
-    lens.clearColor = {0.10f, 0.12f, 0.16f, 1.0f};
     // Where the animated game scenes put it: on White's side, low enough to see the figures.
-    camera.GetTransform().SetPosition({36.0f, 34.0f, 0.0f});
-    camera.GetTransform().LookAt({1.5f, 0.0f, 0.0f});
-
-    GameObject& light = GameObject::Create("Directional Light");
-    light.AddComponent<Platform::Light>();
-    light.GetTransform().SetPosition({20.0f, 40.0f, -10.0f});
-    light.GetTransform().LookAt(glm::vec3(20.0f, 40.0f, -10.0f) + glm::vec3(-0.5f, -1.0f, 0.35f));
+    BuildCameraAndLight(kCharactersCamera);
 
     const BoardAsset& board = Assets::Shared().Board(1);
     GameObject& boardObject = GameObject::Create("Board");

@@ -6,10 +6,13 @@
 #include "content/Assets.h"
 #include "content/boards/BoardGeometry.h"
 #include "content/boards/Boards.h"
+#include "match/StoredKeys.h"
 #include "menus/StylePanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
+
+namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 namespace Content {
 
@@ -31,15 +34,19 @@ class BoardLook : public Platform::Component {
     }
 };
 
+// The playing surface is the collider's top, so a touch on a square hits it there.
+void AddBoardCollider(Platform::GameObject& board) {
+    auto& collider = board.AddComponent<Platform::BoxCollider>();
+    collider.size = {2.0f * kFrameHalf, kBoardThickness, 2.0f * kFrameHalf};
+    collider.center = {0.0f, kBoardTopY - kBoardThickness * 0.5f, 0.0f};
+}
+
 Platform::GameObject& BuildBoardObject(int boardNo) {
     Platform::GameObject& board = Platform::GameObject::Create("Board " + std::to_string(boardNo));
     // Hidden before anything is added, so only a shown board builds its look.
     board.SetActive(boardNo == 1);
     board.AddComponent<Platform::MeshRenderer>();
-    // The collider's top is the playing surface, so a touch on a square hits it there.
-    auto& collider = board.AddComponent<Platform::BoxCollider>();
-    collider.size = {2.0f * kFrameHalf, kBoardThickness, 2.0f * kFrameHalf};
-    collider.center = {0.0f, kBoardTopY - kBoardThickness * 0.5f, 0.0f};
+    AddBoardCollider(board);
     board.AddComponent<BoardLook>(boardNo);
     return board;
 }
@@ -52,6 +59,17 @@ void BuildGameBoards() {
         boards.emplace_back(BuildBoardObject(boardNo));
     Platform::GameObject& chooser = Platform::GameObject::Create("setBoard");
     chooser.AddComponent<Menus::GameBoardSwitch>(std::move(boards));
+}
+
+void BuildStoredBoard() {
+    const int stored = Keys::BoardNumber.Get();
+    const int boardNo = stored >= 1 && stored <= kBoardCount ? stored : 1;
+    const BoardAsset& asset = Assets::Shared().Board(boardNo);
+    Platform::GameObject& board = Platform::GameObject::Create("Board");
+    auto& renderer = board.AddComponent<Platform::MeshRenderer>();
+    renderer.mesh = asset.mesh;
+    renderer.material = asset.material;
+    AddBoardCollider(board);
 }
 
 }  // namespace Content

@@ -6,4 +6,8 @@ namespace Content {
 
 void BuildGameBoards();
 
+// The one board "BoardNo" names (1..5; any other value keeps the first) as the object "Board",
+// for the scenes that do not switch boards.
+void BuildStoredBoard();
+
 }  // namespace Content

@@ -1,9 +1,8 @@
 #pragma once
 // The plain game scenes "PvsP" (1), "Game" (4) and "Practices" (5): the same content, with the
-// match settings each scene's builder chooses. Boards, piece templates, container,
-// materials, texts, end panel, undo button, the two cameras with their buttons and the music are
-// laid out here.
-#include "match/MatchController.h"
+// match settings each scene's function chooses. All five boards, plain pieces, the undo with its
+// offer, the music and the move sounds.
+#include "content/scenes/GameScene.h"
 
 namespace Content {
 
@@ -14,9 +13,8 @@ inline constexpr int kGameBuildIndex = 4;
 inline constexpr const char* kPracticesSceneName = "Practices";
 inline constexpr int kPracticesBuildIndex = 5;
 
-// Builds the objects of a plain game scene in the active scene of the current runtime. The board
-// is the one "BoardNo" names (1..5); any other value keeps the first board.
-void BuildPlainGameScene(const ::Assets::Project::Kestrix::MatchSettings& settings);
+// What the plain game scenes share, with the match settings given.
+GameSceneChoices PlainGameSceneChoices(const ::Assets::Project::Kestrix::MatchSettings& match);
 
 void BuildPvsP();
 void BuildGame();

@@ -4,8 +4,9 @@ namespace Content {
 
 // A practice position from the stored settings ("Boardno").
 void BuildPractices() {
-    BuildPlainGameScene({.start = ::Assets::Project::Kestrix::MatchStart::StoredPractice,
-                         .pacing = ::Assets::Project::Kestrix::ComputerPacing::PauseAfterMove});
+    BuildGameScene(PlainGameSceneChoices(
+        {.start = ::Assets::Project::Kestrix::MatchStart::StoredPractice,
+         .pacing = ::Assets::Project::Kestrix::ComputerPacing::PauseAfterMove}));
 }
 
 }  // namespace Content

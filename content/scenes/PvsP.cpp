@@ -4,7 +4,8 @@ namespace Content {
 
 // Two players of any kind; computer moves follow one another without a pause.
 void BuildPvsP() {
-    BuildPlainGameScene({.start = ::Assets::Project::Kestrix::MatchStart::Standard});
+    BuildGameScene(
+        PlainGameSceneChoices({.start = ::Assets::Project::Kestrix::MatchStart::Standard}));
 }
 
 }  // namespace Content

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/pieces/Piece.h"
 #include "match/MatchController.h"
 #include "match/SquareGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "presentation/PieceWrappers.h"
@@ -92,11 +91,6 @@ int AnimatedBoardInput::CellToPlay(const Touch& touch, Board& board, const Engin
     return touch.boardCell;
 }
 
-void AnimatedBoardInput::Start() {
-    if (Platform::GameObject* object = Platform::GameObject::Find("GameController"))
-        match = object->GetComponent<MatchController>();
-}
-
 bool AnimatedBoardInput::TakesPersonInput() const {
     const MatchController* controller = Match();
     return controller != nullptr && controller->TakesPersonInput();
@@ -112,40 +106,18 @@ void AnimatedBoardInput::PlayToCell(int sq120) {
         controller->DoMove(sq120);
 }
 
-void AnimatedBoardInput::Update() {
-    // A press that no physics step of this frame saw is kept for the next step.
-    if (Platform::Input::GetMouseButtonDown(0) && handledFrame != Platform::Time::FrameCount())
-        waitingPress = Platform::Input::MousePosition();
-}
-
-void AnimatedBoardInput::FixedUpdate() {
-    if (keptCount > 0 && !blocked) {
-        if (TakesPersonInput()) {
-            const Touch touch = kept[0];
-            for (std::size_t i = 1; i < keptCount; ++i)
-                kept[i - 1] = kept[i];
-            --keptCount;
-            Apply(touch);
-        } else if (!PersonOnTurn()) {
-            keptCount = 0;  // the turn they were meant for is over
-        }
-    }
-    if (waitingPress) {
-        const glm::vec2 press = *waitingPress;
-        waitingPress.reset();
-        OnPress(press);
+void AnimatedBoardInput::BeforePresses() {
+    if (keptCount == 0 || Blocked())
         return;
+    if (TakesPersonInput()) {
+        const Touch touch = kept[0];
+        for (std::size_t i = 1; i < keptCount; ++i)
+            kept[i - 1] = kept[i];
+        --keptCount;
+        Apply(touch);
+    } else if (!PersonOnTurn()) {
+        keptCount = 0;  // the turn they were meant for is over
     }
-    const std::int64_t frame = Platform::Time::FrameCount();
-    if (Platform::Input::GetMouseButtonDown(0) && handledFrame != frame) {
-        handledFrame = frame;
-        OnPress(Platform::Input::MousePosition());
-    }
-}
-
-void AnimatedBoardInput::BlockEvents() {
-    blocked = true;
-    keptCount = 0;
 }
 
 bool AnimatedBoardInput::PersonOnTurn() const {
@@ -165,7 +137,7 @@ bool AnimatedBoardInput::PersonPlays() const {
 
 void AnimatedBoardInput::OnPress(const glm::vec2& screenPoint) {
     MatchController* match = Match();
-    if (blocked || match == nullptr || match->IsOver())
+    if (Blocked() || match == nullptr || match->IsOver())
         return;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr)

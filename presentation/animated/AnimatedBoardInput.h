@@ -1,8 +1,8 @@
 #pragma once
-// What the board input of the animated scenes shares. Characters stand tall in front of the
-// squares behind them, so the first collider a touch's ray meets is a poor guide to the square a
-// person meant: a touch means the square its point on the board plane lies on. With a piece
-// selected, a touch whose board point is a legal target plays that move whatever character
+// Board input of the animated scenes: pieces are picked by the board plane. Characters stand tall
+// in front of the squares behind them, so the first collider a touch's ray meets is a poor guide to
+// the square a person meant: a touch means the square its point on the board plane lies on. With a
+// piece selected, a touch whose board point is a legal target plays that move whatever character
 // stands in front; a touch on a character stands for the character only when its square is under
 // the touch or the touch misses the squares. "Under the touch" allows for the character's height:
 // a touch on its upper body meets the board beyond its square, so a board point up to the middle
@@ -11,35 +11,25 @@
 //
 // A touch that comes while the characters still show a move is kept and played once they stand
 // and the person's turn is open; a touch while the computer is on turn is refused with a line
-// that says why. Each press is handled exactly once, on the first physics step that sees it.
+// that says why.
 //
 // The same component serves every animated scene: the scene's match controller (on the object
 // "GameController") says when a person may move, and its selection and move steps do what the
 // scene needs around them.
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 
 #include <glm/glm.hpp>
 
 #include "engine/Board.h"
 #include "match/MatchViews.h"
-#include "match/TakeBackViews.h"
-#include "platform/core/Component.h"
 #include "platform/physics/Ray.h"
+#include "presentation/BoardInput.h"
 
 namespace Assets::Project::Kestrix {
 
-class MatchController;
-
-class AnimatedBoardInput : public Platform::Component,
-                           public IBoardInputGate,
-                           public IBoardInputReopen {
+class AnimatedBoardInput : public BoardInput {
   public:
-    // Found on the object "GameController" when the component starts.
-    Platform::Ref<MatchController> match;
-
     // What a touch met, read when it was made: the square of its point on the board plane, and
     // the square of the character whose body it hit first (-1 for none).
     struct Touch {
@@ -54,13 +44,6 @@ class AnimatedBoardInput : public Platform::Component,
     // Touches kept while characters move; a further one replaces the oldest.
     static constexpr std::size_t kKeptTouches = 2;
 
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
-    void BlockEvents() override;
-    // A finished game taken back goes on.
-    void UnblockEvents() override { blocked = false; }
-    bool Blocked() const { return blocked; }
     std::size_t KeptTouchCount() const { return keptCount; }
 
     static Touch ReadTouch(const Platform::Ray& ray);
@@ -70,23 +53,23 @@ class AnimatedBoardInput : public Platform::Component,
     static int CellToPlay(const Touch& touch, ChessEngine::Board& board,
                           const EnginePiece& selected);
 
+  protected:
+    void OnPress(const glm::vec2& screenPoint) override;
+    // The touches kept while the characters moved, played once the person's turn is open.
+    void BeforePresses() override;
+    void OnBlocked() override { keptCount = 0; }
+
   private:
-    // The scene's controller, none when it is gone.
-    MatchController* Match() const { return match.Get(); }
     // Whether the person on turn may move now: their turn line shows and every character stands.
     bool TakesPersonInput() const;
     void SelectCell(int sq120);
     void PlayToCell(int sq120);
 
-    void OnPress(const glm::vec2& screenPoint);
     void Apply(const Touch& touch);
     void Keep(const Touch& touch);
     bool PersonOnTurn() const;
     bool PersonPlays() const;
 
-    bool blocked = false;
-    std::int64_t handledFrame = -1;
-    std::optional<glm::vec2> waitingPress;
     std::array<Touch, kKeptTouches> kept{};
     std::size_t keptCount = 0;
 };

@@ -1,11 +1,9 @@
-#include "content/scenes/PlainGameUndo.h"
+#include "content/scenes/GameUndo.h"
 
-#include "content/scenes/UndoOffer.h"
 #include "match/MatchController.h"
 #include "match/TakeBackButton.h"
 #include "menus/AdvertManager.h"
 #include "platform/ui/Controls.h"
-#include "presentation/Spawner.h"
 
 namespace Content {
 
@@ -37,34 +35,44 @@ class UndoOnlyForAPerson : public Platform::Component {
 
 }  // namespace
 
-void BuildPlainGameUndo(Kestrix::MatchController& controller, Kestrix::Spawner& spawner,
-                        GameObject& canvas, GameObject& backButton) {
+void BuildGameUndo(const GameUndoChoices& choices, Kestrix::MatchController& controller,
+                   Platform::Component& spawner, GameObject& canvas, GameObject& backButton,
+                   GameObject& pieces) {
     UseHouseAdvertsUnlessSet();
 
-    GameObject& undoObject = GameObject::Create("undo");
+    GameObject& undoObject = GameObject::Create(choices.undoObjectName);
     auto& taker = undoObject.AddComponent<Kestrix::TakeBackButton>();
     taker.controller = controller;
     taker.pieceSpawner = spawner;
+    if (choices.characters) {
+        taker.Settings.characters = true;
+        taker.undoButton = backButton;
+        // Every character of the scene lives in the one container.
+        taker.characterContainer = pieces;
+        taker.otherCharacterContainer = pieces;
+    }
 
-    GameObject& adObject = GameObject::Create("AdManager");
+    GameObject& adObject = GameObject::Create(choices.advertObjectName);
     auto& ads = adObject.AddComponent<Menus::AdvertManager>();
     ads.gameId = kAdvertGameId;
     ads.initializesService = true;  // the house advert needs no store
     ads.asksForTestAdverts = false;
-    ads.logsAdvertState = true;
+    ads.logsAdvertState = choices.logsAdvertState;
     ads.RewardWith(taker, &Kestrix::TakeBackButton::TakeOneBack);
 
     taker.advertManager = ads;
     const Platform::Ref<Menus::AdvertManager> adsRef(ads);
-    taker.offerPanel = BuildOfferPanel(canvas, "clickadd", [adsRef] {
+    taker.offerPanel = BuildOfferPanel(canvas, choices.offerPanelName, [adsRef] {
         if (Menus::AdvertManager* manager = adsRef.Get())
             manager->ShowRewardedAdvert();
     });
 
     if (auto* button = backButton.GetComponent<Platform::Button>()) {
-        auto& guard = undoObject.AddComponent<UndoOnlyForAPerson>();
-        guard.controller = controller;
-        guard.button = *button;
+        if (choices.onlyForAPerson) {
+            auto& guard = undoObject.AddComponent<UndoOnlyForAPerson>();
+            guard.controller = controller;
+            guard.button = *button;
+        }
         const Platform::Ref<Kestrix::TakeBackButton> ref(taker);
         button->onClick.AddListener([ref] {
             if (Kestrix::TakeBackButton* shown = ref.Get())
