@@ -147,6 +147,8 @@ std::string WritePgn(const PgnGame& game) {
         else if (ply == 0)
             put(std::to_string(moveNumber) + "...");
         put(game.moves[ply]);
+        if (ply < game.comments.size() && !game.comments[ply].empty())
+            put("{" + game.comments[ply] + "}");
         if (!white)
             ++moveNumber;
     }

@@ -15,7 +15,10 @@ struct PgnGame {
     // Result), then SetUp and FEN for a game that did not start from the standard position.
     std::vector<std::pair<std::string, std::string>> tags;
     std::vector<std::string> moves;  // SAN, one per ply
-    std::string result = "*";        // "1-0", "0-1", "1/2-1/2" or "*"
+    // Written after the move of the same index as "{text}" (the clock after it, "[%clk
+    // 0:04:59]"); none, or fewer than the moves, when there is nothing to say. Reading skips them.
+    std::vector<std::string> comments;
+    std::string result = "*";  // "1-0", "0-1", "1/2-1/2" or "*"
 
     // The value of a tag, "" when there is none.
     std::string Tag(std::string_view name) const;

@@ -1,9 +1,14 @@
 #include "match/ComputerPlayer.h"
 
+#include <chrono>
+#include <optional>
+
 #include "engine/Board.h"
 #include "engine/ComputerMove.h"
 #include "engine/SearchReport.h"
+#include "match/ClockHooks.h"
 #include "match/MatchController.h"
+#include "match/TimedSearch.h"
 #include "platform/log/Log.h"
 #include "platform/tasks/Background.h"
 
@@ -38,14 +43,33 @@ Platform::Task<ChessEngine::Move> ComputerPlayer::CalculateNextMove() {
     // it.
     std::shared_ptr<ChessEngine::Board> board = host.SharedBoard();
     const bool log = voice.logReturnedMove;
-    Platform::Task<Found> work = Platform::RunInBackground([board, info, log, find = search] {
-        Found found;
-        found.move = find(*board, *info, found.report);
-        if (log)
-            Platform::Log::Write(
-                "return " + (found.move.IsNone() ? std::string("none") : found.move.ToString()));
-        return found;
-    });
+    // On a clock the search also stops when the side's share of its time is spent; without one
+    // it runs exactly as it always has.
+    const ChessEngine::Color side = board->OnTurn;
+    std::optional<double> budget;
+    if (IMatchClock* clock = host.Clock()) {
+        budget = clock->ThinkBudgetSeconds(side);
+        clock->ThinkStarted(side);
+    }
+    thinkSide = side;
+    thinkStart = std::chrono::steady_clock::now();
+    Platform::Task<Found> work =
+        Platform::RunInBackground([board, info, log, budget, find = search] {
+            Found found;
+            if (budget) {
+                TimedSearchResult timed = SearchWithinBudget(find, *board, *info, *budget);
+                found.move = timed.move;
+                found.report = std::move(timed.report);
+                found.depthReached = timed.depthReached;
+            } else {
+                found.move = find(*board, *info, found.report);
+                found.depthReached = info->DepthLimit;
+            }
+            if (log)
+                Platform::Log::Write("return " + (found.move.IsNone() ? std::string("none")
+                                                                      : found.move.ToString()));
+            return found;
+        });
     if (IMatchTexts* texts = host.Texts())
         texts->ShowInputInfoText(id + voice.calculatingSuffix);
     return Receive(std::move(work));
@@ -55,6 +79,14 @@ Platform::Task<ChessEngine::Move> ComputerPlayer::Receive(Platform::Task<Found> 
     Found found = co_await search;
     searching = false;
     lastSearchResult = std::move(found.report);
+    if (IMatchClock* clock = host.Clock()) {
+        ThinkReport think;
+        think.realSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - thinkStart).count();
+        think.depthReached = found.depthReached;
+        think.depthLimit = depth;
+        clock->ThinkEnded(thinkSide, think);
+    }
     co_return found.move;
 }
 

@@ -2,6 +2,7 @@
 // The computer: searches the controller's own board on a worker thread. The family members differ
 // only in the line shown while searching and whether the returned move is logged, so they are
 // this class with a different ComputerVoice.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,7 @@ class ComputerPlayer : public IPlayer {
     struct Found {
         ChessEngine::Move move;
         std::string report;
+        int depthReached = 0;
     };
     Platform::Task<ChessEngine::Move> Receive(Platform::Task<Found> search);
 
@@ -78,6 +80,9 @@ class ComputerPlayer : public IPlayer {
     bool searching = false;
     std::weak_ptr<ChessEngine::SearchInfo> running;
     std::shared_ptr<SearchProgress> progress = std::make_shared<SearchProgress>();
+    // The side and the start of the think in progress, for the clock.
+    ChessEngine::Color thinkSide = ChessEngine::White;
+    std::chrono::steady_clock::time_point thinkStart{};
 };
 
 }  // namespace Assets::Project::Kestrix

@@ -37,6 +37,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
     startFen = ChessEngine::WriteFen(*board);
     resumedMoves.clear();
     resumedUndoCount = 0;
+    resumedClocks.reset();
     // A game the menu resumes in this scene: its start and its moves, played before any piece
     // object is made (the menu has stored its players).
     if (const auto resumed = ResumeRequest::Take(Platform::SceneManager::GetActiveScene().Name())) {
@@ -58,6 +59,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
             for (const auto& record : board->History)
                 resumedMoves.push_back(record.Move);
             resumedUndoCount = resumed->undoCount;
+            resumedClocks = resumed->clocks;
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The resumed game cannot be played on (") +
                                    e.what() + "); a new game starts");
@@ -129,7 +131,7 @@ void MatchController::LetTurnGoWhenStanding() {
 
 bool MatchController::BeginTurn() {
     if (over)
-        return true;
+        return true;  // ended while the loop waited (off the board, or a clock ran out)
     onTurn = players[static_cast<std::size_t>(board->OnTurn)].get();
     if (NoPossibleMoves()) {
         if (SideToMoveInCheck(*board))
@@ -173,6 +175,8 @@ void MatchController::DoMove(int sq120) {
 }
 
 void MatchController::PlayComputerMove(const Move& move) {
+    if (over)
+        return;  // the computer's clock ran out while it thought
     if (const auto* bot = dynamic_cast<const ComputerPlayer*>(onTurn)) {
         if (IMatchTexts* texts = Texts())
             texts->SetSearchInfo(bot->LastSearchResult());
@@ -240,6 +244,8 @@ void MatchController::Play(const Move& move) {
             objects->SpawnPieceObject(*board->Pieces[static_cast<std::size_t>(move.ToSq())]);
     }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
+    if (IMatchClock* clocks = Clock())
+        clocks->MovePlayed();
     ++movesPlayed;
     // The pause before the next computer move grows with how far this one went.
     if (Settings.pacing == ComputerPacing::DistancePauses) {
@@ -292,6 +298,8 @@ void MatchController::TakenBack() {
             picker->ClosePromotion();
     }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
+    if (IMatchClock* clocks = Clock())
+        clocks->TakenBack(board->History.size());
     const auto listeners = takeBackListeners;
     for (const auto& listener : listeners)
         listener();
@@ -308,6 +316,9 @@ IPieceHighlight* MatchController::Highlight() const {
 }
 IBoardInputGate* MatchController::InputGate() const {
     return dynamic_cast<IBoardInputGate*>(boardInput.Get());
+}
+IMatchClock* MatchController::Clock() const {
+    return dynamic_cast<IMatchClock*>(clock.Get());
 }
 IMoveReadiness* MatchController::Readiness() const {
     return dynamic_cast<IMoveReadiness*>(readinessFlags.Get());
@@ -362,15 +373,25 @@ void MatchController::ReopenGame() {
 }
 
 void MatchController::EndOnPersonsTurn(const std::string& text, const GameOutcome& how) {
-    if (!MayEndOnPersonsTurn())
+    if (MayEndOnPersonsTurn())
+        EndWith(text, how);
+}
+
+void MatchController::EndWith(const std::string& text, const GameOutcome& result) {
+    if (over)
         return;
+    if (pendingPromotion) {
+        pendingPromotion.reset();
+        if (auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get()))
+            picker->ClosePromotion();
+    }
     if (selectedPiece != nullptr) {
         if (IPieceHighlight* highlight = Highlight())
             highlight->RemoveHighlightFromPiece(*selectedPiece);
         selectedPiece = nullptr;
     }
-    Finish(text, how);
-    // The loop waits for this person's touch; let go, it finds the game over and ends.
+    Finish(text, result);
+    // The loop goes on from its wait, finds the game over and ends.
     ReleaseHumanSemaphore();
 }
 

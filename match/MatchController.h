@@ -15,12 +15,15 @@
 #include <glm/glm.hpp>
 
 #include "engine/Board.h"
+#include "match/ClockHooks.h"
 #include "match/ComputerPlayer.h"
 #include "match/GameOutcome.h"
 #include "match/IPlayer.h"
 #include "match/MatchSettings.h"
 #include "match/MatchViews.h"
 #include "match/MoveReadiness.h"
+#include "match/SavedGame.h"
+#include "match/TimeForfeit.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/routines/Routine.h"
@@ -66,6 +69,9 @@ class MatchController : public Platform::Component {
     void DoMove(int sq120);
     bool NoPossibleMoves();
     void EndGame();
+    // Ends the game with `text` on the end panel and the result and termination the record
+    // writes (a clock that ran out); a person waiting to move is let go, and the match loop ends.
+    void EndWith(const std::string& text, const GameOutcome& outcome);
     // A finished game whose last moves were taken back is no longer over (the controller's
     // own loop is started again by its owner).
     void ReopenGame();
@@ -113,11 +119,15 @@ class MatchController : public Platform::Component {
     // computer's selection and move raise `botmove`.
     Platform::Ref<Platform::Component> readinessFlags;
 
+    // The game's clocks (a component implementing IMatchClock); none in a game without clocks.
+    Platform::Ref<Platform::Component> clock;
+
     // The parts through their interfaces, none when missing.
     IMatchTexts* Texts() const;
     IPieceObjects* PieceObjects() const;
     IPieceHighlight* Highlight() const;
     IBoardInputGate* InputGate() const;
+    IMatchClock* Clock() const;
     IMoveReadiness* Readiness() const;
 
     // ---- pacing of the computers' moves ----
@@ -157,9 +167,7 @@ class MatchController : public Platform::Component {
     // Whether the game can be ended now by the person on turn: a person's turn is open in a game
     // that goes on, and no promotion waits for its piece.
     bool MayEndOnPersonsTurn() const { return TakesPersonInput() && !AwaitingPromotion(); }
-    // Ends the game there and then: the selection goes, the end panel shows `text`, the board
-    // input is blocked and the waiting person is let go, so the match loop ends. Ignored unless
-    // MayEndOnPersonsTurn().
+    // EndWith, when MayEndOnPersonsTurn() (ignored otherwise).
     void EndOnPersonsTurn(const std::string& text, const GameOutcome& outcome);
 
     // ---- observation (recorders, tests) ----
@@ -177,6 +185,9 @@ class MatchController : public Platform::Component {
     const std::string& StartFen() const { return startFen; }
     const std::vector<ChessEngine::Move>& ResumedMoves() const { return resumedMoves; }
     int ResumedUndoCount() const { return resumedUndoCount; }
+    // The clocks of a resumed game as they were kept (a time control left empty: no clocks);
+    // none for a game that was not resumed.
+    const std::optional<SavedClocks>& ResumedClocks() const { return resumedClocks; }
     void OnMovePlayed(std::function<void(const ChessEngine::Move&)> listener) {
         moveListeners.push_back(std::move(listener));
     }
@@ -250,6 +261,7 @@ class MatchController : public Platform::Component {
     std::string startFen;
     std::vector<ChessEngine::Move> resumedMoves;
     int resumedUndoCount = 0;
+    std::optional<SavedClocks> resumedClocks;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
     std::optional<ChessEngine::Move> heldMove;

@@ -1,7 +1,14 @@
 #include "match/SavedGame.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Board.h"
@@ -20,6 +27,7 @@ namespace {
 namespace ChessEngine = Assets::Project::ChessEngine;
 
 constexpr const char* kFileName = "saved-game.txt";
+constexpr const char* kClocksFileName = "saved-game-clocks.txt";
 const char* const kScenes[] = {"PvsP", "Game", "Practices", "PvsPFinalAnim", "BvsBFinalAnim"};
 
 std::optional<SavedGame>& Requested() {
@@ -35,6 +43,93 @@ std::string Joined(const std::vector<std::string>& moves) {
         text += move;
     }
     return text;
+}
+
+std::string ClocksPath() {
+    return Platform::Application::DataDir() + "/" + kClocksFileName;
+}
+
+// Seconds kept as whole milliseconds.
+std::int32_t Milliseconds(double seconds) {
+    return static_cast<std::int32_t>(std::llround(std::clamp(seconds, 0.0, 2.0e6) * 1000.0));
+}
+
+std::string JoinedMilliseconds(const std::vector<double>& readings) {
+    std::string text;
+    for (const double reading : readings) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(Milliseconds(reading));
+    }
+    return text;
+}
+
+std::vector<double> SplitMilliseconds(const std::string& text) {
+    std::vector<double> readings;
+    std::istringstream in(text);
+    for (long long ms; in >> ms;)
+        readings.push_back(static_cast<double>(ms) / 1000.0);
+    return readings;
+}
+
+// The record of the clocks as they stand: fixed width, written over itself in place (no new file
+// and no rename per write, which a journalling file system would flush each time), and checked by
+// its sum so that a record torn by a crash in the middle of a write is not taken for one.
+constexpr int kStandingRecordSize = 64;
+
+long long StandingSum(long long moves, long long white, long long black) {
+    return (moves * 7919 + white * 31 + black * 17) % 1000000007;
+}
+
+class StandingClocksFile {
+  public:
+    ~StandingClocksFile() { Close(); }
+    void Write(std::size_t moves, std::int32_t white, std::int32_t black) {
+        const std::string path = ClocksPath();
+        if (fd < 0 || path != openPath) {
+            Close();
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            openPath = path;
+            if (fd < 0)
+                return;  // the move's save keeps the clocks of the last move
+        }
+        char record[kStandingRecordSize + 1];
+        const auto sum = StandingSum(static_cast<long long>(moves), white, black);
+        const int length =
+            std::snprintf(record, sizeof record, "%zu %d %d %lld", moves, white, black, sum);
+        if (length <= 0 || length >= kStandingRecordSize)
+            return;
+        std::fill(record + length, record + kStandingRecordSize - 1, ' ');
+        record[kStandingRecordSize - 1] = '\n';
+        if (::pwrite(fd, record, kStandingRecordSize, 0) != kStandingRecordSize)
+            Close();
+    }
+    void Close() {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        openPath.clear();
+    }
+
+  private:
+    int fd = -1;
+    std::string openPath;
+};
+
+StandingClocksFile& StandingClocks() {
+    static StandingClocksFile file;
+    return file;
+}
+
+// The clocks written while a clock ran, when they belong to a game of `moves` moves.
+void ReadStandingClocks(std::size_t moves, SavedClocks& clocks) {
+    std::ifstream in(ClocksPath());
+    long long kept = 0, white = 0, black = 0, sum = -1;
+    if (in >> kept >> white >> black >> sum && kept == static_cast<long long>(moves) &&
+        white >= 0 && black >= 0 && sum == StandingSum(kept, white, black)) {
+        clocks.white = static_cast<double>(white) / 1000.0;
+        clocks.black = static_cast<double>(black) / 1000.0;
+    }
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -129,6 +224,12 @@ std::optional<SavedGame> SavedGameFile::Load() {
     game.startFen = store.GetString("start");
     game.moves = Split(store.GetString("moves"));
     game.undoCount = store.GetInt("undo");
+    game.clocks.timeControl = store.GetString("TimeControl");
+    game.clocks.afterMoves = SplitMilliseconds(store.GetString("clocks"));
+    game.clocks.white = store.GetInt("WhiteClock") / 1000.0;
+    game.clocks.black = store.GetInt("BlackClock") / 1000.0;
+    if (!game.clocks.timeControl.empty())
+        ReadStandingClocks(game.moves.size(), game.clocks);
     if (const auto problem = Problem(game)) {
         SetAside(*problem);
         return std::nullopt;
@@ -144,6 +245,14 @@ void SavedGameFile::Save(const SavedGame& game) {
         Platform::SaveProblemLine::Report(e.ShortText());
         throw;
     }
+    // Readings kept earlier at this many moves (before a take-back) are not this game's.
+    if (game.clocks.timeControl.empty()) {
+        std::error_code ec;
+        StandingClocks().Close();
+        std::filesystem::remove(ClocksPath(), ec);
+    } else {
+        KeepStandingClocks(game.moves.size(), game.clocks.white, game.clocks.black);
+    }
 }
 
 void SavedGameFile::Write(Platform::SettingsStore& store, const SavedGame& game) {
@@ -157,12 +266,22 @@ void SavedGameFile::Write(Platform::SettingsStore& store, const SavedGame& game)
                    {"BlackDepth1", game.blackDepth},
                    {"start", game.startFen},
                    {"moves", Joined(game.moves)},
-                   {"undo", game.undoCount}});
+                   {"undo", game.undoCount},
+                   {"TimeControl", game.clocks.timeControl},
+                   {"clocks", JoinedMilliseconds(game.clocks.afterMoves)},
+                   {"WhiteClock", Milliseconds(game.clocks.white)},
+                   {"BlackClock", Milliseconds(game.clocks.black)}});
 }
 
 void SavedGameFile::Remove() {
     std::error_code ec;
     std::filesystem::remove(Path(), ec);
+    StandingClocks().Close();
+    std::filesystem::remove(ClocksPath(), ec);
+}
+
+void SavedGameFile::KeepStandingClocks(std::size_t moves, double white, double black) {
+    StandingClocks().Write(moves, Milliseconds(white), Milliseconds(black));
 }
 
 void ResumeRequest::Set(SavedGame game) {

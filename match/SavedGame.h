@@ -13,6 +13,14 @@ class SettingsStore;
 
 namespace Assets::Project::Kestrix {
 
+// The clocks of a timed game: its time control ("180+2", empty for none), the mover's clock
+// after each move and both clocks as they stood, in seconds.
+struct SavedClocks {
+    std::string timeControl;
+    std::vector<double> afterMoves;
+    double white = 0.0, black = 0.0;
+};
+
 struct SavedGame {
     std::string scene;  // the game scene it was played in
     std::string whiteChoice, blackChoice, whitePlayer, blackPlayer, undomade;
@@ -20,6 +28,7 @@ struct SavedGame {
     std::string startFen;
     std::vector<std::string> moves;  // "e2e4", "e7e8q": from the start position
     int undoCount = 0;               // take-backs used in that game
+    SavedClocks clocks;
 };
 
 struct SavedGameFile {
@@ -30,6 +39,11 @@ struct SavedGameFile {
     // file keeps the game it had).
     static void Save(const SavedGame& game);
     static void Remove();
+    // The clocks as they stand now, `moves` moves into the game: written often while a clock
+    // runs, beside the saved game and without waiting for the disk (a killed program leaves what
+    // it wrote with the system; a power cut may lose the last readings, and the game resumes with
+    // those of its last move). Read back by Load for a game of that many moves.
+    static void KeepStandingClocks(std::size_t moves, double white, double black);
     static bool IsResumableScene(const std::string& scene);
 
   private:

@@ -21,6 +21,8 @@ inline constexpr IntSetting BlackMatchDepth{"BlackDepth1"};
 inline constexpr TextSetting WhitePlayerName{"WhitePlayer"};
 inline constexpr TextSetting BlackPlayerName{"BlackPlayer"};
 inline constexpr TextSetting UndoMode{"undomade"};
+// The clocks of the next game: "SECONDS+SECONDS" ("180+2"), empty for a game without clocks.
+inline constexpr TextSetting TimeControlChoice{"TimeControl"};
 
 // The name forms' choices, kept for the next visit of the menu: the computer's colour and depth
 // option in a game against a person, and the first computer's colour and each colour's depth
@@ -52,7 +54,8 @@ inline const std::vector<std::string>& AllKeys() {
                                                   BlackDepthOption.Key(),
                                                   BoardNumber.Key(),
                                                   PracticeFen.Key(),
-                                                  UndoMode.Key()};
+                                                  UndoMode.Key(),
+                                                  TimeControlChoice.Key()};
     return keys;
 }
 

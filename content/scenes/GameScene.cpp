@@ -7,6 +7,7 @@
 #include "content/characters/AnimatedPieceTemplates.h"
 #include "content/scenes/GameActions.h"
 #include "content/scenes/GameBoards.h"
+#include "content/scenes/GameClocks.h"
 #include "content/scenes/GameComforts.h"
 #include "content/scenes/GameSceneTexts.h"
 #include "content/scenes/GameScreenShapes.h"
@@ -158,6 +159,7 @@ void BuildGameScene(const GameSceneChoices& choices) {
         BuildGameUndo(*choices.undo, controller, *spawner, canvas, *back, pieces);
     AddBoardMarkers(controller);
     AddGameRecordPanel(canvas, controller);
+    AddGameClocks(canvas, controller);
     AddPromotionPicker(canvas, controller);
     if (choices.moveSounds)
         AddMoveSounds(controller);

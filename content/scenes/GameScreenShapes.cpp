@@ -47,12 +47,12 @@ std::vector<ShapedControl> GameControls() {
         At(kTop, {240.0f, 150.0f}, {330.0f, -105.0f}), Edge::Top);
     add("SearchInfoText", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
         At(kTop, {900.0f, 120.0f}, {0.0f, -250.0f}), Edge::Top);
-    // Wide: the row of game actions (a button a line) under the moves. Tall: the save button and
-    // the row share the line under the search line.
+    // The row of game actions: wide, a button a line under the moves; tall, a line of its own
+    // under the save button's (which the clocks share).
     add("SavePgn", At(kTopRight, {205.0f, 110.0f}, {-132.5f, -85.0f}), Edge::Right,
         At(kTop, {300.0f, 120.0f}, {-300.0f, -380.0f}), Edge::Top);
     add("GameActions", At(kTopRight, {column, 240.0f}, {-columnX, -770.0f}), Edge::Right,
-        At(kTop, {590.0f, 120.0f}, {155.0f, -380.0f}), Edge::Top);
+        At(kTop, {900.0f, 120.0f}, {0.0f, -510.0f}), Edge::Top);
     // The standing draw offer takes the search line's place (a game without the computer has
     // none): its line above its two buttons when wide, beside them when tall.
     add("DrawOffer", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
@@ -63,6 +63,17 @@ std::vector<ShapedControl> GameControls() {
         At({1.0f, 0.5f}, {200.0f, 112.0f}, {-330.0f, 0.0f}), Edge::Over);
     add("DrawOffer/DeclineDraw", At(kBottom, {195.0f, 115.0f}, {102.0f, 62.0f}), Edge::Over,
         At({1.0f, 0.5f}, {200.0f, 112.0f}, {-115.0f, 0.0f}), Edge::Over);
+
+    // The clocks side by side: on a wide screen under the search line, on a tall one beside the
+    // save button; each text lies on its box.
+    for (const char* part : {"Box", ""}) {
+        const std::string white = std::string("WhiteClock") + part;
+        const std::string black = std::string("BlackClock") + part;
+        add(white.c_str(), At(kTopLeft, {200.0f, 100.0f}, {columnX - 105.0f, -500.0f}), Edge::Left,
+            At(kTop, {210.0f, 120.0f}, {100.0f, -380.0f}), Edge::Top);
+        add(black.c_str(), At(kTopLeft, {200.0f, 100.0f}, {columnX + 105.0f, -500.0f}), Edge::Left,
+            At(kTop, {210.0f, 120.0f}, {330.0f, -380.0f}), Edge::Top);
+    }
 
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);

@@ -4,6 +4,7 @@
 
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
+#include "match/TimeControl.h"
 #include "menus/custom/CustomGamePanels.h"
 
 namespace Content::MainMenuParts {
@@ -21,7 +22,7 @@ GameObject& AddCustomPanel(const Screens& screens, const std::string& name,
     AddText(panel, "Title", title, At({0.0f, 420.0f}, {1600.0f, 110.0f}), 72.0f);
     auto& controller = panel.AddComponent<Controller>();
     const std::vector<std::string> kinds = {"Human", "Computer"};
-    const float rows[] = {270.0f, 130.0f};
+    const float rows[] = {290.0f, 160.0f};
     const char* colours[] = {"White", "Black"};
     for (int side = 0; side < 2; ++side) {
         const float y = rows[side];
@@ -40,22 +41,27 @@ GameObject& AddCustomPanel(const Screens& screens, const std::string& name,
         (side == 0 ? controller.WhiteChoice : controller.BlackChoice) = choice;
         (side == 0 ? controller.WhiteDepth : controller.BlackDepth) = depth;
     }
+    AddText(panel, "TimeControlLabel", "Clock", At({-560.0f, 30.0f}, {300.0f, kControlHeight}),
+            48.0f, kCaptionColour);
+    controller.TimeControl =
+        AddDropdown(panel, "TimeControl", ::Assets::Project::Kestrix::TimeControlLabels(),
+                    At({-130.0f, 30.0f}, {460.0f, kControlHeight}));
     AddText(panel, "FenLabel", "Starting position (FEN; empty for the standard start)",
-            At({0.0f, -5.0f}, {1500.0f, 60.0f}), 36.0f, kCaptionColour);
+            At({0.0f, -65.0f}, {1500.0f, 60.0f}), 36.0f, kCaptionColour);
     controller.Fen =
         AddInputField(panel, "Fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                      At({0.0f, -100.0f}, {1500.0f, kControlHeight}));
+                      At({0.0f, -160.0f}, {1500.0f, kControlHeight}));
     controller.ErrorText =
-        AddText(panel, "ErrorText", "", At({0.0f, -200.0f}, {1500.0f, 70.0f}), 40.0f, kErrorColour);
+        AddText(panel, "ErrorText", "", At({0.0f, -255.0f}, {1500.0f, 70.0f}), 40.0f, kErrorColour);
     controller.ErrorReason = AddText(panel, "ErrorReason", "",
-                                     At({0.0f, -265.0f}, {1800.0f, 56.0f}), 32.0f, kErrorColour);
-    AddButton(panel, "Back", "Back", At({-520.0f, -380.0f}, {440.0f, kControlHeight}),
+                                     At({0.0f, -315.0f}, {1800.0f, 56.0f}), 32.0f, kErrorColour);
+    AddButton(panel, "Back", "Back", At({-520.0f, -420.0f}, {440.0f, kControlHeight}),
               Switch(panel, screens.mainScreen), kQuietColour);
     controller.ExitButton =
-        AddButton(panel, "ExitButton", "Quit game", At({0.0f, -380.0f}, {440.0f, kControlHeight}),
+        AddButton(panel, "ExitButton", "Quit game", At({0.0f, -420.0f}, {440.0f, kControlHeight}),
                   {}, kQuietColour);
     controller.StartButton =
-        AddButton(panel, "StartButton", "Start", At({520.0f, -380.0f}, {440.0f, kControlHeight}),
+        AddButton(panel, "StartButton", "Start", At({520.0f, -420.0f}, {440.0f, kControlHeight}),
                   {}, kStartColour);
     return panel;
 }

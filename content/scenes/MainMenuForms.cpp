@@ -6,6 +6,7 @@
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
 #include "match/StoredKeys.h"
+#include "match/TimeControl.h"
 #include "menus/names/ColourCards.h"
 #include "menus/names/ComputersNameForm.h"
 #include "menus/names/PersonVsComputerNameForm.h"
@@ -23,7 +24,7 @@ using Platform::GameObject;
 
 constexpr glm::vec2 kCardSize{680.0f, 560.0f};
 constexpr float kCardX = 390.0f;
-constexpr float kCardY = 30.0f;
+constexpr float kCardY = 62.0f;
 
 struct Card {
     GameObject& object;
@@ -103,24 +104,29 @@ struct FormFrame {
     Menus::ColourCards& colours;
     Platform::Text& error;
     Platform::Button& check;
+    Platform::Dropdown& timeControl;
 };
 
 FormFrame AddFormFrame(GameObject& panel, const std::string& title, const char* checkName,
                        const Card& one, const Card& two, GameObject& mainScreen) {
-    AddText(panel, "Title", title, At({0.0f, 420.0f}, {1500.0f, 110.0f}), 72.0f);
+    AddText(panel, "Title", title, At({0.0f, 425.0f}, {1500.0f, 110.0f}), 72.0f);
+    AddText(panel, "TimeControlLabel", "Clock", At({-250.0f, -275.0f}, {260.0f, kControlHeight}),
+            44.0f, kCaptionColour);
+    auto& clock = AddDropdown(panel, "TimeControl", ::Assets::Project::Kestrix::TimeControlLabels(),
+                              At({90.0f, -275.0f}, {360.0f, kControlHeight}));
     auto& error =
-        AddText(panel, "error", "", At({0.0f, -305.0f}, {1500.0f, 70.0f}), 40.0f, kErrorColour);
-    AddButton(panel, "Back", "Back", At({-390.0f, -420.0f}, {560.0f, kControlHeight}),
+        AddText(panel, "error", "", At({0.0f, -350.0f}, {1500.0f, 40.0f}), 32.0f, kErrorColour);
+    AddButton(panel, "Back", "Back", At({-390.0f, -426.0f}, {560.0f, kControlHeight}),
               Switch(panel, mainScreen), kQuietColour);
     auto& check = AddButton(panel, checkName, "Next",
-                            At({390.0f, -420.0f}, {560.0f, kControlHeight}), {}, kStartColour);
+                            At({390.0f, -426.0f}, {560.0f, kControlHeight}), {}, kStartColour);
     auto& colours = panel.AddComponent<Menus::ColourCards>();
     colours.One = one.object;
     colours.Two = two.object;
     colours.one = one.swap;
     colours.fieldOne = one.name;
     colours.fieldTwo = two.name;
-    return {panel, colours, error, check};
+    return {panel, colours, error, check, clock};
 }
 
 // The panel after a form: the plain and the animated start of that kind of game.
@@ -215,6 +221,7 @@ NameForms BuildNameForms(const Screens& screens) {
     names.form = twoForm;
     names.one = a1.object;
     names.error = two.error;
+    names.timeControl = two.timeControl;
     Platform::Ref<Menus::TwoPeopleNameForm> checkNames = names;
     two.check.onClick.AddListener([checkNames] {
         if (Menus::TwoPeopleNameForm* c = checkNames.Get())
@@ -242,6 +249,7 @@ NameForms BuildNameForms(const Screens& screens) {
     botCheck.computerName = b1.name;
     botCheck.personName = b2.name;
     botCheck.error = bot.error;
+    botCheck.timeControl = bot.timeControl;
     Platform::Ref<Menus::PersonVsComputerNameForm> checkBot = botCheck;
     bot.check.onClick.AddListener([checkBot] {
         if (Menus::PersonVsComputerNameForm* c = checkBot.Get())
@@ -268,6 +276,7 @@ NameForms BuildNameForms(const Screens& screens) {
     bvbCheck.form = bvbForm;
     bvbCheck.select = bvbStart;
     bvbCheck.error = bvb.error;
+    bvbCheck.timeControl = bvb.timeControl;
     Platform::Ref<Menus::ComputersNameForm> checkBvb = bvbCheck;
     bvb.check.onClick.AddListener([checkBvb] {
         if (Menus::ComputersNameForm* c = checkBvb.Get())

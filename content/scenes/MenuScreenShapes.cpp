@@ -138,16 +138,24 @@ void PlaceForm(TallLayout& layout, const std::string& form, const char* check) {
             return Moved(r, {0.0f, 400.0f - 280.0f + 75.0f});
         },
         true);
+    layout.Place(form + "/TimeControlLabel", [](RectLayout r) {
+        return Moved(r, {-250.0f, -590.0f});
+    });
+    layout.Place(form + "/TimeControl", [](RectLayout r) {
+        r.sizeDelta = {460.0f, 130.0f};
+        return Moved(r, {160.0f, -590.0f});
+    });
     layout.Place(form + "/error", [](RectLayout r) {
-        return Narrowed(Moved(r, {0.0f, -560.0f}), kTallWidth);
+        r.sizeDelta.y = 70.0f;
+        return Narrowed(Moved(r, {0.0f, -700.0f}), kTallWidth);
     });
     layout.Place(form + "/Back", [](RectLayout r) {
         r.sizeDelta = {420.0f, 130.0f};
-        return Moved(r, {-225.0f, -720.0f});
+        return Moved(r, {-225.0f, -830.0f});
     });
     layout.Place(form + "/" + check, [](RectLayout r) {
         r.sizeDelta = {420.0f, 130.0f};
-        return Moved(r, {225.0f, -720.0f});
+        return Moved(r, {225.0f, -830.0f});
     });
 }
 
@@ -175,21 +183,28 @@ void PlaceCustomPanel(TallLayout& layout, const std::string& panel) {
             return Moved(r, {190.0f, y - 150.0f});
         });
     }
+    layout.Place(panel + "/TimeControlLabel", [](RectLayout r) {
+        return Moved(r, {-290.0f, 40.0f});
+    });
+    layout.Place(panel + "/TimeControl", [](RectLayout r) {
+        r.sizeDelta = {460.0f, 130.0f};
+        return Moved(r, {190.0f, 40.0f});
+    });
     layout.Place(panel + "/FenLabel", [](RectLayout r) {
         r.sizeDelta = {kTallWidth, 120.0f};
-        return Moved(r, {0.0f, 10.0f});
+        return Moved(r, {0.0f, -90.0f});
     });
     layout.Place(panel + "/Fen", [](RectLayout r) {
         r.sizeDelta = {kTallWidth, 130.0f};
-        return Moved(r, {0.0f, -130.0f});
+        return Moved(r, {0.0f, -230.0f});
     });
     layout.Place(panel + "/ErrorText", [](RectLayout r) {
         r.sizeDelta = {kTallWidth, 120.0f};
-        return Moved(r, {0.0f, -280.0f});
+        return Moved(r, {0.0f, -370.0f});
     });
     layout.Place(panel + "/ErrorReason", [](RectLayout r) {
         r.sizeDelta = {kTallWidth, 80.0f};
-        return Moved(r, {0.0f, -372.0f});
+        return Moved(r, {0.0f, -460.0f});
     });
     const auto button = [](glm::vec2 at) {
         return [at](RectLayout r) {
@@ -197,9 +212,9 @@ void PlaceCustomPanel(TallLayout& layout, const std::string& panel) {
             return Moved(r, at);
         };
     };
-    layout.Place(panel + "/Back", button({-225.0f, -520.0f}));
-    layout.Place(panel + "/StartButton", button({225.0f, -520.0f}));
-    layout.Place(panel + "/ExitButton", button({0.0f, -680.0f}));
+    layout.Place(panel + "/Back", button({-225.0f, -600.0f}));
+    layout.Place(panel + "/StartButton", button({225.0f, -600.0f}));
+    layout.Place(panel + "/ExitButton", button({0.0f, -760.0f}));
 }
 
 // The styles: the pieces above the boards.

@@ -9,6 +9,7 @@
 #include "engine/TextEscape.h"
 #include "match/Dependency/SceneLoading.h"
 #include "match/StoredKeys.h"
+#include "menus/names/TimeControlChoice.h"
 #include "platform/core/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -55,6 +56,7 @@ void AnimatedCustomGamePanel::Start() {
         black->onValueChanged.AddListener([this](int index) { OnBlackChoiceChanged(index); });
     ShowDepthFor(WhiteDepth, 0);
     ShowDepthFor(BlackDepth, 0);
+    ShowStoredTimeControl(TimeControl);
     if (Platform::Button* start = StartButton.Get())
         start->onClick.AddListener([this] { OnStartClicked(); });
     if (Platform::Button* exit = ExitButton.Get())
@@ -99,6 +101,7 @@ void AnimatedCustomGamePanel::OnStartClicked() {
         if (const auto problem = Assets::Project::ChessEngine::CheckPlayable(*board))
             throw std::invalid_argument(*problem);
         FileBoard(std::move(board));
+        StoreChosenTimeControl(TimeControl);
     } catch (const std::exception& e) {
         Platform::Log::Write(std::string("MenuUiController: ") + e.what());
         ShowError(kInvalidFen, e.what());

@@ -19,6 +19,7 @@ class AnimatedCustomGamePanel : public Platform::Component {
     Platform::Ref<Platform::Dropdown> WhiteChoice, BlackChoice;  // "Human" or a computer
     Platform::Ref<Platform::Dropdown> WhiteDepth, BlackDepth;    // decimal depths
     Platform::Ref<Platform::InputField> Fen;
+    Platform::Ref<Platform::Dropdown> TimeControl;  // None, 1+0, 3+2, ...
     Platform::Ref<Platform::Button> StartButton, ExitButton;
     Platform::Ref<Platform::Text> ErrorText;
     // Under the message: why the position was refused, in the reader's own words.

@@ -127,6 +127,8 @@ void GameStartActions::PracticeSettings(int boardNo, const std::string& fen) {
     Keys::BlackPlayerName.Set("Bot");
     Keys::PracticeFen.Set(fen);
     Keys::UndoMode.Set("pvsb");
+    // A practice position is studied without clocks, whatever the last form chose.
+    Keys::TimeControlChoice.Set("");
 }
 
 void GameStartActions::ApplyPracticeStyle() {

@@ -2,6 +2,7 @@
 
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
+#include "menus/names/TimeControlChoice.h"
 
 namespace Menus {
 
@@ -26,6 +27,7 @@ void ComputersNameForm::SubmitNames() {
     Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? text1 : text));
     Keys::BlackDepthOption.Set((oneIsBlack ? d1 : d2) + 2);
     Keys::WhiteDepthOption.Set((oneIsBlack ? d2 : d1) + 2);
+    StoreChosenTimeControl(timeControl);
     SetError(error, "");
     ShowPanel(form, false);
     ShowPanel(select, true);
@@ -37,6 +39,7 @@ void ComputersNameForm::Start() {
     ShowStoredName(text1, oneIsBlack ? "White" : "Black");
     ShowStoredDepth(depthOne, oneIsBlack ? Keys::BlackDepthOption : Keys::WhiteDepthOption);
     ShowStoredDepth(depthTwo, oneIsBlack ? Keys::WhiteDepthOption : Keys::BlackDepthOption);
+    ShowStoredTimeControl(timeControl);
 }
 
 }  // namespace Menus

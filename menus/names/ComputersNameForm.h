@@ -17,6 +17,8 @@ class ComputersNameForm : public Platform::Component {
     Platform::Ref<Platform::GameObject> select;  // the panel to open
     Platform::Ref<Platform::Text> error;
 
+    Platform::Ref<Platform::Dropdown> timeControl;  // "TimeControl": None, 1+0, 3+2, ...
+
     void SubmitNames();
 };
 

@@ -2,6 +2,7 @@
 
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
+#include "menus/names/TimeControlChoice.h"
 
 namespace Menus {
 
@@ -18,6 +19,7 @@ void PersonVsComputerNameForm::SubmitNames() {
     (botIsBlack ? Keys::BlackPlayerName : Keys::WhitePlayerName).Set(FieldText(computerName));
     (botIsBlack ? Keys::WhitePlayerName : Keys::BlackPlayerName).Set(FieldText(personName));
     Keys::PersonVsComputerDepthOption.Set(d + 2);
+    StoreChosenTimeControl(timeControl);
     SetError(error, "");
     ShowPanel(form, false);
     ShowPanel(selection, true);
@@ -28,6 +30,7 @@ void PersonVsComputerNameForm::Start() {
     ShowStoredName(computerName, botIsBlack ? "Black" : "White");
     ShowStoredName(personName, botIsBlack ? "White" : "Black");
     ShowStoredDepth(dropdown, Keys::PersonVsComputerDepthOption);
+    ShowStoredTimeControl(timeControl);
 }
 
 }  // namespace Menus

@@ -19,6 +19,8 @@ class PersonVsComputerNameForm : public Platform::Component {
     Platform::Ref<Platform::InputField> computerName, personName;  // the stored names
     Platform::Ref<Platform::Text> error;
 
+    Platform::Ref<Platform::Dropdown> timeControl;  // "TimeControl": None, 1+0, 3+2, ...
+
     void SubmitNames();
 };
 

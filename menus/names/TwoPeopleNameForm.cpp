@@ -2,6 +2,7 @@
 
 #include "match/StoredKeys.h"
 #include "menus/names/NameCheck.h"
+#include "menus/names/TimeControlChoice.h"
 
 namespace Menus {
 
@@ -11,6 +12,7 @@ void TwoPeopleNameForm::SubmitNames() {
     if (!CheckNames(text, text1, error,
                     {"Enter name lenght must <= 5", "Name should not be same."}))
         return;
+    StoreChosenTimeControl(timeControl);
     SetError(error, "");
     ShowPanel(form, false);
     ShowPanel(next, true);
@@ -25,6 +27,7 @@ void TwoPeopleNameForm::Start() {
     const bool oneIsBlack = ObjectName(one) == "Black";
     ShowStoredName(text, oneIsBlack ? "Black" : "White");
     ShowStoredName(text1, oneIsBlack ? "White" : "Black");
+    ShowStoredTimeControl(timeControl);
 }
 
 }  // namespace Menus

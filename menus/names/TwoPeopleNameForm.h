@@ -19,6 +19,8 @@ class TwoPeopleNameForm : public Platform::Component {
     Platform::Ref<Platform::GameObject> one;          // card one; its name is its colour
     Platform::Ref<Platform::Text> error;
 
+    Platform::Ref<Platform::Dropdown> timeControl;  // "TimeControl": None, 1+0, 3+2, ...
+
     void SubmitNames();
 };
 

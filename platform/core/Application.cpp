@@ -10,6 +10,7 @@ namespace Platform {
 
 namespace {
 std::atomic<bool> quitRequested{false};
+std::atomic<bool> inBackground{false};
 std::mutex dirMutex;
 std::string dataDirOverride;
 
@@ -32,6 +33,13 @@ bool Application::QuitRequested() {
 }
 void Application::ResetQuit() {
     quitRequested = false;
+}
+
+void Application::SetInBackground(bool value) {
+    inBackground = value;
+}
+bool Application::InBackground() {
+    return inBackground;
 }
 
 void Application::ParseCommandLine(int argc, const char* const* argv) {

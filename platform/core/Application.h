@@ -11,6 +11,11 @@ struct Application {
     static bool QuitRequested();
     static void ResetQuit();
 
+    // Whether the app is out of sight (minimised, in the background, the web page hidden); set by
+    // the backend that knows. A game's clocks stand still meanwhile.
+    static void SetInBackground(bool value);
+    static bool InBackground();
+
     // Reads `--data-dir DIR` (or `--data-dir=DIR`) from the command line.
     static void ParseCommandLine(int argc, const char* const* argv);
     static void SetDataDir(const std::string& dir);

@@ -8,6 +8,7 @@
 
 #include "engine/Pgn.h"
 #include "engine/San.h"
+#include "match/MatchClock.h"
 #include "match/MatchController.h"
 #include "match/SavedGame.h"
 #include "match/StoredKeys.h"
@@ -154,6 +155,12 @@ void GameRecord::KeepSavedGame() {
         game.moves.push_back(record.Move.ToString());
     if (const TakeBackButton* counter = takeBacks.Get())
         game.undoCount = counter->takeBacksDone;
+    if (const GameClock* clocks = Clocks()) {
+        game.clocks.timeControl = clocks->Control().StoredForm();
+        game.clocks.afterMoves = clocks->MoverReadings();
+        game.clocks.white = clocks->Now().white;
+        game.clocks.black = clocks->Now().black;
+    }
     try {
         SavedGameFile::Save(game);
     } catch (const std::exception& e) {
@@ -208,8 +215,20 @@ std::string GameRecord::Pgn() const {
     // How a finished game ended, beside its result.
     if (match != nullptr && match->IsOver() && !match->Outcome().termination.empty())
         game.tags.emplace_back("Termination", match->Outcome().termination);
+    const GameClock* clocks = Clocks();
+    if (clocks != nullptr)
+        game.tags.emplace_back("TimeControl", clocks->Control().StoredForm());
     game.moves = replay.SanMoves();
+    if (clocks != nullptr)
+        for (const double reading : clocks->MoverReadings())
+            game.comments.push_back("[%clk " + PgnClockText(reading) + "]");
     return ChessEngine::WritePgn(game);
+}
+
+const GameClock* GameRecord::Clocks() const {
+    const MatchController* match = controller.Get();
+    auto* clocks = match != nullptr ? dynamic_cast<MatchClock*>(match->clock.Get()) : nullptr;
+    return clocks != nullptr ? clocks->Clock() : nullptr;
 }
 
 std::string GameRecord::SavePgn() {

@@ -10,6 +10,7 @@
 
 namespace Assets::Project::Kestrix {
 
+class GameClock;
 class MatchController;
 class TakeBackButton;
 
@@ -40,6 +41,8 @@ class GameRecord : public Platform::Component {
 
   private:
     void Bind();
+    // The game's clocks, none in a game without.
+    const GameClock* Clocks() const;
     void ShowMoves();
     void KeepSavedGame();
 

@@ -20,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 #include "presentation/automation/LayoutReport.h"
 
@@ -235,6 +236,32 @@ TEST_F(ThumbLayout, EveryGameSceneFitsAThumbOnAPhoneHeldEitherWay) {
             ExpectThumbSized(label + ", leave question", false);
             Press("LeaveNo");
             EXPECT_FALSE(Visible("LeaveYes"));
+        }
+}
+
+TEST_F(ThumbLayout, TheClocksFitOnEveryShapeOfEveryGameScene) {
+    // A timed game shows both clocks; on phones they are thumb-sized like the rest, on desktops
+    // whole and apart from every other control.
+    Kestrix::LayoutLimits any;
+    any.minControlHeight = 0.0f;
+    any.minFontPx = 0.0f;
+    any.minSquare = 0.0f;
+    for (const Shape& shape : {kPhones[0], kPhones[1], Shape{1280, 720}, Shape{1024, 768}})
+        for (const GameView& view : kGameViews) {
+            const std::string label = std::string(view.scene) + " with clocks " + Name(shape);
+            SCOPED_TRACE(label);
+            Open(shape);
+            Platform::PlayerPrefs::SetString("TimeControl", "300+0");
+            LoadGame(view);
+            EXPECT_TRUE(Visible("WhiteClock") && Visible("BlackClock"));
+            const bool phone = shape.width == 390 || shape.height == 390;
+            if (phone) {
+                ExpectThumbSized(label, true);
+            } else {
+                for (const std::string& fault : LayoutFaults(ReportLayout(), any, true))
+                    ADD_FAILURE() << label << ": " << fault;
+            }
+            Platform::PlayerPrefs::SetString("TimeControl", "");
         }
 }
 

@@ -5,6 +5,7 @@
 
 #include "MenuFixture.h"
 #include "match/ComputerPlayer.h"
+#include "match/TimeControl.h"
 #include "menus/names/VisibleLength.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -211,6 +212,45 @@ TEST_F(MenuScene, EachFormShowsTheStoredNamesAndDepthsAndNextStoresThem) {
     Do({"press TwoPlayers", "press checkname"});
     EXPECT_EQ(PlayerPrefs::GetString("WhitePlayer"), "White");
     EXPECT_EQ(PlayerPrefs::GetString("BlackPlayer"), "Black");
+}
+
+}  // namespace
+}  // namespace MenuTest
+
+namespace MenuTest {
+namespace {
+
+TEST_F(MenuScene, EveryFormAndCustomPanelStoresItsTimeControlAndShowsItNextTime) {
+    const struct {
+        const char* open;
+        const char* form;
+        const char* start;
+        int option;
+        const char* stored;
+    } cases[] = {
+        {"TwoPlayers", "TwoPlayersForm", "checkname", 1, "60+0"},
+        {"AgainstComputer", "AgainstComputerForm", "endpressed", 2, "180+2"},
+        {"ComputerVsComputer", "ComputerVsComputerForm", "endbotvsbot", 6, "1800+0"},
+        {"TwoPlayers", "TwoPlayersForm", "checkname", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Do({std::string("press ") + c.open,
+            std::string("choose TimeControl ") + std::to_string(c.option),
+            std::string("press ") + c.start});
+        EXPECT_EQ(PlayerPrefs::GetString("TimeControl"), c.stored);
+        Do({"back", "back"});
+        Platform::SceneManager::LoadScene("MainMenu");
+        backend->RunFrames(4);
+        Do({std::string("press ") + c.open});
+        EXPECT_EQ(
+            VisibleText("TimeControl"),
+            Assets::Project::Kestrix::TimeControlLabels()[static_cast<std::size_t>(c.option)]);
+        Do({"back"});
+    }
+    // A typed position: the panel's choice goes with its start.
+    Do({"press CustomGamePlain", "choose TimeControl 4", "press StartButton"});
+    EXPECT_EQ(PlayerPrefs::GetString("TimeControl"), "600+5");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST_F(MenuScene, EveryStoredSettingKeepsItsKeyAndReadsBackWhatWasStoredUnderIt)
         {Keys::PersonVsComputerBotColour, "BotColor"},
         {Keys::FirstComputerColour, "BotoneColor"},
         {Keys::PracticeFen, "Boardno"},
+        {Keys::TimeControlChoice, "TimeControl"},
     };
     const struct {
         const Keys::IntSetting& setting;

@@ -18,6 +18,7 @@
 #include "platform/backend/sdl/ImGuiPainter.h"
 #include "platform/backend/sdl/PngWriter.h"
 #include "platform/backend/sdl/SdlAudioMixer.h"
+#include "platform/core/Application.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/backend/sdl/web/BrowserPage.h"
 #endif
@@ -171,6 +172,7 @@ class Loop {
                 : 1.0f / 60.0f;
         dt = std::clamp(dt, 0.0f, 0.1f);
         last = frameStart;
+        Application::SetInBackground(!Visible());
         if (!Visible()) {
             // Nothing on screen: keep the game going, draw nothing, sleep until an event. The
             // browser stops calling a hidden page's frames itself and must never be blocked.
