@@ -12,7 +12,7 @@ namespace Assets::Project::ChessEngine::AttackLines {
 constexpr int DifferenceOffset = 77;
 constexpr int DifferenceCount = 2 * DifferenceOffset + 1;
 
-constexpr std::size_t DifferenceIndex(int from, int to) {
+constexpr std::size_t DifferenceIndex(Square from, Square to) {
     return static_cast<std::size_t>(to - from + DifferenceOffset);
 }
 

@@ -36,6 +36,8 @@ class Bitboard {
     // `position` is a 120-square index; off-board squares throw std::out_of_range.
     void SetBit(int position) { value |= SetMask[Sq64Checked(position)]; }
     void ClearBit(int position) { value &= ClearMask[Sq64Checked(position)]; }
+    void SetBit(Square position) { SetBit(ToInt(position)); }
+    void ClearBit(Square position) { ClearBit(ToInt(position)); }
     // `position` is a 64-square index; outside 0..63 throws std::out_of_range.
     bool IsSet(int position) const {
         if (static_cast<unsigned>(position) > 63) {
@@ -46,8 +48,8 @@ class Bitboard {
     int CountBit() const;
     // For the board's own bookkeeping, on squares it knows to be playing squares: 64-square
     // index, no check.
-    constexpr void SetSq64(int sq64) { value |= SetMask[static_cast<std::size_t>(sq64)]; }
-    constexpr void ClearSq64(int sq64) { value &= ClearMask[static_cast<std::size_t>(sq64)]; }
+    constexpr void SetSq64(Square64 sq64) { value |= SetMask[IndexOf(sq64)]; }
+    constexpr void ClearSq64(Square64 sq64) { value &= ClearMask[IndexOf(sq64)]; }
     std::string ToString() const;
 
   private:

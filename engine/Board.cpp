@@ -15,11 +15,11 @@ using Pieces::Piece;
 using Pieces::PieceKind;
 
 Board::Board() {
-    Pieces.fill(ChessEngine::Pieces::OffLimits::Instance());
+    pieces.fill(ChessEngine::Pieces::OffLimits::Instance());
     for (const int sq120 : SqIndexes64To120) {
-        Pieces[static_cast<std::size_t>(sq120)] = nullptr;
+        pieces[ToSquare(sq120)] = nullptr;
     }
-    History.reserve(ReservedHistory);
+    history.reserve(ReservedHistory);
     pvTable = std::make_unique<PvTable>();
 }
 
@@ -83,10 +83,9 @@ void Board::ReadFen(std::string_view fen) {
             count = 1;
         }
         for (int k = 0; k < count; ++k) {
-            const int square = Sq120(rank * 8 + file + k);
+            const Square square = ToSquare(Sq120(rank * 8 + file + k));
             if (currentPiece != 0) {
-                Pieces[static_cast<std::size_t>(square)] =
-                    pieceFactory.CreatePiece(currentPiece, square);
+                pieces[square] = pieceFactory.CreatePiece(currentPiece, square);
             }
         }
         file += count;
@@ -94,7 +93,7 @@ void Board::ReadFen(std::string_view fen) {
         ++i;
     }
 
-    OnTurn = CharAt(fen, separator + 1) == 'w' ? White : Black;
+    onTurn = CharAt(fen, separator + 1) == 'w' ? White : Black;
 
     std::size_t j = 0;
     for (;; ++j) {
@@ -104,16 +103,16 @@ void Board::ReadFen(std::string_view fen) {
         }
         switch (c) {
             case 'K':
-                CastlePerm |= WhiteKingCastling;
+                castlePerm |= WhiteKingCastling;
                 break;
             case 'Q':
-                CastlePerm |= WhiteQueenCastling;
+                castlePerm |= WhiteQueenCastling;
                 break;
             case 'k':
-                CastlePerm |= BlackKingCastling;
+                castlePerm |= BlackKingCastling;
                 break;
             case 'q':
-                CastlePerm |= BlackQueenCastling;
+                castlePerm |= BlackQueenCastling;
                 break;
             default:
                 break;
@@ -124,7 +123,7 @@ void Board::ReadFen(std::string_view fen) {
     std::size_t afterEnPassant = separator + j + 5;
     if (enPassantFile != '-') {
         const char enPassantRank = CharAt(fen, separator + j + 5);
-        EnPassant = (enPassantFile - 'a') + 10 * (enPassantRank - '1') + 21;
+        enPassant = SquareAt(enPassantFile - 'a', enPassantRank - '1');
         ++afterEnPassant;
     }
     // The counters, when both follow as whole numbers after single spaces: the half-move clock
@@ -136,55 +135,64 @@ void Board::ReadFen(std::string_view fen) {
             const std::size_t numberAt = fen.find(' ', clockAt);
             if (numberAt != std::string_view::npos) {
                 if (const auto number = CounterAt(fen, numberAt + 1)) {
-                    FiftyMove = *clock;
+                    fiftyMove = *clock;
                     StartMoveNumber = std::max(1, *number);
                 }
             }
         }
     }
 
-    StateKey = CalculateStateKey();
+    stateKey = CalculateStateKey();
     UpdateListsAndMaterial();
 }
 
 void Board::UpdateListsAndMaterial() {
     sideToMoveKingAttacked = -1;
-    trustedHistory = History.size();
+    trustedHistory = history.size();
     for (int index = 0; index < Constants::BoardSquareCount; ++index) {
-        Piece* piece = Pieces[static_cast<std::size_t>(index)];
-        SetIndexAt(index, piece == nullptr ? 0 : piece->Index());
+        const Square square = ToSquare(index);
+        Piece* piece = pieces[square];
+        SetCodeAt(square, piece == nullptr ? PieceCode::Empty : piece->Code());
         if (piece == nullptr || piece->Kind() == PieceKind::OffLimits) {
             continue;
         }
-        PieceList.AddPiece(piece);
-        piece->SetSquare(index);
+        pieceList.AddPiece(piece);
+        piece->SetSquare(square);
         const Color color = piece->Color();
         if (piece->Kind() == PieceKind::King) {
-            Kings[static_cast<std::size_t>(Checked(color, Constants::ColorWB))] = index;
+            kings[CheckedIndex(color, Constants::ColorWB)] = square;
         } else if (piece->Kind() == PieceKind::Pawn) {
-            Pawns[static_cast<std::size_t>(Checked(color, Constants::ColorWB))].SetBit(index);
-            Pawns[Both].SetBit(index);
+            pawns[CheckedIndex(color, Constants::ColorWB)].SetBit(square);
+            pawns[Both].SetBit(square);
         }
-        Material[static_cast<std::size_t>(Checked(color, Constants::ColorWB))] += piece->Value();
+        material[CheckedIndex(color, Constants::ColorWB)] += piece->Value();
     }
+}
+
+void Board::DropRights(int castlingPermits, bool enPassantSquare) {
+    castlePerm &= ~castlingPermits;
+    if (enPassantSquare) {
+        enPassant = Square::None;
+    }
+    stateKey = CalculateStateKey();
 }
 
 std::uint64_t Board::CalculateStateKey() const {
     std::uint64_t key = 0;
     for (int s = 0; s < Constants::BoardSquareCount; ++s) {
-        const Piece* piece = Pieces[static_cast<std::size_t>(s)];
+        const Piece* piece = pieces[ToSquare(s)];
         if (piece != nullptr && piece->Kind() != PieceKind::OffLimits) {
-            key ^= pieceKeys[static_cast<std::size_t>(Checked(piece->Index(), 13))]
+            key ^= pieceKeys[CheckedIndex(piece->Index(), Constants::PieceTypeCount)]
                             [static_cast<std::size_t>(s)];
         }
     }
-    if (OnTurn == White) {
+    if (onTurn == White) {
         key ^= sideKey;
     }
-    if (EnPassant != ChessEngine::Square::None) {
-        key ^= pieceKeys[0][static_cast<std::size_t>(Checked(EnPassant, 120))];
+    if (enPassant != Square::None) {
+        key ^= pieceKeys[0][CheckedIndex(ToInt(enPassant), Constants::BoardSquareCount)];
     }
-    key ^= castleKeys[static_cast<std::size_t>(Checked(CastlePerm, 16))];
+    key ^= castleKeys[CheckedIndex(castlePerm, 16)];
     return key;
 }
 
@@ -194,7 +202,7 @@ std::string Board::ToString() const {
         text += static_cast<char>('1' + rank);
         text += "  ";
         for (int file = FileA; file <= FileH; ++file) {
-            const Piece* piece = Pieces[static_cast<std::size_t>(ConvertToSq120(file, rank))];
+            const Piece* piece = pieces[SquareAt(file, rank)];
             text += piece == nullptr ? '-' : piece->Label();
         }
         text += '\n';
@@ -205,18 +213,18 @@ std::string Board::ToString() const {
     // than failing to print the board one wants to look at.
     text += "OnTurn: ";
     text +=
-        OnTurn >= White && OnTurn <= Both ? ColorMethods::GetLabel(OnTurn) : std::to_string(OnTurn);
+        onTurn >= White && onTurn <= Both ? ColorMethods::GetLabel(onTurn) : std::to_string(onTurn);
     text += "\nEnPassant: ";
-    text += EnPassant == ChessEngine::Square::None || Geometry::IsPlayingSquare(EnPassant)
-                ? SquareMethods::GetLabel(EnPassant)
-                : std::to_string(EnPassant);
+    text += enPassant == Square::None || Geometry::IsPlayingSquare(enPassant)
+                ? SquareMethods::GetLabel(ToInt(enPassant))
+                : std::to_string(ToInt(enPassant));
     text += "\nCastlePerm: ";
-    text += (CastlePerm & WhiteKingCastling) != 0 ? 'K' : '-';
-    text += (CastlePerm & WhiteQueenCastling) != 0 ? 'Q' : '-';
-    text += (CastlePerm & BlackKingCastling) != 0 ? 'k' : '-';
-    text += (CastlePerm & BlackQueenCastling) != 0 ? 'q' : '-';
+    text += (castlePerm & WhiteKingCastling) != 0 ? 'K' : '-';
+    text += (castlePerm & WhiteQueenCastling) != 0 ? 'Q' : '-';
+    text += (castlePerm & BlackKingCastling) != 0 ? 'k' : '-';
+    text += (castlePerm & BlackQueenCastling) != 0 ? 'q' : '-';
     char key[24];
-    std::snprintf(key, sizeof key, "%llX", static_cast<unsigned long long>(StateKey));
+    std::snprintf(key, sizeof key, "%llX", static_cast<unsigned long long>(stateKey));
     text += "\nStateKey: ";
     text += key;
     text += '\n';

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/Keys.h"
 #include "engine/Move.h"
 #include "engine/MoveList.h"
+#include "engine/Types.h"
 #include "engine/UndoMove.h"
 #include "engine/pieces/OffLimits.h"
 #include "engine/pieces/Piece.h"
@@ -48,27 +50,28 @@ class Board {
     static constexpr const auto& PieceDirection = Geometry::PieceDirection;
 
     // ---- generation loop tables (0 = the empty entry that ends a side's run) ----
-    static constexpr std::array<int, 2> StartLoopSlideIndex = {0, 4};
-    static constexpr std::array<int, 8> LoopSlidePieces = {3, 4, 5, 0, 9, 10, 11, 0};
-    static constexpr std::array<int, 2> StartLoopNonSlideIndex = {0, 3};
-    static constexpr std::array<int, 6> LoopNonSlidePieces = {2, 6, 0, 8, 12, 0};
+    static constexpr std::array<std::size_t, 2> StartLoopSlideIndex = {0, 4};
+    static constexpr std::array<PieceCode, 8> LoopSlidePieces = {
+        PieceCode::WhiteBishop, PieceCode::WhiteRook, PieceCode::WhiteQueen, PieceCode::Empty,
+        PieceCode::BlackBishop, PieceCode::BlackRook, PieceCode::BlackQueen, PieceCode::Empty};
+    static constexpr std::array<std::size_t, 2> StartLoopNonSlideIndex = {0, 3};
+    static constexpr std::array<PieceCode, 6> LoopNonSlidePieces = {
+        PieceCode::WhiteKnight, PieceCode::WhiteKing, PieceCode::Empty,
+        PieceCode::BlackKnight, PieceCode::BlackKing, PieceCode::Empty};
 
     // ---- capture ordering ----
     static constexpr std::array<int, Constants::PieceTypeCount> VictimScore = {
         0, 100, 200, 300, 400, 500, 600, 100, 200, 300, 400, 500, 600};
-    static constexpr std::array<std::array<int, Constants::PieceTypeCount>,
-                                Constants::PieceTypeCount>
-        MvvLvaScores = [] {
-            std::array<std::array<int, Constants::PieceTypeCount>, Constants::PieceTypeCount>
-                scores{};
-            for (int victim = 1; victim < Constants::PieceTypeCount; ++victim) {
-                for (int attacker = 1; attacker < Constants::PieceTypeCount; ++attacker) {
-                    scores[victim][attacker] =
-                        VictimScore[victim] + 6 - VictimScore[attacker] / 100;
-                }
+    using PieceTable = TableBy<PieceCode, int, Constants::PieceTypeCount>;
+    static constexpr TableBy<PieceCode, PieceTable, Constants::PieceTypeCount> MvvLvaScores = [] {
+        TableBy<PieceCode, PieceTable, Constants::PieceTypeCount> scores{};
+        for (int victim = 1; victim < Constants::PieceTypeCount; ++victim) {
+            for (int attacker = 1; attacker < Constants::PieceTypeCount; ++attacker) {
+                scores[victim][attacker] = VictimScore[victim] + 6 - VictimScore[attacker] / 100;
             }
-            return scores;
-        }();
+        }
+        return scores;
+    }();
 
     // ---- evaluation tables (defined with the evaluation) ----
     static const std::array<int, 64> PawnPositionValue;
@@ -82,6 +85,8 @@ class Board {
     static int Sq64(int sq120) { return SqIndexes120To64[Checked(sq120, 120)]; }
     static int Sq120(int sq64) { return SqIndexes64To120[Checked(sq64, 64)]; }
     static int GetRank(int square) { return RankBoard[Checked(square, 120)]; }
+    static int Sq64(Square sq) { return Sq64(ToInt(sq)); }
+    static Square Sq120(Square64 sq) { return ToSquare(Sq120(ToInt(sq))); }
 
     // ---- construction ----
     // The empty board: no pieces, no kings, nobody to move (OnTurn = Both).
@@ -94,6 +99,11 @@ class Board {
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
+    // Takes away the castling rights in `castlingPermits` and, with `enPassantSquare`, the
+    // en-passant square, and works the key out afresh: for a position read from a text that
+    // claims rights its pieces do not back.
+    void DropRights(int castlingPermits, bool enPassantSquare);
+
     // Fills piece lists, king squares, pawn bitboards and material from the square array (adds
     // to what is there; meant for a freshly read board).
     void UpdateListsAndMaterial();
@@ -104,7 +114,10 @@ class Board {
 
     // ---- rules ----
     // Whether `side` attacks the playing square `sq` (std::out_of_range for any other index).
-    bool IsSquareAttacked(int sq, Color side) const;
+    bool IsSquareAttacked(Square sq, Color side) const;
+    bool IsSquareAttacked(int sq120, Color side) const {
+        return IsSquareAttacked(ToSquare(sq120), side);
+    }
     // Every pseudo-legal move of the side to move, in the fixed generation order.
     MoveList GenerateAllMoves() const;
     void GenerateAllMoves(MoveList& list) const;
@@ -133,25 +146,44 @@ class Board {
     const PvTable& GetPvTable() const { return *pvTable; }
 
     // ---- state ----
-    std::array<ChessEngine::Pieces::Piece*, Constants::BoardSquareCount> Pieces{};
-    std::array<Bitboard, Constants::ColorWBB> Pawns{};
-    std::array<int, Constants::ColorWB> Kings{ChessEngine::Square::None, ChessEngine::Square::None};
-    ChessEngine::Pieces::PieceList PieceList;
-    std::array<int, Constants::ColorWB> Material{};
-    Color OnTurn = Both;
-    int FiftyMove = 0;
-    int EnPassant = ChessEngine::Square::None;
-    int CastlePerm = 0;
-    int HistoryPly = 0;
+    // The piece on a square (null when empty, the off-board sentinel on the border); a number
+    // outside the mailbox throws std::out_of_range.
+    const ChessEngine::Pieces::Piece* PieceAt(Square sq) const {
+        return pieces[CheckedIndex(ToInt(sq), Constants::BoardSquareCount)];
+    }
+    const ChessEngine::Pieces::Piece* PieceAt(int sq120) const { return PieceAt(ToSquare(sq120)); }
+    // All 120 entries, by mailbox index.
+    std::span<const ChessEngine::Pieces::Piece* const, Constants::BoardSquareCount> AllSquares()
+        const {
+        return std::span<const ChessEngine::Pieces::Piece* const, Constants::BoardSquareCount>(
+            pieces.data(), pieces.size());
+    }
+    // Square::None for a side without a king.
+    Square KingSquare(Color side) const { return kings[CheckedIndex(side, Constants::ColorWB)]; }
+    // White's, Black's or (Both) all pawns.
+    const Bitboard& Pawns(Color side) const {
+        return pawns[CheckedIndex(side, Constants::ColorWBB)];
+    }
+    const ChessEngine::Pieces::PieceList& PieceList() const { return pieceList; }
+    int Material(Color side) const { return material[CheckedIndex(side, Constants::ColorWB)]; }
+    Color OnTurn() const { return onTurn; }
+    int FiftyMove() const { return fiftyMove; }
+    // For a position whose text did not carry the half-move clock.
+    void SetFiftyMove(int halfMoves) { fiftyMove = halfMoves; }
+    Square EnPassant() const { return enPassant; }
+    int CastlePerm() const { return castlePerm; }
+    int HistoryPly() const { return historyPly; }
+    std::uint64_t StateKey() const { return stateKey; }
+    // One record per move made and not taken back, the most recent last.
+    const std::vector<ChessEngine::UndoMove>& History() const { return history; }
+
     // The move number of the board's first position, from the FEN's last field (1 when the text
     // has none): the move list, the FEN writer and PGN count on from it. HistoryPly stays the
     // number of moves made on this board.
     int StartMoveNumber = 1;
+    // The search's distance from its root.
     int Ply = 0;
-    std::uint64_t StateKey = 0;
-    // One record per move made and not taken back, the most recent last. Room for a long game
-    // plus a deep search is reserved up front, so making a move does not allocate in practice.
-    std::vector<ChessEngine::UndoMove> History;
+    // The principal variation the last search or GetPvLine found.
     std::vector<Move> PvMoves;
 
     static constexpr std::size_t ReservedHistory = 512;
@@ -162,15 +194,16 @@ class Board {
     static constexpr const auto& pieceKeys = Keys::Tables.pieceKeys;
     static constexpr const std::uint64_t& sideKey = Keys::Tables.sideKey;
     static constexpr const auto& castleKeys = Keys::Tables.castleKeys;
-    static constexpr std::array<int, Constants::BoardSquareCount> CastlePermMasks = [] {
-        std::array<int, Constants::BoardSquareCount> masks{};
+    using SquareTable = TableBy<Square, int, Constants::BoardSquareCount>;
+    static constexpr SquareTable CastlePermMasks = [] {
+        SquareTable masks{};
         masks.fill(15);
-        masks[ChessEngine::Square::A1] = 13;
-        masks[ChessEngine::Square::E1] = 12;
-        masks[ChessEngine::Square::H1] = 14;
-        masks[ChessEngine::Square::A8] = 7;
-        masks[ChessEngine::Square::E8] = 3;
-        masks[ChessEngine::Square::H8] = 11;
+        masks[Square::A1] = 13;
+        masks[Square::E1] = 12;
+        masks[Square::H1] = 14;
+        masks[Square::A8] = 7;
+        masks[Square::E8] = 3;
+        masks[Square::H8] = 11;
         return masks;
     }();
 
@@ -180,25 +213,27 @@ class Board {
         }
         return index;
     }
+    static std::size_t CheckedIndex(int index, int size) {
+        return static_cast<std::size_t>(Checked(index, size));
+    }
 
     void ReadFen(std::string_view fen);
 
     // With foldKey false the key is left alone (taking a move back restores it from the record).
-    void AddPiece(int pieceIndex, int square, bool foldKey = true);
-    void RemovePiece(int square, bool foldKey = true);
-    void MovePiece(int from, int to, bool foldKey = true);
-    void HashPiece(const ChessEngine::Pieces::Piece* piece, int square) {
-        StateKey ^= Keys::PieceKeys64[static_cast<std::size_t>(piece->Index())]
-                                     [static_cast<std::size_t>(SqIndexes120To64[square])];
+    void AddPiece(PieceCode piece, Square square, bool foldKey = true);
+    void RemovePiece(Square square, bool foldKey = true);
+    void MovePiece(Square from, Square to, bool foldKey = true);
+    void HashPiece(const ChessEngine::Pieces::Piece* piece, Square square) {
+        stateKey ^= Keys::PieceKeys64[piece->Code()][Geometry::To64(square)];
     }
-    void HashCastle() { StateKey ^= castleKeys[CastlePerm & 15]; }
-    void HashSide() { StateKey ^= sideKey; }
-    void HashEnPassant() { StateKey ^= pieceKeys[0][EnPassant]; }
+    void HashCastle() { stateKey ^= castleKeys[static_cast<std::size_t>(castlePerm & 15)]; }
+    void HashSide() { stateKey ^= sideKey; }
+    void HashEnPassant() { stateKey ^= pieceKeys[0][IndexOf(enPassant)]; }
     // Throws before anything changes when the move cannot be made on this board.
     void CheckMakeable(const Move& move) const;
     void CheckMakeableInDetail(const Move& move) const;
 
-    // Piece index per square (0 empty, -1 off the board): the same content as Pieces, one byte a
+    // Piece code per square (0 empty, -1 off the board): the same content as pieces, one byte a
     // square, so the inner loops test squares without following pointers. Kept in step by
     // AddPiece, RemovePiece and MovePiece, rebuilt by UpdateListsAndMaterial. The byte is an
     // enumeration rather than a char type so that writing it does not force the compiler to
@@ -215,18 +250,18 @@ class Board {
         return codes;
     }();
     std::array<SquareCode, SquareCodeCount> squareIndex = EmptySquareIndex;
-    int IndexAt(int square) const {
-        return static_cast<int>(squareIndex[static_cast<std::size_t>(square)]);
+    PieceCode CodeAt(Square square) const {
+        return static_cast<PieceCode>(squareIndex[IndexOf(square)]);
     }
-    void SetIndexAt(int square, int pieceIndex) {
-        squareIndex[static_cast<std::size_t>(square)] = static_cast<SquareCode>(pieceIndex);
+    void SetCodeAt(Square square, PieceCode piece) {
+        squareIndex[IndexOf(square)] = static_cast<SquareCode>(piece);
     }
     // Whether the king of the side to move is attacked in the current position: -1 not worked
     // out yet, 0 no, 1 yes. Lets DoMove decide most moves' legality from the one line that the
     // move can open. Worked out on first use, also by the generator's castling test, hence
     // mutable.
     mutable std::int8_t sideToMoveKingAttacked = -1;
-    // Records from this position of History on were made by DoMove after the board was last
+    // Records from this position of the history on were made by DoMove after the board was last
     // read or changed by hand; each of them passed its legality test, so the king of the side
     // that made it was not attacked right after it.
     std::size_t trustedHistory = 0;
@@ -236,13 +271,28 @@ class Board {
     void GenerateAllMoves(MoveList& list, ScoredMovePositions& scored, int& scoredCount) const;
     template <bool ListScored>
     void GenerateInto(MoveList& list, ScoredMovePositions& scored, int& scoredCount) const;
-    bool IsAttackedThrough(int kingSquare, int vacated, Color side) const;
+    bool IsAttackedThrough(Square kingSquare, Square vacated, Color side) const;
     // Whether DoMove(move) would accept the generated move `move`, worked out without making it.
     bool LeavesKingSafe(const Move& move);
     bool IsAttackedByLastMove() const;
 
+    TableBy<Square, ChessEngine::Pieces::Piece*, Constants::BoardSquareCount> pieces{};
+    std::array<Bitboard, Constants::ColorWBB> pawns{};
+    std::array<Square, Constants::ColorWB> kings{Square::None, Square::None};
+    ChessEngine::Pieces::PieceList pieceList;
+    std::array<int, Constants::ColorWB> material{};
+    Color onTurn = Both;
+    int fiftyMove = 0;
+    Square enPassant = Square::None;
+    int castlePerm = 0;
+    int historyPly = 0;
+    std::uint64_t stateKey = 0;
+    // Room for a long game plus a deep search is reserved up front, so making a move does not
+    // allocate in practice.
+    std::vector<ChessEngine::UndoMove> history;
+
     ChessEngine::Pieces::PieceFactory pieceFactory;
-    std::array<int, Constants::BoardSquareCount> castlePermXorValues = CastlePermMasks;
+    SquareTable castlePermXorValues = CastlePermMasks;
     std::unique_ptr<PvTable> pvTable;
 };
 

@@ -8,12 +8,12 @@
 namespace Assets::Project::ChessEngine {
 
 struct CastlingRook {
-    int from;
-    int to;
+    Square from;
+    Square to;
 };
 
 // None for a square no castling king goes to.
-constexpr std::optional<CastlingRook> CastlingRookFor(int kingTo) {
+constexpr std::optional<CastlingRook> CastlingRookFor(Square kingTo) {
     switch (kingTo) {
         case Square::C1:
             return CastlingRook{Square::A1, Square::D1};
@@ -26,6 +26,9 @@ constexpr std::optional<CastlingRook> CastlingRookFor(int kingTo) {
         default:
             return std::nullopt;
     }
+}
+constexpr std::optional<CastlingRook> CastlingRookFor(int kingTo) {
+    return CastlingRookFor(ToSquare(kingTo));
 }
 
 }  // namespace Assets::Project::ChessEngine

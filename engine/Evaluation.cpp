@@ -13,7 +13,7 @@ const std::array<int, 64> Board::Mirror64 = SearchEvaluation::MirrorTable;
 
 int Board::EvaluatePosition() const {
     const int score = SearchEvaluation::WhiteScore(*this);
-    return OnTurn == White ? score : -score;
+    return onTurn == White ? score : -score;
 }
 
 }  // namespace Assets::Project::ChessEngine

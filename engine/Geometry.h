@@ -75,5 +75,23 @@ constexpr bool IsPlayingSquare(int sq120) {
     return static_cast<unsigned>(sq120) < static_cast<unsigned>(Constants::BoardSquareCount) &&
            SqIndexes120To64[sq120] != NoSq64;
 }
+constexpr bool IsPlayingSquare(Square sq) {
+    return IsPlayingSquare(ToInt(sq));
+}
+
+// The typed conversions between the square systems, for squares the caller knows to lie in the
+// mailbox (a border square maps to Square64::None, Square64::None has no mailbox square).
+constexpr Square64 To64(Square sq) {
+    return ToSquare64(SqIndexes120To64[IndexOf(sq)]);
+}
+constexpr Square To120(Square64 sq) {
+    return ToSquare(SqIndexes64To120[IndexOf(sq)]);
+}
+constexpr int FileOf(Square sq) {
+    return FileBoard[IndexOf(sq)];
+}
+constexpr int RankOf(Square sq) {
+    return RankBoard[IndexOf(sq)];
+}
 
 }  // namespace Assets::Project::ChessEngine::Geometry

@@ -63,7 +63,7 @@ inline constexpr KeyTables Tables = [] {
 // The same piece keys packed by 64-square index: half the size, so the keys that making and taking
 // back moves read stay in the first-level cache next to the board.
 inline constexpr auto PieceKeys64 = [] {
-    std::array<std::array<std::uint64_t, 64>, Constants::PieceTypeCount> packed{};
+    TableBy<PieceCode, TableBy<Square64, std::uint64_t, 64>, Constants::PieceTypeCount> packed{};
     for (std::size_t piece = 0; piece < packed.size(); ++piece) {
         for (int sq64 = 0; sq64 < 64; ++sq64) {
             packed[piece][static_cast<std::size_t>(sq64)] =

@@ -30,11 +30,11 @@ std::string ColorMethods::GetLabel(int color) {
 }
 
 std::string SquareMethods::GetLabel(int square) {
-    if (square == Square::None) {
+    if (square == ToInt(Square::None)) {
         return "-";
     }
     // Only the 64 playing squares have a name; anything else would print a made-up one.
-    const int offset = square - Square::A1;
+    const int offset = square - ToInt(Square::A1);
     const int file = offset % 10;
     const int rank = offset / 10;
     if (offset < 0 || file > 7 || rank > 7) {

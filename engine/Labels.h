@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Types.h"
+
 namespace Assets::Project::ChessEngine {
 
 // One-character text forms of files, ranks, colours and squares. An index outside the label
@@ -27,6 +29,7 @@ struct SquareMethods {
     static constexpr std::string_view RankLabels = "12345678";
     // "-" for Square::None, otherwise file letter and rank digit ("e3").
     static std::string GetLabel(int square);
+    static std::string GetLabel(Square square) { return GetLabel(ToInt(square)); }
 };
 
 }  // namespace Assets::Project::ChessEngine

@@ -19,7 +19,6 @@ namespace Assets::Project::ChessEngine {
 
 using Pieces::Piece;
 using Pieces::PieceKind;
-using Sq = ChessEngine::Square;
 
 namespace {
 
@@ -32,93 +31,91 @@ namespace {
 // The three piece operations below run on squares that CheckMakeable (or the generator) has
 // shown to be playing squares holding what the step expects.
 
-void Board::AddPiece(int pieceIndex, int square, bool foldKey) {
-    Piece* piece = pieceFactory.CreatePiece(pieceIndex, square);
+void Board::AddPiece(PieceCode code, Square square, bool foldKey) {
+    Piece* piece = pieceFactory.CreatePiece(code, square);
     if (foldKey) {
         // Only changes made outside DoMove and UndoMove fold the key here; what is known about
         // the kings no longer holds after them.
         sideToMoveKingAttacked = -1;
-        trustedHistory = History.size();
+        trustedHistory = history.size();
         HashPiece(piece, square);
     }
-    Pieces[static_cast<std::size_t>(square)] = piece;
-    SetIndexAt(square, pieceIndex);
-    PieceList.AddPiece(piece);
+    pieces[square] = piece;
+    SetCodeAt(square, code);
+    pieceList.AddPiece(piece);
     if (piece->Kind() == PieceKind::Pawn) {
-        const int sq64 = SqIndexes120To64[static_cast<std::size_t>(square)];
-        Pawns[piece->Color()].SetSq64(sq64);
-        Pawns[Both].SetSq64(sq64);
+        const Square64 sq64 = Geometry::To64(square);
+        pawns[piece->Color()].SetSq64(sq64);
+        pawns[Both].SetSq64(sq64);
     }
-    Material[piece->Color()] += piece->Value();
+    material[piece->Color()] += piece->Value();
 }
 
-void Board::RemovePiece(int square, bool foldKey) {
-    Piece* piece = Pieces[static_cast<std::size_t>(square)];
+void Board::RemovePiece(Square square, bool foldKey) {
+    Piece* piece = pieces[square];
     if (foldKey) {
         sideToMoveKingAttacked = -1;
-        trustedHistory = History.size();
+        trustedHistory = history.size();
         HashPiece(piece, square);
     }
-    Pieces[static_cast<std::size_t>(square)] = nullptr;
-    SetIndexAt(square, 0);
-    PieceList.RemovePiece(piece);
+    pieces[square] = nullptr;
+    SetCodeAt(square, PieceCode::Empty);
+    pieceList.RemovePiece(piece);
     pieceFactory.DeletePiece(piece);
     if (piece->Kind() == PieceKind::Pawn) {
-        const int sq64 = SqIndexes120To64[static_cast<std::size_t>(square)];
-        Pawns[piece->Color()].ClearSq64(sq64);
-        Pawns[Both].ClearSq64(sq64);
+        const Square64 sq64 = Geometry::To64(square);
+        pawns[piece->Color()].ClearSq64(sq64);
+        pawns[Both].ClearSq64(sq64);
     }
-    Material[piece->Color()] -= piece->Value();
+    material[piece->Color()] -= piece->Value();
 }
 
-KESTRIX_HOT void Board::MovePiece(int from, int to, bool foldKey) {
-    Piece* piece = Pieces[static_cast<std::size_t>(from)];
-    const int pieceIndex = IndexAt(from);
+KESTRIX_HOT void Board::MovePiece(Square from, Square to, bool foldKey) {
+    Piece* piece = pieces[from];
+    const PieceCode code = CodeAt(from);
     if (foldKey) {
-        const auto& keys = Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)];
-        StateKey ^=
-            keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(from)])] ^
-            keys[static_cast<std::size_t>(SqIndexes120To64[static_cast<std::size_t>(to)])];
+        const auto& keys = Keys::PieceKeys64[code];
+        stateKey ^= keys[Geometry::To64(from)] ^ keys[Geometry::To64(to)];
     }
-    Pieces[static_cast<std::size_t>(from)] = nullptr;
-    SetIndexAt(from, 0);
+    pieces[from] = nullptr;
+    SetCodeAt(from, PieceCode::Empty);
     piece->SetSquare(to);
-    Pieces[static_cast<std::size_t>(to)] = piece;
-    SetIndexAt(to, pieceIndex);
-    if (pieceIndex == 1 || pieceIndex == 7) {
-        const int from64 = SqIndexes120To64[static_cast<std::size_t>(from)];
-        const int to64 = SqIndexes120To64[static_cast<std::size_t>(to)];
-        Bitboard& own = Pawns[pieceIndex == 1 ? White : Black];
+    pieces[to] = piece;
+    SetCodeAt(to, code);
+    if (IsPawn(code)) {
+        const Square64 from64 = Geometry::To64(from);
+        const Square64 to64 = Geometry::To64(to);
+        Bitboard& own = pawns[ColorOf(code)];
         own.ClearSq64(from64);
         own.SetSq64(to64);
-        Pawns[Both].ClearSq64(from64);
-        Pawns[Both].SetSq64(to64);
+        pawns[Both].ClearSq64(from64);
+        pawns[Both].SetSq64(to64);
     }
 }
 
 // The king was not attacked before a move that left `vacated`; after it, only a slider on the
 // line from the king through `vacated` can reach the king.
-KESTRIX_HOT bool Board::IsAttackedThrough(int kingSquare, int vacated, Color side) const {
+KESTRIX_HOT bool Board::IsAttackedThrough(Square kingSquare, Square vacated, Color side) const {
     using AttackLines::Lines;
     const std::size_t difference = AttackLines::DifferenceIndex(kingSquare, vacated);
     const int step = Lines.step[difference];
     if (step == 0) {
         return false;
     }
-    int t = kingSquare + step;
-    while (IndexAt(t) == 0) {
+    Square t = kingSquare + step;
+    while (CodeAt(t) == PieceCode::Empty) {
         t += step;
     }
-    const int found = IndexAt(t);
-    const int queen = side == White ? 5 : 11;
-    const int slider = Lines.diagonal[difference] ? queen - 2 : queen - 1;
+    const PieceCode found = CodeAt(t);
+    const PieceCode queen = WithColor(PieceCode::WhiteQueen, side);
+    const PieceCode slider = Lines.diagonal[difference] ? queen - 2 : queen - 1;
     return found == queen || found == slider;
 }
 
 namespace {
 
 // Piece kind by piece index (indices beyond 12 read as the sentinel).
-constexpr std::array<PieceKind, 16> KindOfIndex = {
+constexpr TableBy<PieceCode, PieceKind, 16> KindOfCode = {
     PieceKind::OffLimits, PieceKind::Pawn,      PieceKind::Knight,    PieceKind::Bishop,
     PieceKind::Rook,      PieceKind::Queen,     PieceKind::King,      PieceKind::Pawn,
     PieceKind::Knight,    PieceKind::Bishop,    PieceKind::Rook,      PieceKind::Queen,
@@ -131,12 +128,12 @@ constexpr std::array<PieceKind, 16> KindOfIndex = {
 // the piece that arrived on ToSq, or a slider on the line through the square it left, can attack
 // the king now: every other piece of the mover attacks exactly what it attacked before.
 KESTRIX_HOT bool Board::IsAttackedByLastMove() const {
-    const Move last = History.back().Move;
-    const int king = Kings[static_cast<std::size_t>(OnTurn)];
-    const auto side = static_cast<Color>(OnTurn ^ 1);
-    const int to = last.ToSq();
+    const Move last = history.back().Move;
+    const Square king = kings[onTurn];
+    const Color side = OtherSide(onTurn);
+    const Square to = last.To();
     const std::size_t difference = AttackLines::DifferenceIndex(to, king);
-    const PieceKind kind = KindOfIndex[static_cast<std::size_t>(IndexAt(to) & 15)];
+    const PieceKind kind = KindOfCode[ToInt(CodeAt(to)) & 15];
     bool direct = false;
     switch (kind) {
         case PieceKind::Pawn:
@@ -154,8 +151,8 @@ KESTRIX_HOT bool Board::IsAttackedByLastMove() const {
             const bool fits = kind == PieceKind::Queen ||
                               (kind == PieceKind::Bishop) == Lines.diagonal[difference];
             if (step != 0 && fits) {
-                int t = to + step;
-                while (IndexAt(t) == 0) {
+                Square t = to + step;
+                while (CodeAt(t) == PieceCode::Empty) {
                     t += step;
                 }
                 direct = t == king;
@@ -167,20 +164,19 @@ KESTRIX_HOT bool Board::IsAttackedByLastMove() const {
             // Kings never stand side by side after an accepted move.
             break;
     }
-    return direct || IsAttackedThrough(king, last.FromSq(), side);
+    return direct || IsAttackedThrough(king, last.From(), side);
 }
 
 bool Board::SideToMoveInCheck() const {
     if (sideToMoveKingAttacked < 0) {
         // The last move's record and the one before it both passed their legality tests: the
         // king now to move was safe before the last move, which alone can have changed that.
-        const std::size_t records = History.size();
+        const std::size_t records = history.size();
         const bool byLastMove =
             records >= trustedHistory + 2 &&
-            (History.back().Move.Value() & (Move::isEnPassantMask | Move::isCastleMask)) == 0;
+            (history.back().Move.Value() & (Move::isEnPassantMask | Move::isCastleMask)) == 0;
         const bool attacked = byLastMove ? IsAttackedByLastMove()
-                                         : IsSquareAttacked(Kings[static_cast<std::size_t>(OnTurn)],
-                                                            static_cast<Color>(OnTurn ^ 1));
+                                         : IsSquareAttacked(kings[onTurn], OtherSide(onTurn));
         sideToMoveKingAttacked = attacked ? 1 : 0;
     }
     return sideToMoveKingAttacked != 0;
@@ -191,16 +187,15 @@ bool Board::SideToMoveInCheck() const {
 // position always pass.
 KESTRIX_HOT void Board::CheckMakeable(const Move& move) const {
     // The common case in one branch: a plain move between playing squares on a sound board.
-    const int from = move.FromSq();
-    const int to = move.ToSq();
-    const int toIndex = IndexAt(to);
+    const Square from = move.From();
+    const Square to = move.To();
+    const int toCode = ToInt(CodeAt(to));
     const int captured = move.CapturedPieceIndex();
     const bool plain =
-        static_cast<unsigned>(OnTurn) <= 1u &&
-        Geometry::IsPlayingSquare(Kings[static_cast<std::size_t>(OnTurn & 1)]) &&
-        static_cast<unsigned>(EnPassant) < static_cast<unsigned>(Constants::BoardSquareCount) &&
-        toIndex >= 0 && IndexAt(from) > 0 && captured <= 12 && move.PromotedPieceIndex() <= 12 &&
-        (captured != 0) == (toIndex != 0) &&
+        static_cast<unsigned>(onTurn) <= 1u && Geometry::IsPlayingSquare(kings[onTurn & 1]) &&
+        static_cast<unsigned>(enPassant) < static_cast<unsigned>(Constants::BoardSquareCount) &&
+        toCode >= 0 && ToInt(CodeAt(from)) > 0 && captured <= 12 &&
+        move.PromotedPieceIndex() <= 12 && (captured != 0) == (toCode != 0) &&
         (move.Value() & (Move::isEnPassantMask | Move::isCastleMask)) == 0;
     if (plain) [[likely]] {
         return;
@@ -209,30 +204,30 @@ KESTRIX_HOT void Board::CheckMakeable(const Move& move) const {
 }
 
 void Board::CheckMakeableInDetail(const Move& move) const {
-    if (OnTurn != White && OnTurn != Black) {
+    if (onTurn != White && onTurn != Black) {
         Failures::OutOfRange("DoMove needs White or Black on turn");
     }
-    if (!Geometry::IsPlayingSquare(Kings[OnTurn])) {
+    if (!Geometry::IsPlayingSquare(kings[onTurn])) {
         Failures::OutOfRange("DoMove needs the king of the side to move on the board");
     }
     // Square.None (99) is inside the key table too.
-    if (static_cast<unsigned>(EnPassant) >= static_cast<unsigned>(Constants::BoardSquareCount)) {
+    if (static_cast<unsigned>(enPassant) >= static_cast<unsigned>(Constants::BoardSquareCount)) {
         Failures::OutOfRange("EnPassant is not a square");
     }
     // A move's squares are 7-bit fields, and the square codes cover 0..127.
-    const int from = move.FromSq();
-    const int to = move.ToSq();
-    if (IndexAt(to) < 0) {
+    const Square from = move.From();
+    const Square to = move.To();
+    if (ToInt(CodeAt(to)) < 0) {
         Failures::OutOfRange("DoMove needs playing squares");
     }
-    if (IndexAt(from) <= 0) {
+    if (ToInt(CodeAt(from)) <= 0) {
         Refuse("DoMove needs a piece on FromSq.");
     }
     const int captured = move.CapturedPieceIndex();
     if (captured > 12) {
         Refuse("DoMove needs a piece index as CapturedPiece.");
     }
-    if ((captured != 0) != (IndexAt(to) != 0)) {
+    if ((captured != 0) != (CodeAt(to) != PieceCode::Empty)) {
         Refuse("DoMove needs a piece on ToSq exactly when it captures.");
     }
     const int promoted = move.PromotedPieceIndex();
@@ -240,8 +235,8 @@ void Board::CheckMakeableInDetail(const Move& move) const {
         Refuse("DoMove needs a piece index as PromotedPiece.");
     }
     if (move.IsEnPassant()) {
-        const int behind = OnTurn == White ? to - 10 : to + 10;
-        if (IndexAt(behind) <= 0) {
+        const Square behind = onTurn == White ? to - 10 : to + 10;
+        if (ToInt(CodeAt(behind)) <= 0) {
             Refuse("DoMove needs the pawn taken en passant.");
         }
     } else if (move.IsCastle()) {
@@ -249,7 +244,7 @@ void Board::CheckMakeableInDetail(const Move& move) const {
         if (!rook) {
             Refuse("Castling ToSq must have one of values C1, C8, G1, G8.");
         }
-        if (IndexAt(rook->from) <= 0 || IndexAt(rook->to) != 0) {
+        if (ToInt(CodeAt(rook->from)) <= 0 || CodeAt(rook->to) != PieceCode::Empty) {
             Refuse("DoMove needs the castling rook on its square and its way free.");
         }
     }
@@ -260,98 +255,95 @@ bool Board::DoMove(const Move& made) {
     // force it to be read again after each of them.
     const Move move = made;
     CheckMakeable(move);
-    const int from = move.FromSq();
-    const int to = move.ToSq();
-    const Color mover = OnTurn;
-    const Color opponent = static_cast<Color>(mover ^ 1);
+    const Square from = move.From();
+    const Square to = move.To();
+    const Color mover = onTurn;
+    const Color opponent = OtherSide(mover);
     if (sideToMoveKingAttacked < 0) {
         SideToMoveInCheck();
     }
-    const int movingIndex = IndexAt(from);
+    const PieceCode moving = CodeAt(from);
     // Unless the king itself moves, it was attacked already, or an en-passant capture empties a
     // second square, the only line towards the king that this move can open is the one through
     // the square it leaves.
-    const bool fullTest =
-        sideToMoveKingAttacked != 0 || movingIndex == 6 || movingIndex == 12 || move.IsEnPassant();
+    const bool fullTest = sideToMoveKingAttacked != 0 || IsKing(moving) || move.IsEnPassant();
 
     // Everything the record keeps is the state before the move, so it is written in one go.
-    History.push_back(ChessEngine::UndoMove{move, CastlePerm, EnPassant, FiftyMove,
-                                            sideToMoveKingAttacked, StateKey});
+    history.push_back(ChessEngine::UndoMove{move, castlePerm, enPassant, fiftyMove,
+                                            sideToMoveKingAttacked, stateKey});
 
     // The key's changes are gathered in a register and stored once at the end; they are the
     // same folds, in the same order, as each piece operation would make on the stored key.
-    std::uint64_t key = StateKey;
-    const auto pieceKey = [](int pieceIndex, int square) {
-        return Keys::PieceKeys64[static_cast<std::size_t>(pieceIndex)][static_cast<std::size_t>(
-            SqIndexes120To64[static_cast<std::size_t>(square)])];
+    std::uint64_t key = stateKey;
+    const auto pieceKey = [](PieceCode piece, Square square) {
+        return Keys::PieceKeys64[piece][Geometry::To64(square)];
     };
     constexpr bool keyDoneHere = false;
 
     if (move.IsEnPassant()) {
-        const int victim = mover == White ? to - 10 : to + 10;
-        key ^= pieceKey(IndexAt(victim), victim);
+        const Square victim = mover == White ? to - 10 : to + 10;
+        key ^= pieceKey(CodeAt(victim), victim);
         RemovePiece(victim, keyDoneHere);
     } else if (move.IsCastle()) {
         // Any other square was refused by CheckMakeable.
         const CastlingRook castling = *CastlingRookFor(to);
-        const int rook = IndexAt(castling.from);
+        const PieceCode rook = CodeAt(castling.from);
         key ^= pieceKey(rook, castling.from) ^ pieceKey(rook, castling.to);
         MovePiece(castling.from, castling.to, keyDoneHere);
     }
 
-    if (EnPassant != Sq::None) {
-        key ^= pieceKeys[0][static_cast<std::size_t>(EnPassant)];
+    if (enPassant != Square::None) {
+        key ^= pieceKeys[0][IndexOf(enPassant)];
     }
 
     // Folding the old rights out and the new ones in cancels out when they stay the same, as
     // they do for most moves.
-    const int castlePerm = CastlePerm & castlePermXorValues[static_cast<std::size_t>(from)] &
-                           castlePermXorValues[static_cast<std::size_t>(to)];
-    if (castlePerm != CastlePerm) {
-        key ^= castleKeys[static_cast<std::size_t>(CastlePerm & 15)] ^
-               castleKeys[static_cast<std::size_t>(castlePerm & 15)];
-        CastlePerm = castlePerm;
+    const int rightsLeft = castlePerm & castlePermXorValues[from] & castlePermXorValues[to];
+    if (rightsLeft != castlePerm) {
+        key ^= castleKeys[static_cast<std::size_t>(castlePerm & 15)] ^
+               castleKeys[static_cast<std::size_t>(rightsLeft & 15)];
+        castlePerm = rightsLeft;
     }
-    EnPassant = Sq::None;
+    enPassant = Square::None;
 
-    ++FiftyMove;
+    ++fiftyMove;
 
-    if (move.CapturedPieceIndex() != 0) {
-        key ^= pieceKey(IndexAt(to), to);
+    if (move.Captured() != PieceCode::Empty) {
+        key ^= pieceKey(CodeAt(to), to);
         RemovePiece(to, keyDoneHere);
-        FiftyMove = 0;
+        fiftyMove = 0;
     }
 
-    ++HistoryPly;
+    ++historyPly;
     ++Ply;
 
-    if (movingIndex == 1 || movingIndex == 7) {
-        FiftyMove = 0;
+    if (IsPawn(moving)) {
+        fiftyMove = 0;
         if (move.IsPawnStart()) {
-            EnPassant = mover == White ? from + 10 : from - 10;
-            key ^= pieceKeys[0][static_cast<std::size_t>(EnPassant)];
+            enPassant = mover == White ? from + 10 : from - 10;
+            key ^= pieceKeys[0][IndexOf(enPassant)];
         }
     }
 
-    key ^= pieceKey(movingIndex, from) ^ pieceKey(movingIndex, to);
+    key ^= pieceKey(moving, from) ^ pieceKey(moving, to);
     MovePiece(from, to, keyDoneHere);
 
-    if (const int promoted = move.PromotedPieceIndex(); promoted != 0) {
-        key ^= pieceKey(movingIndex, to) ^ pieceKey(promoted, to);
+    if (const PieceCode promoted = move.Promoted(); promoted != PieceCode::Empty) {
+        key ^= pieceKey(moving, to) ^ pieceKey(promoted, to);
         RemovePiece(to, keyDoneHere);
         AddPiece(promoted, to, keyDoneHere);
     }
 
-    if (const int arrived = IndexAt(to); arrived == 6 || arrived == 12) {
-        Kings[mover] = to;
+    if (IsKing(CodeAt(to))) {
+        kings[mover] = to;
     }
 
-    OnTurn = opponent;
-    StateKey = key ^ sideKey;
+    onTurn = opponent;
+    stateKey = key ^ sideKey;
     sideToMoveKingAttacked = -1;
 
-    const bool attacked = fullTest ? IsSquareAttacked(Kings[mover], opponent)
-                                   : IsAttackedThrough(Kings[mover], from, opponent);
+    const bool attacked = fullTest ? IsSquareAttacked(kings[mover], opponent)
+                                   : IsAttackedThrough(kings[mover], from, opponent);
     if (attacked) {
         UndoMove();
         return false;
@@ -377,71 +369,71 @@ bool Board::LeavesKingSafe(const Move& move) {
     if (sideToMoveKingAttacked < 0) {
         SideToMoveInCheck();
     }
-    const int from = move.FromSq();
-    const int to = move.ToSq();
-    const Color mover = OnTurn;
-    const auto opponent = static_cast<Color>(mover ^ 1);
-    const int movingIndex = IndexAt(from);
-    const int heldIndex = IndexAt(to);
-    SetIndexAt(from, 0);
-    SetIndexAt(to, movingIndex);
+    const Square from = move.From();
+    const Square to = move.To();
+    const Color mover = onTurn;
+    const Color opponent = OtherSide(mover);
+    const PieceCode moving = CodeAt(from);
+    const PieceCode held = CodeAt(to);
+    SetCodeAt(from, PieceCode::Empty);
+    SetCodeAt(to, moving);
     bool attacked = false;
-    if (movingIndex == 6 || movingIndex == 12) {
+    if (IsKing(moving)) {
         // The attack test never reads the square it tests, so the king's byte there is harmless.
         attacked = IsSquareAttacked(to, opponent);
     } else if (move.IsEnPassant()) {
-        const int victim = mover == White ? to - 10 : to + 10;
-        const int victimIndex = IndexAt(victim);
-        SetIndexAt(victim, 0);
-        attacked = IsSquareAttacked(Kings[mover], opponent);
-        SetIndexAt(victim, victimIndex);
+        const Square victim = mover == White ? to - 10 : to + 10;
+        const PieceCode victimCode = CodeAt(victim);
+        SetCodeAt(victim, PieceCode::Empty);
+        attacked = IsSquareAttacked(kings[mover], opponent);
+        SetCodeAt(victim, victimCode);
     } else if (sideToMoveKingAttacked != 0) {
-        attacked = IsSquareAttacked(Kings[mover], opponent);
+        attacked = IsSquareAttacked(kings[mover], opponent);
     } else {
-        attacked = IsAttackedThrough(Kings[mover], from, opponent);
+        attacked = IsAttackedThrough(kings[mover], from, opponent);
     }
-    SetIndexAt(to, heldIndex);
-    SetIndexAt(from, movingIndex);
+    SetCodeAt(to, held);
+    SetCodeAt(from, moving);
     if (move.IsEnPassant()) {
-        PieceList.MoveToBack(Pieces[static_cast<std::size_t>(mover == White ? to - 10 : to + 10)]);
-    } else if (heldIndex != 0) {
-        PieceList.MoveToBack(Pieces[static_cast<std::size_t>(to)]);
+        pieceList.MoveToBack(pieces[mover == White ? to - 10 : to + 10]);
+    } else if (held != PieceCode::Empty) {
+        pieceList.MoveToBack(pieces[to]);
     }
-    if (move.PromotedPieceIndex() != 0) {
-        PieceList.MoveToBack(Pieces[static_cast<std::size_t>(from)]);
+    if (move.Promoted() != PieceCode::Empty) {
+        pieceList.MoveToBack(pieces[from]);
     }
     return !attacked;
 }
 
 void Board::UndoMove() {
-    if (History.empty()) {
+    if (history.empty()) {
         Failures::OutOfRange("UndoMove needs a move to take back");
     }
-    --HistoryPly;
+    --historyPly;
     --Ply;
 
     // Read in place and dropped at the end: copying the record out first costs more than the
     // rest of the bookkeeping.
-    const ChessEngine::UndoMove& record = History.back();
+    const ChessEngine::UndoMove& record = history.back();
     const Move move = record.Move;
-    const int from = move.FromSq();
-    const int to = move.ToSq();
+    const Square from = move.From();
+    const Square to = move.To();
 
     // The key goes back to the one the record kept. Folding every change of this take-back out
     // of the current key one by one gives exactly that value, at several times the cost.
     const std::uint64_t keyBefore = record.StateKey;
-    CastlePerm = record.CastlePerm;
-    FiftyMove = record.FiftyMove;
-    EnPassant = record.EnPassant;
-    OnTurn = static_cast<Color>(OnTurn ^ 1);
-    const Color mover = OnTurn;
+    castlePerm = record.CastlePerm;
+    fiftyMove = record.FiftyMove;
+    enPassant = record.EnPassant;
+    onTurn = OtherSide(onTurn);
+    const Color mover = onTurn;
     sideToMoveKingAttacked = record.MoverKingAttacked;
-    History.pop_back();
+    history.pop_back();
 
     constexpr bool keepKey = false;
     if (move.IsEnPassant()) {
-        const int pawnOfOpponent = mover == White ? 7 : 1;
-        AddPiece(pawnOfOpponent, mover == White ? to - 10 : to + 10, keepKey);
+        AddPiece(WithColor(PieceCode::WhitePawn, OtherSide(mover)),
+                 mover == White ? to - 10 : to + 10, keepKey);
     } else if (move.IsCastle()) {
         const auto rook = CastlingRookFor(to);
         if (!rook) {
@@ -452,28 +444,29 @@ void Board::UndoMove() {
 
     MovePiece(to, from, keepKey);
 
-    if (const int back = IndexAt(from); back == 6 || back == 12) {
-        Kings[mover] = from;
+    if (IsKing(CodeAt(from))) {
+        kings[mover] = from;
     }
 
-    if (const int captured = move.CapturedPieceIndex(); captured != 0) {
+    if (const PieceCode captured = move.Captured(); captured != PieceCode::Empty) {
         AddPiece(captured, to, keepKey);
     }
 
-    if (const int promoted = move.PromotedPieceIndex(); promoted != 0) {
+    if (const PieceCode promoted = move.Promoted(); promoted != PieceCode::Empty) {
         RemovePiece(from, keepKey);
-        AddPiece(Piece::GetColorFromPieceIndex(promoted) == White ? 1 : 7, from, keepKey);
+        AddPiece(WithColor(PieceCode::WhitePawn, Piece::GetColorFromPieceIndex(ToInt(promoted))),
+                 from, keepKey);
     }
-    StateKey = keyBefore;
+    stateKey = keyBefore;
 }
 
 bool Board::IsRepetition() const {
-    // The records hold the keys before each of the last FiftyMove moves; a board read from a FEN
-    // may claim more moves than it has records, so the walk stops at the first record.
+    // The records hold the keys before each of the last fifty-move count of moves; a board read
+    // from a FEN may claim more moves than it has records, so the walk stops at the first record.
     const std::size_t depth =
-        std::min(History.size(), static_cast<std::size_t>(std::max(FiftyMove, 0)));
+        std::min(history.size(), static_cast<std::size_t>(std::max(fiftyMove, 0)));
     for (std::size_t n = 1; n <= depth; ++n) {
-        if (History[History.size() - n].StateKey == StateKey) {
+        if (history[history.size() - n].StateKey == stateKey) {
             return true;
         }
     }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Types.h"
+
 namespace Assets::Project::ChessEngine {
 
 // One move packed into 32 bits, plus the ordering score the move list or the search gives it.
@@ -38,6 +40,11 @@ class Move {
                     (promotedPiece << promotedPieceShift) | flags);
     }
 
+    static constexpr Move Make(Square fromSq, Square toSq, PieceCode captured = PieceCode::Empty,
+                               PieceCode promoted = PieceCode::Empty, std::int32_t flags = 0) {
+        return Make(ToInt(fromSq), ToInt(toSq), ToInt(captured), ToInt(promoted), flags);
+    }
+
     constexpr std::int32_t Value() const { return value; }
     constexpr std::int32_t Score() const { return score; }
     constexpr void SetScore(std::int32_t v) { score = v; }
@@ -48,6 +55,9 @@ class Move {
     // IllegalArgumentException outside 0..127.
     void SetFromSq(int v);
     constexpr int ToSq() const { return (value >> toSqShift) & toSqMask; }
+    // The squares typed (a 7-bit field may hold a number past the mailbox: 120..127).
+    constexpr Square From() const { return ToSquare(FromSq()); }
+    constexpr Square To() const { return ToSquare(ToSq()); }
     void SetToSq(int v);
 
     // Piece indices, 0 when there is none (the cheap forms).
@@ -57,6 +67,8 @@ class Move {
     constexpr int PromotedPieceIndex() const {
         return (value >> promotedPieceShift) & promotedPieceMask;
     }
+    constexpr PieceCode Captured() const { return ToPieceCode(CapturedPieceIndex()); }
+    constexpr PieceCode Promoted() const { return ToPieceCode(PromotedPieceIndex()); }
     std::optional<int> CapturedPiece() const {
         const int piece = CapturedPieceIndex();
         return piece == 0 ? std::nullopt : std::optional<int>(piece);

@@ -17,25 +17,28 @@ struct PawnSteps {
     int startRank;
 };
 constexpr std::array<PawnSteps, 2> PawnStepsOf = {{{10, 9, 11, Rank2}, {-10, -9, -11, Rank7}}};
-constexpr std::array<std::array<int, 4>, 2> PromotionOrder = {{{5, 4, 3, 2}, {11, 10, 9, 8}}};
+using P = PieceCode;
+constexpr std::array<std::array<PieceCode, 4>, 2> PromotionOrder = {
+    {{P::WhiteQueen, P::WhiteRook, P::WhiteBishop, P::WhiteKnight},
+     {P::BlackQueen, P::BlackRook, P::BlackBishop, P::BlackKnight}}};
 constexpr std::array<int, 2> PromotionRank = {Rank7, Rank2};
 
 }  // namespace
 
-bool Board::IsSquareAttacked(int sq, Color side) const {
+bool Board::IsSquareAttacked(Square sq, Color side) const {
     if (!Geometry::IsPlayingSquare(sq)) {
         Failures::OutOfRange("IsSquareAttacked needs a playing square");
     }
     if (side != White && side != Black) {
         return false;  // the sentinel's colour Both matches no piece
     }
-    const auto at = [this](int square) { return IndexAt(square); };
-    const int pawn = side == White ? 1 : 7;
-    const int knight = pawn + 1;
-    const int bishop = pawn + 2;
-    const int rook = pawn + 3;
-    const int queen = pawn + 4;
-    const int king = pawn + 5;
+    const auto at = [this](Square square) { return CodeAt(square); };
+    const PieceCode pawn = WithColor(PieceCode::WhitePawn, side);
+    const PieceCode knight = pawn + 1;
+    const PieceCode bishop = pawn + 2;
+    const PieceCode rook = pawn + 3;
+    const PieceCode queen = pawn + 4;
+    const PieceCode king = pawn + 5;
 
     if (side == Black) {
         if (at(sq + 11) == pawn || at(sq + 9) == pawn) {
@@ -47,8 +50,8 @@ bool Board::IsSquareAttacked(int sq, Color side) const {
         }
     }
     // A kind the attacker has none of is not looked for: in the endgame most walks are skipped.
-    const int queens = PieceList.CountOf(queen);
-    if (PieceList.CountOf(knight) != 0) {
+    const int queens = pieceList.CountOf(queen);
+    if (pieceList.CountOf(knight) != 0) {
         for (const int step : KnDirection) {
             if (at(sq + step) == knight) {
                 return true;
@@ -56,22 +59,22 @@ bool Board::IsSquareAttacked(int sq, Color side) const {
         }
     }
     // Each walk stops at the first square that is not empty; the border's -1 ends it at the edge.
-    const auto slides = [&](const auto& directions, int slider) {
+    const auto slides = [&](const auto& directions, PieceCode slider) {
         for (const int step : directions) {
-            int t = sq + step;
-            while (at(t) == 0) {
+            Square t = sq + step;
+            while (at(t) == PieceCode::Empty) {
                 t += step;
             }
-            if (const int found = at(t); found == slider || found == queen) {
+            if (const PieceCode found = at(t); found == slider || found == queen) {
                 return true;
             }
         }
         return false;
     };
-    if (queens + PieceList.CountOf(rook) != 0 && slides(RkDirection, rook)) {
+    if (queens + pieceList.CountOf(rook) != 0 && slides(RkDirection, rook)) {
         return true;
     }
-    if (queens + PieceList.CountOf(bishop) != 0 && slides(BiDirection, bishop)) {
+    if (queens + pieceList.CountOf(bishop) != 0 && slides(BiDirection, bishop)) {
         return true;
     }
     for (const int step : KiDirection) {
@@ -147,57 +150,63 @@ void Board::GenerateInto(MoveList& moveList, ScoredMovePositions& scored, int& s
     moveList.Count = 0;
     scoredCount = 0;
     MoveSink<ListScored> list(moveList, scored, scoredCount);
-    if (OnTurn != White && OnTurn != Black) {
+    if (onTurn != White && onTurn != Black) {
         Failures::OutOfRange("GenerateAllMoves needs White or Black on turn");
     }
-    const Color side = OnTurn;
-    const Color opponent = static_cast<Color>(side ^ 1);
-    const auto empty = [this](int square) { return IndexAt(square) == 0; };
-    // Piece indices of the opponent are a run of six: 1..6 or 7..12.
-    const int opponentFirst = opponent == White ? 1 : 7;
-    const auto opposing = [opponentFirst](int pieceIndex) {
-        return static_cast<unsigned>(pieceIndex - opponentFirst) < 6u;
+    const Color side = onTurn;
+    const Color opponent = OtherSide(side);
+    const auto empty = [this](Square square) { return CodeAt(square) == PieceCode::Empty; };
+    // Piece codes of the opponent are a run of six: 1..6 or 7..12.
+    const int opponentFirst = ToInt(WithColor(PieceCode::WhitePawn, opponent));
+    const auto opposing = [opponentFirst](PieceCode piece) {
+        return static_cast<unsigned>(ToInt(piece) - opponentFirst) < 6u;
+    };
+    const auto score = [](PieceCode victim, PieceCode attacker) {
+        return MvvLvaScores[victim][attacker];
     };
 
     // 1. Pawns.
     const PawnSteps& steps = PawnStepsOf[side];
-    const int pawnIndex = side == White ? 1 : 7;
-    const auto& pawns = PieceList.RowOf(pawnIndex);
-    for (int n = 0; n < PieceList.CountOf(pawnIndex); ++n) {
-        const int from = pawns[static_cast<std::size_t>(n)]->Square();
-        const bool promotes = RankBoard[static_cast<std::size_t>(from)] == PromotionRank[side];
-        const int forward = from + steps.forward;
+    const PieceCode pawn = WithColor(PieceCode::WhitePawn, side);
+    const auto& pawns = pieceList.RowOf(pawn);
+    for (int n = 0; n < pieceList.CountOf(pawn); ++n) {
+        const Square from = pawns[static_cast<std::size_t>(n)]->StandsOn();
+        const bool promotes = Geometry::RankOf(from) == PromotionRank[side];
+        const Square forward = from + steps.forward;
         if (empty(forward)) {
             if (promotes) {
-                for (const int promoted : PromotionOrder[side]) {
-                    list.AddScored(Move::Make(from, forward, 0, promoted), 0);
+                for (const PieceCode promoted : PromotionOrder[side]) {
+                    list.AddScored(Move::Make(from, forward, PieceCode::Empty, promoted), 0);
                 }
             } else {
                 list.AddScored(Move::Make(from, forward), 0);
             }
-            const int doubleStep = forward + steps.forward;
-            if (RankBoard[static_cast<std::size_t>(from)] == steps.startRank && empty(doubleStep)) {
-                list.AddScored(Move::Make(from, doubleStep, 0, 0, Move::isPawnStartMask), 0);
+            const Square doubleStep = forward + steps.forward;
+            if (Geometry::RankOf(from) == steps.startRank && empty(doubleStep)) {
+                list.AddScored(Move::Make(from, doubleStep, PieceCode::Empty, PieceCode::Empty,
+                                          Move::isPawnStartMask),
+                               0);
             }
         }
         for (const int capture : {steps.captureFirst, steps.captureSecond}) {
-            const int target = from + capture;
-            if (const int captured = IndexAt(target); opposing(captured)) {
-                const int score = MvvLvaScores[static_cast<std::size_t>(captured)]
-                                              [static_cast<std::size_t>(pawnIndex)];
+            const Square target = from + capture;
+            if (const PieceCode captured = CodeAt(target); opposing(captured)) {
+                const int gain = score(captured, pawn);
                 if (promotes) {
-                    for (const int promoted : PromotionOrder[side]) {
-                        list.AddScored(Move::Make(from, target, captured, promoted), score);
+                    for (const PieceCode promoted : PromotionOrder[side]) {
+                        list.AddScored(Move::Make(from, target, captured, promoted), gain);
                     }
                 } else {
-                    list.AddScored(Move::Make(from, target, captured), score);
+                    list.AddScored(Move::Make(from, target, captured), gain);
                 }
             }
         }
-        if (EnPassant != ChessEngine::Square::None) {
+        if (enPassant != Square::None) {
             for (const int capture : {steps.captureFirst, steps.captureSecond}) {
-                if (from + capture == EnPassant) {
-                    list.AddScored(Move::Make(from, EnPassant, 0, 0, Move::isEnPassantMask), 105);
+                if (from + capture == enPassant) {
+                    list.AddScored(Move::Make(from, enPassant, PieceCode::Empty, PieceCode::Empty,
+                                              Move::isEnPassantMask),
+                                   105);
                 }
             }
         }
@@ -207,77 +216,72 @@ void Board::GenerateInto(MoveList& moveList, ScoredMovePositions& scored, int& s
     // made. With the king on its square, whether that square is attacked is whether the side to
     // move is in check, which the board works out once per position.
     using Sq = ChessEngine::Square;
+    const auto castle = [](Square from, Square to) {
+        return Move::Make(from, to, PieceCode::Empty, PieceCode::Empty, Move::isCastleMask);
+    };
     if (side == White) {
         const auto homeAttacked = [this] {
-            return Kings[White] == Sq::E1 ? SideToMoveInCheck() : IsSquareAttacked(Sq::E1, Black);
+            return kings[White] == Sq::E1 ? SideToMoveInCheck() : IsSquareAttacked(Sq::E1, Black);
         };
-        if ((CastlePerm & WhiteKingCastling) != 0 && empty(Sq::F1) && empty(Sq::G1) &&
+        if ((castlePerm & WhiteKingCastling) != 0 && empty(Sq::F1) && empty(Sq::G1) &&
             !homeAttacked() && !IsSquareAttacked(Sq::F1, Black)) {
-            list.AddScored(Move::Make(Sq::E1, Sq::G1, 0, 0, Move::isCastleMask), 0);
+            list.AddScored(castle(Sq::E1, Sq::G1), 0);
         }
-        if ((CastlePerm & WhiteQueenCastling) != 0 && empty(Sq::D1) && empty(Sq::C1) &&
+        if ((castlePerm & WhiteQueenCastling) != 0 && empty(Sq::D1) && empty(Sq::C1) &&
             empty(Sq::B1) && !homeAttacked() && !IsSquareAttacked(Sq::D1, Black)) {
-            list.AddScored(Move::Make(Sq::E1, Sq::C1, 0, 0, Move::isCastleMask), 0);
+            list.AddScored(castle(Sq::E1, Sq::C1), 0);
         }
     } else {
         const auto homeAttacked = [this] {
-            return Kings[Black] == Sq::E8 ? SideToMoveInCheck() : IsSquareAttacked(Sq::E8, White);
+            return kings[Black] == Sq::E8 ? SideToMoveInCheck() : IsSquareAttacked(Sq::E8, White);
         };
-        if ((CastlePerm & BlackKingCastling) != 0 && empty(Sq::F8) && empty(Sq::G8) &&
+        if ((castlePerm & BlackKingCastling) != 0 && empty(Sq::F8) && empty(Sq::G8) &&
             !homeAttacked() && !IsSquareAttacked(Sq::F8, White)) {
-            list.AddScored(Move::Make(Sq::E8, Sq::G8, 0, 0, Move::isCastleMask), 0);
+            list.AddScored(castle(Sq::E8, Sq::G8), 0);
         }
-        if ((CastlePerm & BlackQueenCastling) != 0 && empty(Sq::D8) && empty(Sq::C8) &&
+        if ((castlePerm & BlackQueenCastling) != 0 && empty(Sq::D8) && empty(Sq::C8) &&
             empty(Sq::B8) && !homeAttacked() && !IsSquareAttacked(Sq::D8, White)) {
-            list.AddScored(Move::Make(Sq::E8, Sq::C8, 0, 0, Move::isCastleMask), 0);
+            list.AddScored(castle(Sq::E8, Sq::C8), 0);
         }
     }
 
     // 3. Sliding pieces: bishops, rooks, queens.
-    for (int loop = StartLoopSlideIndex[side]; LoopSlidePieces[static_cast<std::size_t>(loop)] != 0;
+    for (std::size_t loop = StartLoopSlideIndex[side]; LoopSlidePieces[loop] != PieceCode::Empty;
          ++loop) {
-        const int pieceIndex = LoopSlidePieces[static_cast<std::size_t>(loop)];
-        const auto& directions =
-            PieceDirection[static_cast<std::size_t>(loop - StartLoopSlideIndex[side])];
-        const auto& row = PieceList.RowOf(pieceIndex);
-        const auto& scores = MvvLvaScores;
-        for (int n = 0; n < PieceList.CountOf(pieceIndex); ++n) {
-            const int from = row[static_cast<std::size_t>(n)]->Square();
+        const PieceCode piece = LoopSlidePieces[loop];
+        const auto& directions = PieceDirection[loop - StartLoopSlideIndex[side]];
+        const auto& row = pieceList.RowOf(piece);
+        for (int n = 0; n < pieceList.CountOf(piece); ++n) {
+            const Square from = row[static_cast<std::size_t>(n)]->StandsOn();
             for (int d = 0; directions[static_cast<std::size_t>(d)] != 0; ++d) {
                 const int step = directions[static_cast<std::size_t>(d)];
-                int t = from + step;
+                Square t = from + step;
                 while (empty(t)) {
                     list.AddScored(Move::Make(from, t), 0);
                     t += step;
                 }
-                if (const int captured = IndexAt(t); opposing(captured)) {
-                    list.AddScored(Move::Make(from, t, captured),
-                                   scores[static_cast<std::size_t>(captured)]
-                                         [static_cast<std::size_t>(pieceIndex)]);
+                if (const PieceCode captured = CodeAt(t); opposing(captured)) {
+                    list.AddScored(Move::Make(from, t, captured), score(captured, piece));
                 }
             }
         }
     }
 
     // 4. Knights and the king.
-    for (int loop = StartLoopNonSlideIndex[side];
-         LoopNonSlidePieces[static_cast<std::size_t>(loop)] != 0; ++loop) {
-        const int pieceIndex = LoopNonSlidePieces[static_cast<std::size_t>(loop)];
-        const auto& directions =
-            PieceDirection[static_cast<std::size_t>(loop - StartLoopNonSlideIndex[side] + 3)];
-        const auto& row = PieceList.RowOf(pieceIndex);
-        for (int n = 0; n < PieceList.CountOf(pieceIndex); ++n) {
-            const int from = row[static_cast<std::size_t>(n)]->Square();
+    for (std::size_t loop = StartLoopNonSlideIndex[side];
+         LoopNonSlidePieces[loop] != PieceCode::Empty; ++loop) {
+        const PieceCode piece = LoopNonSlidePieces[loop];
+        const auto& directions = PieceDirection[loop - StartLoopNonSlideIndex[side] + 3];
+        const auto& row = pieceList.RowOf(piece);
+        for (int n = 0; n < pieceList.CountOf(piece); ++n) {
+            const Square from = row[static_cast<std::size_t>(n)]->StandsOn();
             for (int d = 0; directions[static_cast<std::size_t>(d)] != 0; ++d) {
-                const int t = from + directions[static_cast<std::size_t>(d)];
-                const int found = IndexAt(t);
-                if (found == 0) {
+                const Square t = from + directions[static_cast<std::size_t>(d)];
+                const PieceCode found = CodeAt(t);
+                if (found == PieceCode::Empty) {
                     list.AddScored(Move::Make(from, t), 0);
                 } else if (opposing(found)) {
-                    const int captured = found;
-                    list.AddScored(Move::Make(from, t, captured),
-                                   MvvLvaScores[static_cast<std::size_t>(captured)]
-                                               [static_cast<std::size_t>(pieceIndex)]);
+                    list.AddScored(Move::Make(from, t, found), score(found, piece));
                 }
             }
         }

@@ -18,8 +18,7 @@ bool IsPromotionRank(Color onTurn, int fromSq) {
 
 void MoveList::AddCaptureMove(const Board& board, Move move) {
     const int from = move.FromSq();
-    const Pieces::Piece* mover =
-        from < Constants::BoardSquareCount ? board.Pieces[static_cast<std::size_t>(from)] : nullptr;
+    const Pieces::Piece* mover = from < Constants::BoardSquareCount ? board.PieceAt(from) : nullptr;
     if (mover == nullptr || mover->Index() < 0) {
         throw std::out_of_range("AddCaptureMove needs the mover on FromSq");
     }

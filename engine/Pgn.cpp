@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/Constants.h"
 #include "engine/FenFormCheck.h"
 #include "engine/Playability.h"
 #include "engine/San.h"
@@ -11,8 +12,7 @@ namespace Assets::Project::ChessEngine {
 
 namespace {
 
-constexpr std::string_view kStandardStart =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr std::string_view kStandardStart = kStartPositionFen;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -218,7 +218,7 @@ std::shared_ptr<Board> ReplayPgn(const PgnGame& game) {
     }
     if (const auto problem = CheckPlayable(*board))
         throw PgnFormatError(quoted + " is refused: " + *problem);
-    const bool blackFirst = board->OnTurn == Black;
+    const bool blackFirst = board->OnTurn() == Black;
     for (std::size_t ply = 0; ply < game.moves.size(); ++ply) {
         const int plies = static_cast<int>(ply) + (blackFirst ? 1 : 0);
         const std::string named = "move " + std::to_string(board->StartMoveNumber + plies / 2) +

@@ -23,7 +23,7 @@ void PvTable::Clear() {
 
 void PvTable::StoreHashEntry(const Board& board, const ChessEngine::Move& move, int score,
                              int depth) {
-    StoreHashEntry(board.StateKey, board.Ply, move, score, depth);
+    StoreHashEntry(board.StateKey(), board.Ply, move, score, depth);
 }
 
 void PvTable::StoreHashEntry(std::uint64_t stateKey, int ply, const ChessEngine::Move& move,

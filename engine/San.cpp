@@ -13,8 +13,8 @@ using Pieces::PieceKind;
 
 constexpr std::string_view kKindLetters = "PNBRQK";
 
-PieceKind KindOn(const Board& board, int square) {
-    const Pieces::Piece* piece = board.Pieces[static_cast<std::size_t>(square)];
+PieceKind KindOn(const Board& board, Square square) {
+    const Pieces::Piece* piece = board.PieceAt(square);
     return piece == nullptr ? PieceKind::OffLimits : piece->Kind();
 }
 
@@ -25,18 +25,18 @@ bool IsLegal(Board& board, const Move& move) {
     return true;
 }
 
-char FileLetter(int square) {
-    return static_cast<char>('a' + Board::FileBoard[static_cast<std::size_t>(square)]);
+char FileLetter(Square square) {
+    return static_cast<char>('a' + Geometry::FileOf(square));
 }
-char RankDigit(int square) {
-    return static_cast<char>('1' + Board::RankBoard[static_cast<std::size_t>(square)]);
+char RankDigit(Square square) {
+    return static_cast<char>('1' + Geometry::RankOf(square));
 }
 
 // The check mark the move earns ('\0' for none), made and taken back on the board.
 char CheckMark(Board& board, const Move& move) {
     board.DoMove(move);
-    const Color mover = board.OnTurn == White ? Black : White;
-    const int king = board.Kings[static_cast<std::size_t>(board.OnTurn)];
+    const Color mover = board.OnTurn() == White ? Black : White;
+    const Square king = board.KingSquare(board.OnTurn());
     char mark = '\0';
     if (king != Square::None && board.IsSquareAttacked(king, mover))
         mark = LegalMoves(board).Count == 0 ? '#' : '+';
@@ -64,12 +64,12 @@ std::string ToSan(Board& board, const Move& move) {
     if (!found)
         throw std::invalid_argument("not a legal move in this position: " + move.ToString());
 
-    const int from = move.FromSq();
-    const int to = move.ToSq();
+    const Square from = move.From();
+    const Square to = move.To();
     const PieceKind kind = KindOn(board, from);
     std::string san;
     if (move.IsCastle()) {
-        san = Board::FileBoard[static_cast<std::size_t>(to)] == FileG ? "O-O" : "O-O-O";
+        san = Geometry::FileOf(to) == FileG ? "O-O" : "O-O-O";
     } else if (kind == PieceKind::Pawn) {
         const bool capture = move.CapturedPieceIndex() != 0 || move.IsEnPassant();
         if (capture) {
@@ -88,14 +88,12 @@ std::string ToSan(Board& board, const Move& move) {
         // rank, or both of the moving piece.
         bool ambiguous = false, sameFile = false, sameRank = false;
         for (const Move& other : LegalMoves(board)) {
-            const int otherFrom = other.FromSq();
-            if (other.ToSq() != to || otherFrom == from || KindOn(board, otherFrom) != kind)
+            const Square otherFrom = other.From();
+            if (other.To() != to || otherFrom == from || KindOn(board, otherFrom) != kind)
                 continue;
             ambiguous = true;
-            sameFile |= Board::FileBoard[static_cast<std::size_t>(otherFrom)] ==
-                        Board::FileBoard[static_cast<std::size_t>(from)];
-            sameRank |= Board::RankBoard[static_cast<std::size_t>(otherFrom)] ==
-                        Board::RankBoard[static_cast<std::size_t>(from)];
+            sameFile |= Geometry::FileOf(otherFrom) == Geometry::FileOf(from);
+            sameRank |= Geometry::RankOf(otherFrom) == Geometry::RankOf(from);
         }
         if (ambiguous) {
             if (!sameFile)
@@ -128,8 +126,7 @@ std::optional<Move> FromSan(Board& board, std::string_view san) {
     const MoveList legal = LegalMoves(board);
     const auto castle = [&](int toFile) -> std::optional<Move> {
         for (const Move& move : legal) {
-            if (move.IsCastle() &&
-                Board::FileBoard[static_cast<std::size_t>(move.ToSq())] == toFile)
+            if (move.IsCastle() && Geometry::FileOf(move.To()) == toFile)
                 return move;
         }
         return std::nullopt;
@@ -166,7 +163,7 @@ std::optional<Move> FromSan(Board& board, std::string_view san) {
     body.remove_suffix(2);
     if (target[0] < 'a' || target[0] > 'h' || target[1] < '1' || target[1] > '8')
         return std::nullopt;
-    const int to = Board::ConvertToSq120(target[0] - 'a', target[1] - '1');
+    const Square to = SquareAt(target[0] - 'a', target[1] - '1');
     // "x" for a capture; "-" between the squares of long algebraic notation ("e2-e4", "Ng1-f3").
     if (!body.empty() && (body.back() == 'x' || body.back() == '-'))
         body.remove_suffix(1);
@@ -182,12 +179,12 @@ std::optional<Move> FromSan(Board& board, std::string_view san) {
 
     std::optional<Move> found;
     for (const Move& move : legal) {
-        const int from = move.FromSq();
-        if (move.ToSq() != to || move.IsCastle() || KindOn(board, from) != kind)
+        const Square from = move.From();
+        if (move.To() != to || move.IsCastle() || KindOn(board, from) != kind)
             continue;
-        if (fromFile >= 0 && Board::FileBoard[static_cast<std::size_t>(from)] != fromFile)
+        if (fromFile >= 0 && Geometry::FileOf(from) != fromFile)
             continue;
-        if (fromRank >= 0 && Board::RankBoard[static_cast<std::size_t>(from)] != fromRank)
+        if (fromRank >= 0 && Geometry::RankOf(from) != fromRank)
             continue;
         const int promoted = move.PromotedPieceIndex();
         const bool promotes = promoted != 0;

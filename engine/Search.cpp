@@ -66,7 +66,7 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
         return EvaluatePosition();
     }
     const bool drawTestApplies = Ply > 0 || !info.ExemptRootFromDraw;
-    if (drawTestApplies && (IsRepetition() || FiftyMove >= 100)) {
+    if (drawTestApplies && (IsRepetition() || fiftyMove >= 100)) {
         return 0;
     }
     if (Ply >= Constants::MaxSearchDepth) {
@@ -88,7 +88,7 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     // so the leaves are scored here without the full sum, with exactly the same results.
     const bool childrenAreLeaves = depth == 1;
     const int whiteScore = childrenAreLeaves ? SearchEvaluation::WhiteScore(*this) : 0;
-    const int sideSign = OnTurn == White ? 1 : -1;
+    const int sideSign = onTurn == White ? 1 : -1;
 
     for (int i = 0; i < moves.Count; ++i) {
         const Move move = PickAmongScored(moves, i, scored, scoredCount);
@@ -104,7 +104,7 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
                 info.IterationAbandoned = true;
                 score = 0;
             } else {
-                const int mover = IndexAt(move.FromSq());
+                const PieceCode mover = CodeAt(move.From());
                 score = sideSign * (whiteScore + SearchEvaluation::WhiteScoreChange(move, mover));
             }
         } else {
@@ -125,7 +125,7 @@ int Board::AlphaBeta(int alpha, int beta, int depth, SearchInfo& info) {
     }
 
     if (legal == 0) {
-        const bool inCheck = IsSquareAttacked(Kings[OnTurn], static_cast<Color>(OnTurn ^ 1));
+        const bool inCheck = IsSquareAttacked(kings[onTurn], OtherSide(onTurn));
         return inCheck ? Ply - Constants::IsMate : 0;
     }
     if (bestScore != oldAlpha) {

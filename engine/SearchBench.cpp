@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "engine/Playability.h"
 #include "engine/SearchInfo.h"
 #include "engine/SearchStopwatch.h"
@@ -14,7 +15,7 @@ namespace Assets::Project::ChessEngine {
 namespace {
 
 const std::array<BenchPosition, 35> Standard = {{
-    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+    {"start", kStartPositionFen},
     {"situation 0.0", "3R4/pkq4Q/1p2p1r1/8/8/2P5/Pr5P/2K5 w - - 0 1"},
     {"situation 0.1", "r1b4k/ppqnbrpp/2p2n2/4p1N1/4P3/8/PPP1QPPP/RNBR3K w Qq - 0 1"},
     {"situation 0.2", "r1b2rk1/2pqb1pp/p1n1p3/1p1pP3/4n3/1BP5/PP3PPP/RNBQR1K1 w Qq - 0 1"},

@@ -115,52 +115,54 @@ constexpr std::array<int, Constants::PieceTypeCount> SignedMaterial = {
 // Material difference plus the position terms of every piece, from White's side: the evaluation
 // before it is turned towards the side to move.
 inline int WhiteScore(const Board& board) {
-    int score = board.Material[White] - board.Material[Black];
+    int score = board.Material(White) - board.Material(Black);
     // Pawns, knights, bishops, rooks and queens of both colours; the order of the sums does not
     // change the result.
     for (const int pieceIndex : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
-        const auto& row = board.PieceList.RowOf(pieceIndex);
+        const auto& row = board.PieceList().RowOf(pieceIndex);
         const auto& terms = PositionTerms[static_cast<std::size_t>(pieceIndex)];
-        for (int i = 0, count = board.PieceList.CountOf(pieceIndex); i < count; ++i) {
-            score += terms[static_cast<std::size_t>(row[static_cast<std::size_t>(i)]->Square())];
+        for (int i = 0, count = board.PieceList().CountOf(pieceIndex); i < count; ++i) {
+            score += terms[IndexOf(row[static_cast<std::size_t>(i)]->StandsOn())];
         }
     }
     return score;
 }
 
-// How much WhiteScore changes when `move`, made by the piece of index `moverIndex`, is played:
-// the mover's terms, a capture (en passant too), a promotion and the rook of a castling.
-inline int WhiteScoreChange(const Move& move, int moverIndex) {
-    const auto term = [](int pieceIndex, int square) {
-        return PositionTerms[static_cast<std::size_t>(pieceIndex)]
-                            [static_cast<std::size_t>(square)];
+// How much WhiteScore changes when `move`, made by the piece `mover`, is played: the mover's
+// terms, a capture (en passant too), a promotion and the rook of a castling.
+inline int WhiteScoreChange(const Move& move, PieceCode mover) {
+    const auto term = [](PieceCode piece, Square square) {
+        return PositionTerms[IndexOf(piece)][IndexOf(square)];
     };
-    const int from = move.FromSq();
-    const int to = move.ToSq();
-    const bool white = moverIndex <= 6;
-    int change = -term(moverIndex, from);
-    if (const int promoted = move.PromotedPieceIndex(); promoted != 0) {
-        change += term(promoted, to) + SignedMaterial[static_cast<std::size_t>(promoted)] -
-                  SignedMaterial[static_cast<std::size_t>(moverIndex)];
+    const auto material = [](PieceCode piece) { return SignedMaterial[IndexOf(piece)]; };
+    const Square from = move.From();
+    const Square to = move.To();
+    const bool white = ColorOf(mover) == White;
+    int change = -term(mover, from);
+    if (const PieceCode promoted = move.Promoted(); promoted != PieceCode::Empty) {
+        change += term(promoted, to) + material(promoted) - material(mover);
     } else {
-        change += term(moverIndex, to);
+        change += term(mover, to);
     }
-    if (const int captured = move.CapturedPieceIndex(); captured != 0) {
-        change -= term(captured, to) + SignedMaterial[static_cast<std::size_t>(captured)];
+    if (const PieceCode captured = move.Captured(); captured != PieceCode::Empty) {
+        change -= term(captured, to) + material(captured);
     } else if (move.IsEnPassant()) {
-        const int pawn = white ? Pieces::Pawn::GetIndex(Black) : Pieces::Pawn::GetIndex(White);
-        const int square = white ? to - 10 : to + 10;
-        change -= term(pawn, square) + SignedMaterial[static_cast<std::size_t>(pawn)];
+        const PieceCode pawn = white ? PieceCode::BlackPawn : PieceCode::WhitePawn;
+        const Square square = white ? to - 10 : to + 10;
+        change -= term(pawn, square) + material(pawn);
     }
     if (move.IsCastle()) {
-        const int rook = white ? Pieces::Rook::GetIndex(White) : Pieces::Rook::GetIndex(Black);
+        const PieceCode rook = white ? PieceCode::WhiteRook : PieceCode::BlackRook;
         const bool kingSide = to == Square::G1 || to == Square::G8;
         const int rank = white ? 0 : 70;
-        const int rookFrom = (kingSide ? Square::H1 : Square::A1) + rank;
-        const int rookTo = (kingSide ? Square::F1 : Square::D1) + rank;
+        const Square rookFrom = (kingSide ? Square::H1 : Square::A1) + rank;
+        const Square rookTo = (kingSide ? Square::F1 : Square::D1) + rank;
         change += term(rook, rookTo) - term(rook, rookFrom);
     }
     return change;
+}
+inline int WhiteScoreChange(const Move& move, int moverIndex) {
+    return WhiteScoreChange(move, ToPieceCode(moverIndex));
 }
 
 }  // namespace Assets::Project::ChessEngine::SearchEvaluation

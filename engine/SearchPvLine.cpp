@@ -23,7 +23,7 @@ bool Board::MoveExists(const Move& move) {
 
 Move Board::ProbePvMove() {
     PvTableValue value;
-    if (GetPvTable().TryGetValue(StateKey, value)) {
+    if (GetPvTable().TryGetValue(stateKey, value)) {
         return value.Move;
     }
     return Move();

@@ -11,7 +11,7 @@ namespace Assets::Project::ChessEngine {
 struct UndoMove {
     ChessEngine::Move Move;
     int CastlePerm = 0;
-    int EnPassant = 0;
+    Square EnPassant = Square::None;
     int FiftyMove = 0;
     // The board's own note whether the mover's king stood attacked before the move (-1: not
     // worked out), restored on take-back so the position need not be tested again. Placed here

@@ -25,14 +25,14 @@ using namespace Assets::Project::ChessEngine;
 }
 
 void Exercise(Board& board) {
-    const std::uint64_t key = board.StateKey;
+    const std::uint64_t key = board.StateKey();
     for (const Move& move : board.GenerateAllMoves()) {
         if (board.DoMove(move)) {
             board.CheckIntegrity();
             board.UndoMove();
         }
     }
-    if (board.StateKey != key || !board.History.empty()) {
+    if (board.StateKey() != key || !board.History().empty()) {
         Fault();
     }
 }
@@ -48,7 +48,8 @@ void ReadWellFormed(std::string_view fen) {
         for (const char c : castling) {
             permit |= c == 'K' ? 1 : c == 'Q' ? 2 : c == 'k' ? 4 : c == 'q' ? 8 : 0;
         }
-        if (board.OnTurn != (fen[sideAt] == 'w' ? White : Black) || board.CastlePerm != permit) {
+        if (board.OnTurn() != (fen[sideAt] == 'w' ? White : Black) ||
+            board.CastlePerm() != permit) {
             Fault();
         }
     } catch (...) {

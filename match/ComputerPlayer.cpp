@@ -45,7 +45,7 @@ Platform::Task<ChessEngine::Move> ComputerPlayer::CalculateNextMove() {
     const bool log = voice.logReturnedMove;
     // On a clock the search also stops when the side's share of its time is spent; without one
     // it runs exactly as it always has.
-    const ChessEngine::Color side = board->OnTurn;
+    const ChessEngine::Color side = board->OnTurn();
     std::optional<double> budget;
     if (IMatchClock* clock = host.Clock()) {
         budget = clock->ThinkBudgetSeconds(side);

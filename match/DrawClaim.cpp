@@ -7,7 +7,7 @@ namespace Assets::Project::Kestrix {
 const char* ClaimableDraw(const ChessEngine::Board& board) {
     if (TimesPositionStood(board) >= 3)
         return kThreefoldRepetitionText;
-    if (board.FiftyMove >= 100)
+    if (board.FiftyMove() >= 100)
         return kFiftyMoveText;
     return nullptr;
 }

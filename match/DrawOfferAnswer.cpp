@@ -24,14 +24,14 @@ bool ComputerTakesDraw(ChessEngine::Board& board, ChessEngine::SearchInfo& info,
     if (!scored)
         return false;
     // The search scores for the side to move.
-    const int forComputer = board.OnTurn == computerSide ? score : -score;
+    const int forComputer = board.OnTurn() == computerSide ? score : -score;
     return forComputer <= kDrawAcceptScore;
 }
 
 std::shared_ptr<ChessEngine::Board> CopyOfGame(const std::string& startFen,
                                                const ChessEngine::Board& game) {
     auto copy = std::make_shared<ChessEngine::Board>(startFen);
-    for (const auto& record : game.History) {
+    for (const auto& record : game.History()) {
         if (!copy->DoMove(record.Move))
             throw std::logic_error("the game's move " + record.Move.ToString() +
                                    " does not replay from its start");

@@ -6,10 +6,10 @@ using ChessEngine::Board;
 using ChessEngine::Pieces::PieceKind;
 
 bool SideToMoveInCheck(const Board& board) {
-    const ChessEngine::Color side = board.OnTurn;
+    const ChessEngine::Color side = board.OnTurn();
     const ChessEngine::Color other =
         side == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
-    return board.IsSquareAttacked(board.Kings[static_cast<std::size_t>(side)], other);
+    return board.IsSquareAttacked(board.KingSquare(side), other);
 }
 
 bool InsufficientMaterial(const Board& board) {
@@ -17,8 +17,8 @@ bool InsufficientMaterial(const Board& board) {
     int bishops = 0;
     bool bishopOnLight = false;
     bool bishopOnDark = false;
-    for (int sq = 0; sq < static_cast<int>(board.Pieces.size()); ++sq) {
-        const ChessEngine::Pieces::Piece* piece = board.Pieces[static_cast<std::size_t>(sq)];
+    for (int sq = 0; sq < static_cast<int>(board.AllSquares().size()); ++sq) {
+        const ChessEngine::Pieces::Piece* piece = board.PieceAt(sq);
         if (piece == nullptr)
             continue;
         switch (piece->Kind()) {
@@ -47,10 +47,10 @@ bool InsufficientMaterial(const Board& board) {
 
 int TimesPositionStood(const Board& board) {
     int seen = 1;  // the current position
-    const int reversible = board.FiftyMove;
-    const int last = static_cast<int>(board.History.size()) - 1;
+    const int reversible = board.FiftyMove();
+    const int last = static_cast<int>(board.History().size()) - 1;
     for (int i = last; i >= 0 && i > last - reversible; --i) {
-        if (board.History[static_cast<std::size_t>(i)].StateKey == board.StateKey)
+        if (board.History()[static_cast<std::size_t>(i)].StateKey == board.StateKey())
             ++seen;
     }
     return seen;
@@ -65,7 +65,7 @@ std::optional<std::string> DrawWithMovesLeft(const Board& board) {
         return std::string(kInsufficientMaterialText);
     if (FivefoldRepetition(board))
         return std::string(kFivefoldRepetitionText);
-    if (board.FiftyMove >= 150)
+    if (board.FiftyMove() >= 150)
         return std::string(kSeventyFiveMoveText);
     return std::nullopt;
 }

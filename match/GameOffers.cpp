@@ -63,7 +63,7 @@ void GameOffers::Bind() {
         if (owner == nullptr)
             return;
         // The side that has just moved is the one not on turn now.
-        const ChessEngine::Color mover = Opponent(owner->Board().OnTurn);
+        const ChessEngine::Color mover = Opponent(owner->Board().OnTurn());
         if (offers->offeredBy && *offers->offeredBy != mover) {
             offers->offeredBy.reset();
             Platform::Log::Write("the draw offer lapses");
@@ -119,7 +119,7 @@ void GameOffers::Refresh() {
     const bool mayEnd = personOnTurn && match->MayEndOnPersonsTurn() && weighing == nullptr;
     const bool claimable = personOnTurn && ClaimableDraw(match->Board()) != nullptr;
     const bool declinedThisTurn =
-        personOnTurn && declinedAtMove && *declinedAtMove == match->Board().History.size();
+        personOnTurn && declinedAtMove && *declinedAtMove == match->Board().History().size();
     SetUsable(resignButton, mayEnd);
     // A draw that may be claimed needs no offer: the claim takes the offer's place in the row.
     SetShown(claimDrawButton, claimable);
@@ -138,7 +138,7 @@ void GameOffers::AskResign() {
     if (match == nullptr || !match->MayEndOnPersonsTurn() || weighing != nullptr)
         return;
     if (Platform::Text* title = resignQuestionText.Get())
-        title->text = std::string("Resign as ") + ColourWord(match->Board().OnTurn) + "?";
+        title->text = std::string("Resign as ") + ColourWord(match->Board().OnTurn()) + "?";
     SetShown(resignQuestion, true);
 }
 
@@ -153,7 +153,7 @@ void GameOffers::ConfirmResign() {
     SetShown(resignQuestion, false);
     if (!match->MayEndOnPersonsTurn() || weighing != nullptr)
         return;
-    const ChessEngine::Color resigning = match->Board().OnTurn;
+    const ChessEngine::Color resigning = match->Board().OnTurn();
     const ChessEngine::Color winner = Opponent(resigning);
     offeredBy.reset();
     match->EndOnPersonsTurn(
@@ -166,9 +166,9 @@ void GameOffers::OfferDraw() {
     MatchController* match = Match();
     if (match == nullptr || !match->MayEndOnPersonsTurn() || offeredBy || weighing != nullptr)
         return;
-    if (declinedAtMove && *declinedAtMove == match->Board().History.size())
+    if (declinedAtMove && *declinedAtMove == match->Board().History().size())
         return;
-    const ChessEngine::Color offering = match->Board().OnTurn;
+    const ChessEngine::Color offering = match->Board().OnTurn();
     if (AgainstComputer()) {
         StartTask(WeighOffer(offering));
         return;
@@ -192,7 +192,7 @@ void GameOffers::DeclineDraw() {
     if (match == nullptr || !offeredBy)
         return;
     offeredBy.reset();
-    declinedAtMove = match->Board().History.size();
+    declinedAtMove = match->Board().History().size();
     Platform::Log::Write("the draw offer is declined");
     Refresh();
 }
@@ -228,7 +228,7 @@ Platform::Task<void> GameOffers::WeighOffer(ChessEngine::Color offering) {
     info->DepthLimit = computer->Depth();
     weighing = info;
     const std::uint64_t number = ++offerNumber;
-    const std::size_t askedAt = match->Board().History.size();
+    const std::size_t askedAt = match->Board().History().size();
     match->HoldPersonInput(true);
     if (Platform::Text* line = searchLine.Get()) {
         searchLineBefore = line->text;
@@ -244,7 +244,7 @@ Platform::Task<void> GameOffers::WeighOffer(ChessEngine::Color offering) {
     if (match == nullptr || number != offerNumber || weighing != info)
         co_return;
     StopWeighing();
-    if (match->IsOver() || match->Board().History.size() != askedAt)
+    if (match->IsOver() || match->Board().History().size() != askedAt)
         co_return;
     if (accepts) {
         Platform::Log::Write("the computer accepts the draw");

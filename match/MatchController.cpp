@@ -56,7 +56,7 @@ void MatchController::PrepareMatch(std::shared_ptr<ChessBoard> position,
             }
             board = std::move(replayed);
             startFen = resumed->startFen;
-            for (const auto& record : board->History)
+            for (const auto& record : board->History())
                 resumedMoves.push_back(record.Move);
             resumedUndoCount = resumed->undoCount;
             resumedClocks = resumed->clocks;
@@ -88,7 +88,7 @@ void MatchController::SetupPieces() {
     IPieceObjects* objects = PieceObjects();
     if (objects == nullptr)
         return;
-    for (const EnginePiece* piece : board->Pieces) {
+    for (const EnginePiece* piece : board->AllSquares()) {
         if (piece != nullptr && piece->Kind() != ChessEngine::Pieces::PieceKind::OffLimits)
             objects->SpawnPieceObject(*piece);
     }
@@ -96,7 +96,7 @@ void MatchController::SetupPieces() {
 
 Platform::Task<Move> MatchController::MoveForThisPosition(IPlayer& player) {
     Move move;
-    if (heldMove && heldKey == board->StateKey)
+    if (heldMove && heldKey == board->StateKey())
         move = *heldMove;
     else
         move = co_await player.CalculateNextMove();
@@ -106,7 +106,7 @@ Platform::Task<Move> MatchController::MoveForThisPosition(IPlayer& player) {
 
 void MatchController::HoldMove(const Move& move) {
     heldMove = move;
-    heldKey = board->StateKey;
+    heldKey = board->StateKey();
 }
 
 bool MatchController::CharactersBusy() const {
@@ -132,7 +132,7 @@ void MatchController::LetTurnGoWhenStanding() {
 bool MatchController::BeginTurn() {
     if (over)
         return true;  // ended while the loop waited (off the board, or a clock ran out)
-    onTurn = players[static_cast<std::size_t>(board->OnTurn)].get();
+    onTurn = players[static_cast<std::size_t>(board->OnTurn())].get();
     if (NoPossibleMoves()) {
         if (SideToMoveInCheck(*board))
             EndGame();
@@ -151,10 +151,10 @@ void MatchController::SelectPiece(int sq120) {
     RaiseFlagFor(onTurn, true);
     if (pendingPromotion)
         return;
-    const EnginePiece* piece = board->Pieces.at(static_cast<std::size_t>(sq120));
+    const EnginePiece* piece = board->PieceAt(sq120);
     if (piece == nullptr || piece->Kind() == ChessEngine::Pieces::PieceKind::OffLimits)
         return;
-    if (piece->Color() != board->OnTurn) {
+    if (piece->Color() != board->OnTurn()) {
         if (IMatchTexts* texts = Texts())
             texts->ShowErrorText("You must select piece of your color.");
         return;
@@ -213,7 +213,7 @@ void MatchController::DoMoveWith(int sq120, const std::optional<Move>& found) {
                     onTurn->IsHuman()) {
                     // The person's move waits for the choice of piece; so does the match loop.
                     pendingPromotion = std::make_pair(from, sq120);
-                    picker->AskPromotion(board->OnTurn);
+                    picker->AskPromotion(board->OnTurn());
                     return;
                 }
                 Play(move);
@@ -241,7 +241,7 @@ void MatchController::Play(const Move& move) {
     board->DoMove(move);
     if (move.PromotedPiece()) {
         if (IPieceObjects* objects = PieceObjects())
-            objects->SpawnPieceObject(*board->Pieces[static_cast<std::size_t>(move.ToSq())]);
+            objects->SpawnPieceObject(*board->PieceAt(move.ToSq()));
     }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
     if (IMatchClock* clocks = Clock())
@@ -268,9 +268,9 @@ bool MatchController::NoPossibleMoves() {
 }
 
 void MatchController::EndGame() {
-    const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn ^ 1)];
+    const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn() ^ 1)];
     Finish(SideName(winner) + " " + winner.Id() + " wins.",
-           GameOutcome::WinFor(Opponent(board->OnTurn)));
+           GameOutcome::WinFor(Opponent(board->OnTurn())));
 }
 
 void MatchController::ChoosePromotion(ChessEngine::Pieces::PieceKind kind) {
@@ -280,7 +280,7 @@ void MatchController::ChoosePromotion(ChessEngine::Pieces::PieceKind kind) {
     pendingPromotion.reset();
     if (auto* picker = dynamic_cast<IPromotionChoice*>(PromotionPicker.Get()))
         picker->ClosePromotion();
-    const int wanted = ChessEngine::Pieces::IndexOf(kind, board->OnTurn);
+    const int wanted = ChessEngine::Pieces::IndexOf(kind, board->OnTurn());
     for (const Move& move : board->GenerateAllMoves()) {
         if (move.FromSq() == from && move.ToSq() == to && move.PromotedPieceIndex() == wanted &&
             board->MoveExists(move)) {
@@ -299,7 +299,7 @@ void MatchController::TakenBack() {
     }
     positionAfterLastMove = ChessEngine::WriteFen(*board);
     if (IMatchClock* clocks = Clock())
-        clocks->TakenBack(board->History.size());
+        clocks->TakenBack(board->History().size());
     const auto listeners = takeBackListeners;
     for (const auto& listener : listeners)
         listener();

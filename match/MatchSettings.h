@@ -4,11 +4,12 @@
 // scene's builder fills one of these; the controller asks nothing else about the scene it runs.
 #include <string>
 
+#include "engine/Constants.h"
 #include "match/ComputerPlayer.h"
 
 namespace Assets::Project::Kestrix {
 
-inline constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+inline constexpr const char* kStartFen = ChessEngine::kStartPositionFen;
 
 enum class MatchStart {
     Standard,        // `MatchSettings::startFen`, the standard position unless a test sets another

@@ -75,7 +75,7 @@ bool TakeBackButton::Bind() {
 
 void TakeBackButton::Press() {
     if (Settings.characters)
-        Platform::Log::Write("hihah" + std::to_string(board ? board->History.size() : 0));
+        Platform::Log::Write("hihah" + std::to_string(board ? board->History().size() : 0));
     if (Bind() && !personPlays)
         return;
     if (takeBacksDone < kFreeTakeBacks) {
@@ -112,7 +112,7 @@ void TakeBackButton::TakeOneBack() {
     const bool logPvsB = Settings.characters && mode == "pvsb";
     if (logPvsB)
         Platform::Log::Write("hihah");
-    const int plies = PliesToTakeBack(mode, whiteIsPerson, board->History.size());
+    const int plies = PliesToTakeBack(mode, whiteIsPerson, board->History().size());
     if (plies == 0)
         return;
     if (logPvsB)
@@ -130,16 +130,16 @@ void TakeBackButton::TakeOneBack() {
 }
 
 void TakeBackButton::TakeBackOneMove() {
-    if (!Bind() || board->History.empty())
+    if (!Bind() || board->History().empty())
         return;
     auto* objects = dynamic_cast<IPieceObjects*>(pieceSpawner.Get());
     auto* editor = dynamic_cast<IPieceObjectEditor*>(pieceSpawner.Get());
     if (objects == nullptr || editor == nullptr)
         return;
-    const EnginePiece& moved = PieceOn(*board, board->History.back().Move.ToSq());
+    const EnginePiece& moved = PieceOn(*board, board->History().back().Move.ToSq());
     if (!Settings.characters) {
         Platform::Log::Write(ColorName(moved.Color()));
-        Platform::Log::Write(" hai null " + std::to_string(board->History.size()));
+        Platform::Log::Write(" hai null " + std::to_string(board->History().size()));
         TakeBackLastMove(*board, *objects, *editor);
         return;
     }

@@ -31,33 +31,37 @@ const char* ColorName(ChessEngine::Color color) {
 }
 
 const EnginePiece& PieceOn(const ChessBoardT& board, int sq120) {
-    const EnginePiece* piece = board.Pieces.at(static_cast<std::size_t>(sq120));
+    const EnginePiece* piece = board.PieceAt(sq120);
     if (piece == nullptr)
         throw std::logic_error("no piece on " + std::to_string(sq120) + " to put back");
     return *piece;
 }
 
 void TakeBackLastMove(ChessBoardT& b, IPieceObjects& objects, IPieceObjectEditor& editor) {
-    if (b.History.empty())
+    if (b.History().empty())
         return;
-    const Move m = b.History.back().Move;
+    const Move m = b.History().back().Move;
     const int from = m.FromSq();
     const int to = m.ToSq();
 
     // Objects are moved while the board still shows the position after the move...
     if (m.IsCastle()) {
-        switch (to) {
+        switch (ChessEngine::ToSquare(to)) {
             case Sq::C1:
-                editor.MovePieceObject(PieceOn(b, Sq::D1), ChessBoardT::Sq64(Sq::A1));
+                editor.MovePieceObject(PieceOn(b, ChessEngine::ToInt(Sq::D1)),
+                                       ChessBoardT::Sq64(Sq::A1));
                 break;
             case Sq::G1:
-                editor.MovePieceObject(PieceOn(b, Sq::F1), ChessBoardT::Sq64(Sq::H1));
+                editor.MovePieceObject(PieceOn(b, ChessEngine::ToInt(Sq::F1)),
+                                       ChessBoardT::Sq64(Sq::H1));
                 break;
             case Sq::C8:
-                editor.MovePieceObject(PieceOn(b, Sq::D8), ChessBoardT::Sq64(Sq::A8));
+                editor.MovePieceObject(PieceOn(b, ChessEngine::ToInt(Sq::D8)),
+                                       ChessBoardT::Sq64(Sq::A8));
                 break;
             case Sq::G8:
-                editor.MovePieceObject(PieceOn(b, Sq::F8), ChessBoardT::Sq64(Sq::H8));
+                editor.MovePieceObject(PieceOn(b, ChessEngine::ToInt(Sq::F8)),
+                                       ChessBoardT::Sq64(Sq::H8));
                 break;
             default:
                 break;
@@ -69,7 +73,7 @@ void TakeBackLastMove(ChessBoardT& b, IPieceObjects& objects, IPieceObjectEditor
 
     // ... and created from the position before it.
     if (m.IsEnPassant()) {
-        const int taken = b.OnTurn == ChessEngine::White ? to - 10 : to + 10;
+        const int taken = b.OnTurn() == ChessEngine::White ? to - 10 : to + 10;
         objects.SpawnPieceObject(PieceOn(b, taken));
     }
     if (m.CapturedPiece())

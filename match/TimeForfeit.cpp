@@ -7,7 +7,7 @@ using ChessEngine::Pieces::PieceKind;
 
 bool CannotMate(const ChessEngine::Board& board, Color side) {
     int minors = 0;
-    for (const ChessEngine::Pieces::Piece* piece : board.Pieces) {
+    for (const ChessEngine::Pieces::Piece* piece : board.AllSquares()) {
         if (piece == nullptr || piece->Kind() == PieceKind::OffLimits || piece->Color() != side)
             continue;
         switch (piece->Kind()) {

@@ -31,7 +31,7 @@ void AdvertManager::OnAdError(const std::string& /*message*/) {
 void AdvertManager::OnAdStarted(const std::string& /*placement*/) {}
 
 void AdvertManager::OnAdFinished(const std::string& /*placement*/, Platform::ShowResult result) {
-    if (result != Platform::ShowResult::Finished || undo.Get() == nullptr || !rewardedTakeBack)
+    if (result != Platform::ShowResult::Finished || rewarded.Get() == nullptr || !rewardedTakeBack)
         return;
     if (logsAdvertState)
         Platform::Log::Write("hi");

@@ -20,11 +20,11 @@ class AdvertManager : public Platform::Component, public Platform::AdListener {
     bool asksForTestAdverts = false;
     bool logsAdvertState = true;  // "no network" without an advert, "hi" before a take-back
 
-    // A watched advert calls `takeBack` on `undo` while that component lives.
+    // A watched advert calls `takeBack` on `undoComponent` while that component lives.
     template <class Undo>
     void RewardWith(Undo& undoComponent, void (Undo::*takeBack)()) {
         const Platform::Ref<Undo> target(undoComponent);
-        undo = undoComponent;
+        rewarded = undoComponent;
         rewardedTakeBack = [target, takeBack] {
             if (Undo* u = target.Get())
                 (u->*takeBack)();
@@ -45,7 +45,7 @@ class AdvertManager : public Platform::Component, public Platform::AdListener {
   private:
     void ReportNoNetwork() const;
 
-    Platform::Ref<Platform::Component> undo;
+    Platform::Ref<Platform::Component> rewarded;  // the take-back that a watched advert buys
     std::function<void()> rewardedTakeBack;
 };
 

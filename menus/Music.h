@@ -40,7 +40,6 @@ class BackgroundMusic : public Platform::Component {
 class MusicButton : public Platform::Component {
   public:
     Platform::Ref<Platform::Image> button;  // the button's picture
-    bool ok = false;                        // nothing reads it
     Platform::TexturePtr onPicture;         // music on
     Platform::TexturePtr offPicture;        // music off
     Platform::Ref<Platform::GameObject> musicObject;

@@ -112,12 +112,12 @@ void BoardMarkers::ShowPosition() {
 
     ChessEngine::Board& board = replay.Board();
     checkCell = -1;
-    if (board.OnTurn == ChessEngine::White || board.OnTurn == ChessEngine::Black) {
-        const int king = board.Kings[static_cast<std::size_t>(board.OnTurn)];
+    if (board.OnTurn() == ChessEngine::White || board.OnTurn() == ChessEngine::Black) {
+        const ChessEngine::Square king = board.KingSquare(board.OnTurn());
         const auto opponent =
-            board.OnTurn == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
+            board.OnTurn() == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
         if (king != ChessEngine::Square::None && board.IsSquareAttacked(king, opponent))
-            checkCell = CellOf(king);
+            checkCell = CellOf(ChessEngine::ToInt(king));
     }
     if (Platform::GameObject* tile = check.Get()) {
         if (checkCell >= 0)

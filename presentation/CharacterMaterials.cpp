@@ -2,28 +2,32 @@
 
 #include "platform/core/GameObject.h"
 
+namespace Assets::Project::Kestrix {
+
 void CharacterMaterials::Start() {
-    if (skinedrenders.empty()) {
+    if (skinnedRenderers.empty()) {
         std::vector<Platform::SkinnedMeshRenderer*> found;
         GetGameObject().GetComponentsInChildren(found);
         for (Platform::SkinnedMeshRenderer* renderer : found)
-            skinedrenders.emplace_back(renderer);
+            skinnedRenderers.emplace_back(renderer);
     }
-    SaveMaterialOfObject();
+    KeepOwnMaterial();
 }
 
-const Platform::MaterialPtr& CharacterMaterials::SaveMaterialOfObject() {
-    for (const auto& ref : skinedrenders) {
+const Platform::MaterialPtr& CharacterMaterials::KeepOwnMaterial() {
+    for (const auto& ref : skinnedRenderers) {
         if (const Platform::SkinnedMeshRenderer* renderer = ref.Get()) {
-            SaveObjectMaterials = renderer->material;
+            ownMaterial = renderer->material;
             break;
         }
     }
-    return SaveObjectMaterials;
+    return ownMaterial;
 }
 
-void CharacterMaterials::setMaterialsofobject(const Platform::MaterialPtr& mat) {
-    for (const auto& ref : skinedrenders)
+void CharacterMaterials::SetMaterial(const Platform::MaterialPtr& mat) {
+    for (const auto& ref : skinnedRenderers)
         if (Platform::SkinnedMeshRenderer* renderer = ref.Get())
             renderer->material = mat;
 }
+
+}  // namespace Assets::Project::Kestrix

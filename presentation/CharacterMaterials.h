@@ -8,15 +8,19 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 
+namespace Assets::Project::Kestrix {
+
 class CharacterMaterials : public Platform::Component {
   public:
-    Platform::MaterialPtr SaveObjectMaterials;  // the character's own
+    Platform::MaterialPtr ownMaterial;  // the character's own
     // The character's skinned renderers; when none are set, those of the object and its children.
-    std::vector<Platform::Ref<Platform::SkinnedMeshRenderer>> skinedrenders;
+    std::vector<Platform::Ref<Platform::SkinnedMeshRenderer>> skinnedRenderers;
 
     // Reading it keeps the material of the first skinned renderer as the character's own.
-    const Platform::MaterialPtr& SaveMaterialOfObject();
-    void setMaterialsofobject(const Platform::MaterialPtr& mat);
+    const Platform::MaterialPtr& KeepOwnMaterial();
+    void SetMaterial(const Platform::MaterialPtr& mat);
 
     void Start() override;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -4,85 +4,86 @@
 
 namespace Assets::Project::Kestrix {
 
-void GameTexts::Start() {
-    if (Platform::Button* button = EndButton.Get())
+void GameUiController::Start() {
+    if (Platform::Button* button = endButton.Get())
         button->onClick.AddListener([this] { OnEndClicked(); });
 }
 
-void GameTexts::SetText(const Platform::Ref<Platform::Text>& field, const std::string& text) {
+void GameUiController::SetText(const Platform::Ref<Platform::Text>& field,
+                               const std::string& text) {
     if (Platform::Text* t = field.Get())
         t->text = text;
 }
 
-void GameTexts::SetVisible(const Platform::Ref<Platform::GameObject>& panel, bool visible) {
+void GameUiController::SetVisible(const Platform::Ref<Platform::GameObject>& panel, bool visible) {
     if (Platform::GameObject* p = panel.Get())
         p->SetActive(visible);
 }
 
-void GameTexts::ShowInputInfoText(const std::string& text) {
-    const Platform::Text* current = InputInfoText.Get();
+void GameUiController::ShowInputInfoText(const std::string& text) {
+    const Platform::Text* current = turnText.Get();
     const bool samePlayer = current != nullptr && current->text == text;
-    if (!(pendingWai && samePlayer)) {
-        SetVisible(error, false);
-        SetVisible(input, true);
+    if (!(pendingErrorHide && samePlayer)) {
+        SetVisible(errorPanel, false);
+        SetVisible(turnPanel, true);
     }
-    SetText(InputInfoText, text);
+    SetText(turnText, text);
 }
 
-void GameTexts::HideInputInfoText() {
-    SetText(InputInfoText, "");
+void GameUiController::HideInputInfoText() {
+    SetText(turnText, "");
 }
 
-void GameTexts::ShowErrorText(const std::string& text) {
-    SetVisible(error, true);
-    SetVisible(input, false);
-    SetText(ErrorText, text);
-    if (pendingWai)
-        StopRoutine(pendingWai);
-    pendingWai = StartRoutine(wai());
+void GameUiController::ShowErrorText(const std::string& text) {
+    SetVisible(errorPanel, true);
+    SetVisible(turnPanel, false);
+    SetText(errorText, text);
+    if (pendingErrorHide)
+        StopRoutine(pendingErrorHide);
+    pendingErrorHide = StartRoutine(HideErrorLater());
 }
 
-void GameTexts::HideErrorText() {
-    SetText(ErrorText, "");
+void GameUiController::HideErrorText() {
+    SetText(errorText, "");
 }
 
-void GameTexts::ShowSearchInfoText(const std::string& text) {
-    SetText(SearchInfoText, text);
+void GameUiController::ShowSearchInfoText(const std::string& text) {
+    SetText(searchReportText, text);
 }
 
-void GameTexts::HideSearchInfoText() {
-    SetText(SearchInfoText, "");
+void GameUiController::HideSearchInfoText() {
+    SetText(searchReportText, "");
 }
 
-void GameTexts::ClearAll() {
-    SetText(InputInfoText, "");
-    SetText(ErrorText, "");
+void GameUiController::ClearAll() {
+    SetText(turnText, "");
+    SetText(errorText, "");
 }
 
-void GameTexts::EndGame(const std::string& winnerText) {
-    SetVisible(Win, true);
-    if (Platform::Text* result = ResultText())
+void GameUiController::EndGame(const std::string& winnerText) {
+    SetVisible(endPanel, true);
+    if (Platform::Text* result = resultText.Get())
         result->text = winnerText;
-    SetText(InputInfoText, "");
-    SetText(ErrorText, "");
-    SetText(SearchInfoText, "");
+    SetText(turnText, "");
+    SetText(errorText, "");
+    SetText(searchReportText, "");
 }
 
-void GameTexts::CloseEndPanel() {
-    SetVisible(Win, false);
-    if (Platform::Text* result = ResultText())
+void GameUiController::CloseEndPanel() {
+    SetVisible(endPanel, false);
+    if (Platform::Text* result = resultText.Get())
         result->text.clear();
 }
 
-void GameTexts::OnEndClicked() {
+void GameUiController::OnEndClicked() {
     Platform::SceneManager::LoadScene("MainMenu");
 }
 
-Platform::Routine GameTexts::wai() {
+Platform::Routine GameUiController::HideErrorLater() {
     co_await Platform::WaitForSeconds{3.0f};
-    pendingWai = {};
-    SetVisible(error, false);
-    SetVisible(input, true);
+    pendingErrorHide = {};
+    SetVisible(errorPanel, false);
+    SetVisible(turnPanel, true);
 }
 
 }  // namespace Assets::Project::Kestrix

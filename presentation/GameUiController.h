@@ -1,7 +1,7 @@
 #pragma once
 // The in-game texts: the turn line, a 3-second error line, the computer's search report, and the
-// end panel with its button back to the menu. GameUiController serves the plain match and
-// GameUiController1 the animated ones; they differ only in the name of the result text field.
+// end panel with its button back to the menu, for every kind of match (the result text is
+// "WinText" in the plain scenes and "Wintext" in the animated ones).
 #include <string>
 
 #include "match/MatchViews.h"
@@ -12,15 +12,16 @@
 
 namespace Assets::Project::Kestrix {
 
-class GameTexts : public Platform::Component, public IMatchTexts, public IEndPanel {
+class GameUiController : public Platform::Component, public IMatchTexts, public IEndPanel {
   public:
-    Platform::Ref<Platform::GameObject> input;  // panel of the turn line
-    Platform::Ref<Platform::GameObject> Win;    // end panel
-    Platform::Ref<Platform::GameObject> error;  // panel of the error line
-    Platform::Ref<Platform::Text> ErrorText;
-    Platform::Ref<Platform::Text> InputInfoText;
-    Platform::Ref<Platform::Text> SearchInfoText;
-    Platform::Ref<Platform::Button> EndButton;
+    Platform::Ref<Platform::GameObject> turnPanel;   // panel of the turn line
+    Platform::Ref<Platform::GameObject> endPanel;    // shown when the game ends
+    Platform::Ref<Platform::GameObject> errorPanel;  // panel of the error line
+    Platform::Ref<Platform::Text> errorText;
+    Platform::Ref<Platform::Text> turnText;
+    Platform::Ref<Platform::Text> searchReportText;
+    Platform::Ref<Platform::Button> endButton;
+    Platform::Ref<Platform::Text> resultText;  // on the end panel
 
     void Start() override;
 
@@ -40,31 +41,12 @@ class GameTexts : public Platform::Component, public IMatchTexts, public IEndPan
     void CloseEndPanel() override;
     void OnEndClicked();
 
-  protected:
-    virtual Platform::Text* ResultText() const = 0;
-
   private:
-    Platform::Routine wai();
+    Platform::Routine HideErrorLater();
     static void SetText(const Platform::Ref<Platform::Text>& field, const std::string& text);
     static void SetVisible(const Platform::Ref<Platform::GameObject>& panel, bool visible);
 
-    Platform::RoutineHandle pendingWai;
-};
-
-class GameUiController : public GameTexts {
-  public:
-    Platform::Ref<Platform::Text> WinText;
-
-  protected:
-    Platform::Text* ResultText() const override { return WinText.Get(); }
-};
-
-class GameUiController1 : public GameTexts {
-  public:
-    Platform::Ref<Platform::Text> Wintext;
-
-  protected:
-    Platform::Text* ResultText() const override { return Wintext.Get(); }
+    Platform::RoutineHandle pendingErrorHide;
 };
 
 }  // namespace Assets::Project::Kestrix

@@ -9,11 +9,11 @@ namespace {
 namespace ChessEngine = Assets::Project::ChessEngine;
 
 bool SideToMoveInCheck(ChessEngine::Board& board) {
-    if (board.OnTurn != ChessEngine::White && board.OnTurn != ChessEngine::Black)
+    if (board.OnTurn() != ChessEngine::White && board.OnTurn() != ChessEngine::Black)
         return false;
-    const int king = board.Kings[static_cast<std::size_t>(board.OnTurn)];
+    const ChessEngine::Square king = board.KingSquare(board.OnTurn());
     const auto opponent =
-        board.OnTurn == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
+        board.OnTurn() == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
     return king != ChessEngine::Square::None && board.IsSquareAttacked(king, opponent);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The components that tie a scene object to the square it stands on: PieceWrapper1 on the plain
+// The components that tie a scene object to the square it stands on: PlainPieceWrapper on the plain
 // piece objects, PieceWrapper on the characters of the animated scenes.
 #include "engine/Constants.h"
 #include "platform/core/Component.h"
@@ -7,17 +7,18 @@
 
 namespace Assets::Project::Kestrix::Pieces {
 
-class PieceWrapper1 : public Platform::Component {
+class PlainPieceWrapper : public Platform::Component {
   public:
-    int Square = Assets::Project::ChessEngine::Square::None;  // 120-square index
+    int Square = Assets::Project::ChessEngine::ToInt(
+        Assets::Project::ChessEngine::Square::None);  // 120-square index
 };
 
 class PieceWrapper : public Platform::Component {
   public:
     Platform::Ref<Platform::NavMeshAgent> navMesh;
-    int Square = Assets::Project::ChessEngine::Square::None;
-    Platform::Ref<Platform::Component> moveIN;           // the walk-in of a pawn's character
-    Platform::Ref<Platform::Component> movein2Location;  // the walk to the target square
+    int Square = Assets::Project::ChessEngine::ToInt(Assets::Project::ChessEngine::Square::None);
+    Platform::Ref<Platform::Component> mover;      // the character's walk and fight ("MoveINPawn")
+    Platform::Ref<Platform::Component> secondLeg;  // the en passant walk on ("Movein2Location")
 };
 
 }  // namespace Assets::Project::Kestrix::Pieces

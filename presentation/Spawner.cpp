@@ -18,7 +18,7 @@ glm::vec3 Spawner::ToWorldPoint(int cellNumber) {
     return MatchController::ToWorldPoint(cellNumber);
 }
 
-Pieces::PieceWrapper1& Spawner::SpawnPiece(const EnginePiece& piece) {
+Pieces::PlainPieceWrapper& Spawner::SpawnPiece(const EnginePiece& piece) {
     const int index = piece.Index();
     if (index < 0 || static_cast<std::size_t>(index) >= piecePrefabs.size() ||
         !piecePrefabs[static_cast<std::size_t>(index)])
@@ -30,14 +30,14 @@ Pieces::PieceWrapper1& Spawner::SpawnPiece(const EnginePiece& piece) {
                               container ? &container->GetTransform() : nullptr);
     Platform::Transform& t = copy.GetTransform();
     t.SetPosition({point.x, t.Position().y, point.z});
-    auto* wrapper = copy.GetComponent<Pieces::PieceWrapper1>();
+    auto* wrapper = copy.GetComponent<Pieces::PlainPieceWrapper>();
     if (wrapper == nullptr)
-        wrapper = &copy.AddComponent<Pieces::PieceWrapper1>();
+        wrapper = &copy.AddComponent<Pieces::PlainPieceWrapper>();
     wrapper->Square = piece.Square();
     return *wrapper;
 }
 
-Pieces::PieceWrapper1* Spawner::FindPieceWrapper(int sq120) const {
+Pieces::PlainPieceWrapper* Spawner::FindPieceWrapper(int sq120) const {
     Platform::GameObject* container = Pieces.Get();
     if (container == nullptr)
         return nullptr;
@@ -46,19 +46,19 @@ Pieces::PieceWrapper1* Spawner::FindPieceWrapper(int sq120) const {
         Platform::GameObject& child = t.GetChild(i).GetGameObject();
         if (child.IsDestroyPending())
             continue;  // gone at the end of the frame; no longer stands anywhere
-        auto* wrapper = child.GetComponent<Pieces::PieceWrapper1>();
+        auto* wrapper = child.GetComponent<Pieces::PlainPieceWrapper>();
         if (wrapper != nullptr && wrapper->Square == sq120)
             return wrapper;
     }
     return nullptr;
 }
 
-Pieces::PieceWrapper1* Spawner::FindPieceWrapper(const EnginePiece& piece) const {
+Pieces::PlainPieceWrapper* Spawner::FindPieceWrapper(const EnginePiece& piece) const {
     return FindPieceWrapper(piece.Square());
 }
 
 void Spawner::MoveAt(int fromSq120, int sq64) {
-    Pieces::PieceWrapper1* wrapper = FindPieceWrapper(fromSq120);
+    Pieces::PlainPieceWrapper* wrapper = FindPieceWrapper(fromSq120);
     if (wrapper == nullptr)
         throw std::runtime_error("no piece object on " + std::to_string(fromSq120));
     const glm::vec3 point = ToWorldPoint(sq64);
@@ -72,15 +72,15 @@ void Spawner::MovePiece(const EnginePiece& piece, int sq64) {
 }
 
 void Spawner::DestroyAt(int sq120) {
-    Pieces::PieceWrapper1* wrapper = FindPieceWrapper(sq120);
+    Pieces::PlainPieceWrapper* wrapper = FindPieceWrapper(sq120);
     if (wrapper == nullptr) {
-        if (MatchController* controller = gc.Get())
+        if (MatchController* controller = match.Get())
             Platform::Log::Write(controller->Board().ToString());
         throw std::runtime_error("no piece object on " + std::to_string(sq120));
     }
     // The object goes at the end of the frame; from now on it stands nowhere, so a second move on
     // this square in the same frame finds the piece that stands there now.
-    wrapper->Square = Sq::None;
+    wrapper->Square = ChessEngine::ToInt(Sq::None);
     Platform::Destroy(wrapper->GetGameObject());
 }
 
@@ -92,13 +92,13 @@ void Spawner::DoMove(const Move& move) {
     const int from = move.FromSq();
     const int to = move.ToSq();
     if (move.IsEnPassant()) {
-        const MatchController* controller = gc.Get();
+        const MatchController* controller = match.Get();
         const bool whiteOnTurn =
-            controller == nullptr || controller->Board().OnTurn == ChessEngine::White;
+            controller == nullptr || controller->Board().OnTurn() == ChessEngine::White;
         DestroyAt(whiteOnTurn ? to - 10 : to + 10);
     } else if (move.IsCastle()) {
         if (const auto rook = ChessEngine::CastlingRookFor(to))
-            MoveAt(rook->from, Board::Sq64(rook->to));
+            MoveAt(ChessEngine::ToInt(rook->from), Board::Sq64(rook->to));
     }
     if (move.CapturedPiece()) {
         DestroyAt(to);

@@ -19,16 +19,16 @@ class Spawner : public Platform::Component, public IPieceObjects, public IPieceO
     // Templates by piece index 1..12 (entry 0 unused), shared with the style code.
     std::vector<std::shared_ptr<Platform::GameObject>> piecePrefabs;
     Platform::Ref<Platform::GameObject> Pieces;  // the container of the piece objects
-    Platform::Ref<MatchController> gc;
+    Platform::Ref<MatchController> match;        // the match whose moves it shows
 
     // std::out_of_range for an index outside the templates; nothing is created then.
-    Pieces::PieceWrapper1& SpawnPiece(const EnginePiece& piece);
+    Pieces::PlainPieceWrapper& SpawnPiece(const EnginePiece& piece);
     void DoMove(const ChessEngine::Move& move);
     // std::runtime_error when the piece has no object.
     void MovePiece(const EnginePiece& piece, int sq64);
     void DestroyPiece(const EnginePiece& piece);
-    Pieces::PieceWrapper1* FindPieceWrapper(const EnginePiece& piece) const;
-    Pieces::PieceWrapper1* FindPieceWrapper(int sq120) const;
+    Pieces::PlainPieceWrapper* FindPieceWrapper(const EnginePiece& piece) const;
+    Pieces::PlainPieceWrapper* FindPieceWrapper(int sq120) const;
     static glm::vec3 ToWorldPoint(int cellNumber);
 
     void SpawnPieceObject(const EnginePiece& piece) override { SpawnPiece(piece); }

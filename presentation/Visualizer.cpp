@@ -24,7 +24,7 @@ void Visualizer::Apply(const EnginePiece& piece, Materials look) {
         !controller->OnTurn()->IsHuman())
         return;
     const Spawner* pieces = spawner.Get();
-    Pieces::PieceWrapper1* wrapper = pieces ? pieces->FindPieceWrapper(piece) : nullptr;
+    Pieces::PlainPieceWrapper* wrapper = pieces ? pieces->FindPieceWrapper(piece) : nullptr;
     if (wrapper == nullptr)
         return;
     try {

@@ -7,9 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Seconds, and no build needed: a broken layer rule fails before anything is compiled.
+# Seconds, and no build needed: a broken layer rule or a scene object name used as a C++
+# identifier fails before anything is compiled.
 echo "=== Layer rule (includes point down only) ==="
 bash scripts/layer-check.sh
+echo "=== Names (no scene object name as a C++ identifier) ==="
+bash scripts/names-check.sh
 
 bash scripts/install-deps.sh
 

@@ -46,22 +46,22 @@ std::shared_ptr<Board> ReadPlayablePositionArgument(Arguments positional, std::s
 
 std::shared_ptr<Board> ReadNormalisedPositionArgument(Arguments positional, std::size_t index) {
     auto board = ReadPositionArgument(positional, index);
-    const int writtenCastling = board->CastlePerm;
-    const int writtenEnPassant = board->EnPassant;
+    const int writtenCastling = board->CastlePerm();
+    const auto writtenEnPassant = board->EnPassant();
     if (const auto reason = Assets::Project::ChessEngine::NormalisePosition(*board)) {
         throw PositionRefused(*reason);
     }
-    if (board->CastlePerm != writtenCastling) {
+    if (board->CastlePerm() != writtenCastling) {
         std::string letters;
         for (const auto& [permit, letter] : {std::pair{1, 'K'}, {2, 'Q'}, {4, 'k'}, {8, 'q'}}) {
-            if ((writtenCastling & ~board->CastlePerm & permit) != 0) {
+            if ((writtenCastling & ~board->CastlePerm() & permit) != 0) {
                 letters += letter;
             }
         }
         std::cerr << "castling rights " << letters
                   << " dropped: their king and rook are not on their home squares\n";
     }
-    if (board->EnPassant != writtenEnPassant) {
+    if (board->EnPassant() != writtenEnPassant) {
         std::cerr << "en-passant square "
                   << Assets::Project::ChessEngine::SquareMethods::GetLabel(writtenEnPassant)
                   << " dropped: no pawn has just made a double step past it\n";

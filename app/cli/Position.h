@@ -5,11 +5,11 @@
 
 #include "app/cli/Command.h"
 #include "engine/Board.h"
+#include "engine/Constants.h"
 
 namespace Kestrix::Cli {
 
-inline constexpr std::string_view StartPosition =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+inline constexpr std::string_view StartPosition = Assets::Project::ChessEngine::kStartPositionFen;
 
 // The board of the FEN argument at `index` of the positional arguments: the start position when
 // there is no such argument. A FEN that is not well formed (an argument given empty among them)

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "engine/Pgn.h"
 #include "engine/San.h"
 #include "engine/analysis/GameReview.h"
@@ -21,8 +22,7 @@ namespace Analysis = Assets::Project::ChessEngine::Analysis;
 
 namespace {
 
-constexpr std::string_view StandardStart =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr std::string_view StandardStart = Assets::Project::ChessEngine::kStartPositionFen;
 
 long long PositiveNumber(std::string_view text, std::string_view option) {
     long long value = 0;

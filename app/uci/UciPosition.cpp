@@ -7,6 +7,7 @@
 
 #include "app/uci/UciFormat.h"
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "engine/FenFormCheck.h"
 #include "engine/Labels.h"
 #include "engine/Playability.h"
@@ -17,7 +18,7 @@ namespace Engine = Assets::Project::ChessEngine;
 
 namespace {
 
-constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char* StartFen = Assets::Project::ChessEngine::kStartPositionFen;
 
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -93,18 +94,18 @@ PositionResult BuildPosition(const std::vector<std::string>& words) {
     }
     // GUIs write castling rights and en-passant squares loosely; what no king, rook or double
     // step backs is dropped (and said), anything else unplayable is refused.
-    const int writtenCastling = board->CastlePerm;
-    const int writtenEnPassant = board->EnPassant;
+    const int writtenCastling = board->CastlePerm();
+    const auto writtenEnPassant = board->EnPassant();
     if (const auto reason = Engine::NormalisePosition(*board)) {
         return {nullptr, "refused FEN " + quoted + ": " + *reason, {}};
     }
     std::vector<std::string> notes;
-    if (board->CastlePerm != writtenCastling) {
+    if (board->CastlePerm() != writtenCastling) {
         notes.push_back("position: castling rights " +
-                        CastlingLetters(writtenCastling & ~board->CastlePerm) +
+                        CastlingLetters(writtenCastling & ~board->CastlePerm()) +
                         " dropped: their king and rook are not on their home squares");
     }
-    if (board->EnPassant != writtenEnPassant) {
+    if (board->EnPassant() != writtenEnPassant) {
         notes.push_back("position: en-passant square " +
                         Engine::SquareMethods::GetLabel(writtenEnPassant) +
                         " dropped: no pawn has just made a double step past it");

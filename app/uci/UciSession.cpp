@@ -312,7 +312,7 @@ void UciSession::RunSearch(Search& search) {
     Engine::SearchInfo& info = search.Info;
     const GoParameters& parameters = search.Parameters;
     searched.GetPvTable().SetMemoryLimit(search.HashBytes);
-    const TimeBudget budget = ComputeTimeBudget(parameters, searched.OnTurn == Engine::White,
+    const TimeBudget budget = ComputeTimeBudget(parameters, searched.OnTurn() == Engine::White,
                                                 search.ClockReserveMilliseconds);
     info.DepthLimit = SearchDepth(parameters, Engine::Constants::MaxSearchDepth);
     if (parameters.Nodes) {
@@ -396,7 +396,7 @@ void UciSession::RunAnalysisSearch(Search& search) {
             .count();
     };
     Engine::Analysis::SearchLimits limits =
-        AnalysisLimits(search.Parameters, searched.OnTurn == Engine::White,
+        AnalysisLimits(search.Parameters, searched.OnTurn() == Engine::White,
                        search.ClockReserveMilliseconds, sinceReceived());
     limits.stop = &search.Info.Stopped;
     const Engine::Analysis::SearchResult result =
@@ -415,8 +415,8 @@ void UciSession::RunAnalysisSearch(Search& search) {
         answer += " ponder " + result.pv[1].ToString();
     }
     Send(answer);
-    const TimeBudget budget = ComputeTimeBudget(search.Parameters, searched.OnTurn == Engine::White,
-                                                search.ClockReserveMilliseconds);
+    const TimeBudget budget = ComputeTimeBudget(
+        search.Parameters, searched.OnTurn() == Engine::White, search.ClockReserveMilliseconds);
     if (budget.HardLimitMilliseconds && !WaitsForStop(search.Parameters)) {
         // As for the game's engine: the next reserves cover a late answer.
         const std::int64_t late = sinceReceived() - *budget.HardLimitMilliseconds;

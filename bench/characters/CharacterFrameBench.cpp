@@ -66,7 +66,9 @@ void BM_StandingCharacters32(benchmark::State& state) {
     GameObject::Create("CurrentWrapper").AddComponent<MoveReadiness>();
     auto& spawner = GameObject::Create("Spawner")
                         .AddComponent<Assets::Project::Kestrix::AnimatedMatchSpawner>();
-    GameObject::Create("gamemanager").AddComponent<AnimatedMatchSupport>().spawner = spawner;
+    GameObject::Create("gamemanager")
+        .AddComponent<Assets::Project::Kestrix::AnimatedMatchSupport>()
+        .spawner = spawner;
     GameObject::Create("whileviewpoint").GetTransform().SetPosition({-400.0f, 0.0f, 0.0f});
     GameObject::Create("blackviepoint").GetTransform().SetPosition({400.0f, 0.0f, 0.0f});
     GameObject& pieces = GameObject::Create("Pieces");

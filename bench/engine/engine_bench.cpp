@@ -8,13 +8,14 @@
 
 #include "bench/engine/AllocationCounter.h"
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "engine/Perft.h"
 
 namespace {
 
 using namespace Assets::Project::ChessEngine;
 
-constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char* StartFen = Assets::Project::ChessEngine::kStartPositionFen;
 constexpr const char* KiwipeteFen =
     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
@@ -96,7 +97,7 @@ void BM_InnerLoopWithoutHeap(benchmark::State& state) {
                         ++legal;
                     }
                     benchmark::DoNotOptimize(board->IsSquareAttacked(
-                        move.ToSq(), static_cast<Color>(board->OnTurn ^ 1)));
+                        move.ToSq(), static_cast<Color>(board->OnTurn() ^ 1)));
                     operations += 3;
                 }
                 if (legal == 0) {
@@ -151,7 +152,7 @@ BENCHMARK(BM_DoAndUndoEveryMove);
 void BM_BoardFootprint(benchmark::State& state) {
     for (auto _ : state) {
         Board board(StartFen);
-        benchmark::DoNotOptimize(board.StateKey);
+        benchmark::DoNotOptimize(board.StateKey());
     }
     // What one board weighs without its principal-variation table: the object itself plus the
     // take-back records reserved on the heap when it is built.

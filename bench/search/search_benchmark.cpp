@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "engine/Move.h"
 #include "engine/PvTable.h"
 #include "engine/SearchBench.h"
@@ -13,7 +14,7 @@ namespace {
 
 namespace Engine = Assets::Project::ChessEngine;
 
-constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char* StartFen = Assets::Project::ChessEngine::kStartPositionFen;
 
 // One search at depth 1 of the start position on a board that has searched before: what is left
 // is the search's fixed cost per move, above all the table's clear.

@@ -106,19 +106,19 @@ void AddVoice(GameObject& character, PieceKind kind) {
     if (kind == PieceKind::Bishop) {
         // The bishop's voice source plays its throw; its death and steps are laid over it.
         voice.clip = assets.Sound(names.attack);
-        auto& throwing = character.AddComponent<BishopThrow>();
-        throwing.asour = voice;
-        throwing.acdeath = assets.Sound(names.death);
-        throwing.firststepc = step1;
-        throwing.secondstepc = step2;
-        throwing.prefab = BishopProjectileTemplate();
+        auto& throwing = character.AddComponent<Kestrix::BishopThrow>();
+        throwing.voice = voice;
+        throwing.deathClip = assets.Sound(names.death);
+        throwing.firstStepClip = step1;
+        throwing.secondStepClip = step2;
+        throwing.projectileTemplate = BishopProjectileTemplate();
         GameObject& hand = GameObject::Create("ThrowPoint", character);
         const ProjectileAsset& projectile = assets.BishopProjectile();
         const glm::vec3 at =
             BindPosition(*assets.Character(kind, Side::White).skeleton, projectile.throwBone) +
             projectile.throwOffset;
         hand.GetTransform().SetLocalPosition(at);
-        throwing.position = hand;
+        throwing.throwPoint = hand;
         return;
     }
     AudioSource& attack = AddSource(character, assets.Sound(names.attack), kAttackVolume);
@@ -153,7 +153,7 @@ std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
     skin.skeleton = asset.skeleton;
     // The highlight's gold and outline, and the way back to the character's own look.
     character->AddComponent<Platform::Outline>();
-    character->AddComponent<CharacterMaterials>().skinedrenders.emplace_back(&skin);
+    character->AddComponent<Kestrix::CharacterMaterials>().skinnedRenderers.emplace_back(&skin);
 
     // Collider sizes are in the rig's units; the object's scale makes them world sized.
     auto& body = character->AddComponent<Platform::CapsuleCollider>();
@@ -171,17 +171,17 @@ std::shared_ptr<GameObject> MakeTemplate(int pieceIndex) {
     agent.SetStoppingDistance(kCharacterStoppingDistance);
 
     auto& wrapper = character->AddComponent<::Assets::Project::Kestrix::Pieces::PieceWrapper>();
-    auto& fight = character->AddComponent<CharacterMover>();
-    auto& passant = character->AddComponent<EnPassantSecondLeg>();
+    auto& fight = character->AddComponent<Kestrix::CharacterMover>();
+    auto& passant = character->AddComponent<Kestrix::EnPassantSecondLeg>();
     wrapper.navMesh = agent;
-    wrapper.moveIN = fight;
-    wrapper.movein2Location = passant;
-    fight.aim = animator;
+    wrapper.mover = fight;
+    wrapper.secondLeg = passant;
+    fight.characterAnimator = animator;
     fight.agent = agent;
-    fight.thiswrapper = wrapper;
-    passant.aim = animator;
+    fight.ownWrapper = wrapper;
+    passant.characterAnimator = animator;
     passant.agent = agent;
-    passant.thiswrapper = wrapper;
+    passant.ownWrapper = wrapper;
 
     AddVoice(*character, kind);
     return character;
@@ -203,7 +203,7 @@ const std::shared_ptr<GameObject>& BishopProjectileTemplate() {
         auto& volume = projectile->AddComponent<Platform::SphereCollider>();
         volume.isTrigger = true;
         volume.radius = asset.radius;
-        projectile->AddComponent<BishopProjectile>();
+        projectile->AddComponent<Kestrix::BishopProjectile>();
     });
     return projectile;
 }

@@ -29,9 +29,9 @@ GameObject& Place(GameObject& container, int pieceIndex, int cell) {
         *templates.at(static_cast<std::size_t>(pieceIndex)), &container.GetTransform());
     const glm::vec3 at = SquareCentre(cell);
     character.GetTransform().SetPosition({at.x, character.GetTransform().Position().y, at.z});
-    if (auto* fight = character.GetComponent<CharacterMover>())
+    if (auto* fight = character.GetComponent<::Assets::Project::Kestrix::CharacterMover>())
         character.RemoveComponent(*fight);
-    if (auto* passant = character.GetComponent<EnPassantSecondLeg>())
+    if (auto* passant = character.GetComponent<::Assets::Project::Kestrix::EnPassantSecondLeg>())
         character.RemoveComponent(*passant);
     return character;
 }

@@ -65,7 +65,7 @@ Spawner& AddSpawner(const GameSceneChoices& choices, GameObject& pieces,
     auto& spawner = object.AddComponent<Spawner>();
     spawner.piecePrefabs = TemplatesFor(choices.look);
     spawner.Pieces = pieces;
-    spawner.gc = controller;
+    spawner.match = controller;
     return spawner;
 }
 
@@ -84,14 +84,10 @@ Platform::Component& AddBoardInput(PieceLook look) {
     return object.AddComponent<Kestrix::PlainBoardInput>();
 }
 
-Kestrix::GameTexts& AddTexts(PieceLook look, GameObject& canvas) {
-    if (look == PieceLook::Characters) {
-        auto& ui = canvas.AddComponent<Kestrix::GameUiController1>();
-        ui.Wintext = BuildGameTexts(canvas, ui, "Wintext");
-        return ui;
-    }
+Kestrix::GameUiController& AddTexts(PieceLook look, GameObject& canvas) {
     auto& ui = canvas.AddComponent<Kestrix::GameUiController>();
-    ui.WinText = BuildGameTexts(canvas, ui, "WinText");
+    ui.resultText =
+        BuildGameTexts(canvas, ui, look == PieceLook::Characters ? "Wintext" : "WinText");
     return ui;
 }
 
@@ -133,16 +129,16 @@ void BuildGameScene(const GameSceneChoices& choices) {
     }
     Platform::Component& input = AddBoardInput(choices.look);
     GameObject& canvas = GameObject::Create("Canvas");
-    Kestrix::GameTexts& texts = AddTexts(choices.look, canvas);
+    Kestrix::GameUiController& texts = AddTexts(choices.look, canvas);
     GameObject* back = choices.undo ? &BuildUndoButton(canvas) : nullptr;
 
     if (choices.matchSupport && characterSpawner != nullptr) {
         GameObject& managerObject = GameObject::Create("gamemanager");
-        auto& manager = managerObject.AddComponent<AnimatedMatchSupport>();
-        manager.gc = controller;
+        auto& manager = managerObject.AddComponent<Kestrix::AnimatedMatchSupport>();
+        manager.match = controller;
         manager.spawner = *characterSpawner;
         if (back != nullptr)
-            manager.backbutton = *back;
+            manager.undoButton = *back;
     }
 
     // The scene's parts the match drives.
@@ -164,7 +160,7 @@ void BuildGameScene(const GameSceneChoices& choices) {
     if (choices.moveSounds)
         AddMoveSounds(controller);
     AddCameraControls(canvas);
-    AddGameActions(canvas, controller, *texts.SearchInfoText.Get());
+    AddGameActions(canvas, controller, *texts.searchReportText.Get());
     AddLeaveGamePanel(canvas);
     AddGameScreenShapes(canvas, TemplatesFor(choices.look));
 }

@@ -15,9 +15,9 @@
 namespace Content {
 
 enum class PieceLook {
-    PlainPieces,  // pieces that jump to their squares; texts of GameUiController ("WinText")
+    PlainPieces,  // pieces that jump to their squares; result text "WinText"
     Characters,   // characters that walk and fight, with the viewpoints they turn to and the
-                  // readiness flags of "CurrentWrapper"; texts of GameUiController1 ("Wintext")
+                  // readiness flags of "CurrentWrapper"; result text "Wintext"
 };
 
 enum class BoardChoice {

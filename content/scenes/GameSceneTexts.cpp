@@ -52,30 +52,30 @@ void HideBoxWhileEmpty(GameObject& panel, Platform::Text& text) {
 
 }  // namespace
 
-Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::GameTexts& ui,
+Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::GameUiController& ui,
                                const std::string& resultName) {
     const RectLayout topLine = RectLayout::Centered({0.5f, 1.0f}, {1100.0f, 90.0f}, {0.0f, -70.0f});
 
     GameObject& input = AddPanel(canvas, "input", topLine, {0.0f, 0.0f, 0.0f, 0.55f});
-    ui.input = input;
+    ui.turnPanel = input;
     Platform::Text& turnLine = AddText(input, "InputInfoText", RectLayout::Stretch(), 40.0f);
-    ui.InputInfoText = turnLine;
+    ui.turnText = turnLine;
     HideBoxWhileEmpty(input, turnLine);
 
     GameObject& error = AddPanel(canvas, "error", topLine, {0.55f, 0.05f, 0.05f, 0.75f});
-    ui.error = error;
+    ui.errorPanel = error;
     Platform::Text& errorLine = AddText(error, "ErrorText", RectLayout::Stretch(), 40.0f);
-    ui.ErrorText = errorLine;
+    ui.errorText = errorLine;
     HideBoxWhileEmpty(error, errorLine);
     error.SetActive(false);
 
-    ui.SearchInfoText =
+    ui.searchReportText =
         AddText(canvas, "SearchInfoText",
                 RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 32.0f);
 
     GameObject& win = AddPanel(canvas, "Win", RectLayout::Centered({0.5f, 0.5f}, {900.0f, 360.0f}),
                                {0.05f, 0.06f, 0.10f, 0.85f});
-    ui.Win = win;
+    ui.endPanel = win;
     Platform::Text& result =
         AddText(win, resultName,
                 RectLayout::Centered({0.5f, 1.0f}, {860.0f, 120.0f}, {0.0f, -100.0f}), 52.0f);
@@ -83,7 +83,7 @@ Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::G
     auto& button = endButton.AddComponent<Platform::Button>();
     button.label = "Main menu";
     button.rect = RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {0.0f, 100.0f});
-    ui.EndButton = button;
+    ui.endButton = button;
     win.SetActive(false);
     return result;
 }

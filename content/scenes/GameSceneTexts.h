@@ -13,7 +13,7 @@ namespace Content {
 // Lays the texts out under `canvas` and sets the controller's fields; returns the end panel's
 // result text (object `resultName`) for the controller's own result field.
 Platform::Text& BuildGameTexts(Platform::GameObject& canvas,
-                               ::Assets::Project::Kestrix::GameTexts& ui,
+                               ::Assets::Project::Kestrix::GameUiController& ui,
                                const std::string& resultName);
 
 // The undo button "backButton", hidden until a person is asked to move.

@@ -4,6 +4,7 @@
 
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/MainMenuWidgets.h"
+#include "engine/Constants.h"
 #include "match/TimeControl.h"
 #include "menus/custom/CustomGamePanels.h"
 
@@ -48,9 +49,8 @@ GameObject& AddCustomPanel(const Screens& screens, const std::string& name,
                     At({-130.0f, 30.0f}, {460.0f, kControlHeight}));
     AddText(panel, "FenLabel", "Starting position (FEN; empty for the standard start)",
             At({0.0f, -65.0f}, {1500.0f, 60.0f}), 36.0f, kCaptionColour);
-    controller.Fen =
-        AddInputField(panel, "Fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                      At({0.0f, -160.0f}, {1500.0f, kControlHeight}));
+    controller.Fen = AddInputField(panel, "Fen", Assets::Project::ChessEngine::kStartPositionFen,
+                                   At({0.0f, -160.0f}, {1500.0f, kControlHeight}));
     controller.ErrorText =
         AddText(panel, "ErrorText", "", At({0.0f, -255.0f}, {1500.0f, 70.0f}), 40.0f, kErrorColour);
     controller.ErrorReason = AddText(panel, "ErrorReason", "",

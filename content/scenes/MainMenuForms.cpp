@@ -121,11 +121,11 @@ FormFrame AddFormFrame(GameObject& panel, const std::string& title, const char* 
     auto& check = AddButton(panel, checkName, "Next",
                             At({390.0f, -426.0f}, {560.0f, kControlHeight}), {}, kStartColour);
     auto& colours = panel.AddComponent<Menus::ColourCards>();
-    colours.One = one.object;
-    colours.Two = two.object;
-    colours.one = one.swap;
-    colours.fieldOne = one.name;
-    colours.fieldTwo = two.name;
+    colours.cardOne = one.object;
+    colours.cardTwo = two.object;
+    colours.swapButton = one.swap;
+    colours.cardOneName = one.name;
+    colours.cardTwoName = two.name;
     return {panel, colours, error, check, clock};
 }
 
@@ -215,11 +215,11 @@ NameForms BuildNameForms(const Screens& screens) {
         Start<&Menus::GameStartActions::NextInSelectionMethodOf_PvsP>(starts),
         Start<&Menus::GameStartActions::NextInSelectionMethodOf_PvsP_Anim>(starts), twoForm);
     auto& names = twoForm.AddComponent<Menus::TwoPeopleNameForm>();
-    names.text = a1.name;
-    names.text1 = a2.name;
+    names.cardOneName = a1.name;
+    names.cardTwoName = a2.name;
     names.next = twoStart;
     names.form = twoForm;
-    names.one = a1.object;
+    names.cardOne = a1.object;
     names.error = two.error;
     names.timeControl = two.timeControl;
     Platform::Ref<Menus::TwoPeopleNameForm> checkNames = names;
@@ -240,8 +240,6 @@ NameForms BuildNameForms(const Screens& screens) {
         "playervsBotSelectionAnima", Start<&Menus::GameStartActions::playervsBotSelection>(starts),
         Start<&Menus::GameStartActions::playervsBotSelectionAnima>(starts), botForm);
     auto& botCheck = botForm.AddComponent<Menus::PersonVsComputerNameForm>();
-    botCheck.text = b1.name;
-    botCheck.text1 = b2.name;
     botCheck.dropdown = *b1.depth;
     botCheck.computerCard = b1.object;
     botCheck.form = botForm;
@@ -268,9 +266,9 @@ NameForms BuildNameForms(const Screens& screens) {
         "BotvsbotselectionAnima", Start<&Menus::GameStartActions::Botvsbotselection>(starts),
         Start<&Menus::GameStartActions::BotvsbotselectionAnima>(starts), bvbForm);
     auto& bvbCheck = bvbForm.AddComponent<Menus::ComputersNameForm>();
-    bvbCheck.one = c1.object;
-    bvbCheck.text = c1.name;
-    bvbCheck.text1 = c2.name;
+    bvbCheck.cardOne = c1.object;
+    bvbCheck.cardOneName = c1.name;
+    bvbCheck.cardTwoName = c2.name;
     bvbCheck.depthOne = *c1.depth;
     bvbCheck.depthTwo = *c2.depth;
     bvbCheck.form = bvbForm;

@@ -34,7 +34,7 @@ std::shared_ptr<Platform::GameObject> MakeTemplate(int pieceIndex) {
     collider.height = height > 2.4f ? height : 2.4f;
     collider.center = {0.0f, (renderer.mesh->boundsMin.y + renderer.mesh->boundsMax.y) * 0.5f,
                        0.0f};
-    piece->AddComponent<::Assets::Project::Kestrix::Pieces::PieceWrapper1>();
+    piece->AddComponent<::Assets::Project::Kestrix::Pieces::PlainPieceWrapper>();
     piece->AddComponent<::Assets::Project::Kestrix::PieceGlide>();
     piece->GetTransform().SetPosition(
         {0.0f, StyleTemplateHeight(kDefaultPieceStyle, templateIndex), 0.0f});

@@ -175,13 +175,16 @@ constexpr std::array<std::array<std::uint64_t, 64>, 2> KingZone = [] {
 constexpr int Sq64Of(int sq120) {
     return Geometry::SqIndexes120To64[static_cast<std::size_t>(sq120)];
 }
+constexpr int Sq64Of(Square sq) {
+    return ToInt(Geometry::To64(sq));
+}
 
 // Squares a piece reaches (empty or holding an enemy piece); `hits` counts those in `zone`.
-int KnightMobility(const Board& board, int from, Color own, std::uint64_t zone, int& hits) {
+int KnightMobility(const Board& board, Square from, Color own, std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : Geometry::KnDirection) {
-        const int to = from + step;
-        const Pieces::Piece* target = board.Pieces[static_cast<std::size_t>(to)];
+        const Square to = from + step;
+        const Pieces::Piece* target = board.PieceAt(to);
         if (target == nullptr || (target->Color() != own && target->Color() != Both)) {
             ++count;
             hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
@@ -191,12 +194,12 @@ int KnightMobility(const Board& board, int from, Color own, std::uint64_t zone, 
 }
 
 template <std::size_t N>
-int SliderMobility(const Board& board, int from, Color own, const std::array<int, N>& steps,
+int SliderMobility(const Board& board, Square from, Color own, const std::array<int, N>& steps,
                    std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : steps) {
-        for (int to = from + step;; to += step) {
-            const Pieces::Piece* target = board.Pieces[static_cast<std::size_t>(to)];
+        for (Square to = from + step;; to += step) {
+            const Pieces::Piece* target = board.PieceAt(to);
             if (target == nullptr) {
                 ++count;
                 hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
@@ -225,12 +228,11 @@ int KingDistance(int a64, int b64) {
 // One side's terms, from its own point of view.
 Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial) {
     Score score;
-    const int base = side == White ? 0 : 6;
     const Color enemy = side == White ? Black : White;
-    const std::uint64_t ownPawns = board.Pawns[side].Value();
-    const std::uint64_t enemyPawns = board.Pawns[enemy].Value();
+    const std::uint64_t ownPawns = board.Pawns(side).Value();
+    const std::uint64_t enemyPawns = board.Pawns(enemy).Value();
     const auto tableIndex = [side](int sq64) { return side == White ? sq64 ^ 56 : sq64; };
-    const int enemyKing = board.Kings[enemy];
+    const Square enemyKing = board.KingSquare(enemy);
     const std::uint64_t zone = enemyKing == Square::None
                                    ? 0
                                    : KingZone[enemy][static_cast<std::size_t>(Sq64Of(enemyKing))];
@@ -245,15 +247,15 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
     };
 
     for (int kind = 0; kind < 5; ++kind) {
-        const int pieceIndex = base + kind + 1;
-        const int count = board.PieceList.CountOf(pieceIndex);
-        const auto& row = board.PieceList.RowOf(pieceIndex);
+        const PieceCode piece = PieceOf(kind, side);
+        const int count = board.PieceList().CountOf(piece);
+        const auto& row = board.PieceList().RowOf(piece);
         phase += PhaseWeight[kind] * count;
         if (kind > 0) {
             nonPawnMaterial += MaterialMiddle[kind] * count;
         }
         for (int n = 0; n < count; ++n) {
-            const int sq120 = row[static_cast<std::size_t>(n)]->Square();
+            const Square sq120 = row[static_cast<std::size_t>(n)]->StandsOn();
             const int sq64 = Sq64Of(sq120);
             const int t = tableIndex(sq64);
             score.Add(MaterialMiddle[kind], MaterialEnd[kind]);
@@ -319,7 +321,7 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
     }
 
     // An attack on the king grows faster than the number of pieces in it, and needs the queen.
-    if (attackers >= 2 && board.PieceList.CountOf(base + 5) > 0) {
+    if (attackers >= 2 && board.PieceList().CountOf(WithColor(PieceCode::WhiteQueen, side)) > 0) {
         score.Add(std::min(attackUnits * attackUnits * 2 / 3, 500), 0);
     }
 
@@ -331,11 +333,11 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
             score.Add(-12 * extra, -20 * extra);
         }
     }
-    if (board.PieceList.CountOf(base + 3) >= 2) {
+    if (board.PieceList().CountOf(WithColor(PieceCode::WhiteBishop, side)) >= 2) {
         score.Add(30, 50);
     }
 
-    const int kingSq120 = board.Kings[side];
+    const Square kingSq120 = board.KingSquare(side);
     if (kingSq120 != Square::None) {
         const int kingSq64 = Sq64Of(kingSq120);
         const int t = tableIndex(kingSq64);
@@ -392,14 +394,15 @@ int WorthOfIndex(int pieceIndex) {
 }
 
 bool IsInsufficientMaterial(const Board& board) {
-    const auto& list = board.PieceList;
-    if (list.CountOf(1) + list.CountOf(7) + list.CountOf(4) + list.CountOf(10) + list.CountOf(5) +
-            list.CountOf(11) >
+    const auto& list = board.PieceList();
+    using P = PieceCode;
+    if (list.CountOf(P::WhitePawn) + list.CountOf(P::BlackPawn) + list.CountOf(P::WhiteRook) +
+            list.CountOf(P::BlackRook) + list.CountOf(P::WhiteQueen) + list.CountOf(P::BlackQueen) >
         0) {
         return false;
     }
-    const int whiteMinors = list.CountOf(2) + list.CountOf(3);
-    const int blackMinors = list.CountOf(8) + list.CountOf(9);
+    const int whiteMinors = list.CountOf(P::WhiteKnight) + list.CountOf(P::WhiteBishop);
+    const int blackMinors = list.CountOf(P::BlackKnight) + list.CountOf(P::BlackBishop);
     return whiteMinors + blackMinors <= 1;
 }
 
@@ -413,13 +416,13 @@ int Evaluate(const Board& board) {
     int middle = white.middle - black.middle;
     int end = white.end - black.end;
 
-    const int whitePawns = board.PieceList.CountOf(1);
-    const int blackPawns = board.PieceList.CountOf(7);
+    const int whitePawns = board.PieceList().CountOf(PieceCode::WhitePawn);
+    const int blackPawns = board.PieceList().CountOf(PieceCode::BlackPawn);
     // A won ending against a king without pawns: drive that king to the edge and bring the own
     // king near, which a search of modest depth cannot see by itself.
     const auto mopUp = [&board](Color strong) {
-        const int strongKing = board.Kings[strong];
-        const int weakKing = board.Kings[strong == White ? Black : White];
+        const Square strongKing = board.KingSquare(strong);
+        const Square weakKing = board.KingSquare(OtherSide(strong));
         if (strongKing == Square::None || weakKing == Square::None) {
             return 0;
         }
@@ -440,7 +443,7 @@ int Evaluate(const Board& board) {
         score /= 16;
     }
     constexpr int Tempo = 10;
-    return (board.OnTurn == White ? score : -score) + Tempo;
+    return (board.OnTurn() == White ? score : -score) + Tempo;
 }
 
 }  // namespace Assets::Project::ChessEngine::Analysis

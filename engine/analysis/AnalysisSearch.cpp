@@ -69,8 +69,9 @@ struct AnalysisSearch::Workspace {
     std::array<std::array<Move, MaxPly + 1>, MaxPly + 1> pv;
     std::array<int, MaxPly + 1> pvLength{};
     std::array<std::array<Move, 2>, MaxPly + 1> killers;
-    // By moving piece index and destination square.
-    std::array<std::array<std::int32_t, Constants::BoardSquareCount>, Constants::PieceTypeCount>
+    // By moving piece and destination square.
+    TableBy<PieceCode, TableBy<Square, std::int32_t, Constants::BoardSquareCount>,
+            Constants::PieceTypeCount>
         history{};
     std::array<std::array<std::uint8_t, 64>, 64> reductions{};
     std::array<Move, MaxPly + 1> lastPv;
@@ -111,15 +112,17 @@ std::int64_t AnalysisSearch::ElapsedMilliseconds() const {
 }
 
 bool AnalysisSearch::InCheck() const {
-    const Color side = board->OnTurn;
-    return board->IsSquareAttacked(board->Kings[side], static_cast<Color>(side ^ 1));
+    const Color side = board->OnTurn();
+    return board->IsSquareAttacked(board->KingSquare(side), OtherSide(side));
 }
 
 bool AnalysisSearch::HasPieces(int side) const {
-    const int base = side == White ? 0 : 6;
-    const auto& list = board->PieceList;
-    return list.CountOf(base + 2) + list.CountOf(base + 3) + list.CountOf(base + 4) +
-               list.CountOf(base + 5) >
+    const Color color = side == White ? White : Black;
+    const auto& list = board->PieceList();
+    return list.CountOf(WithColor(PieceCode::WhiteKnight, color)) +
+               list.CountOf(WithColor(PieceCode::WhiteBishop, color)) +
+               list.CountOf(WithColor(PieceCode::WhiteRook, color)) +
+               list.CountOf(WithColor(PieceCode::WhiteQueen, color)) >
            0;
 }
 
@@ -138,9 +141,8 @@ void AnalysisSearch::CheckLimits() {
 void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply) const {
     const auto& killers = work->killers[static_cast<std::size_t>(ply)];
     for (Move& move : moves) {
-        const int from = move.FromSq();
-        const int to = move.ToSq();
-        const int mover = board->Pieces[static_cast<std::size_t>(from)]->Index();
+        const Square to = move.To();
+        const PieceCode mover = board->PieceAt(move.From())->Code();
         std::int32_t order = 0;
         if (move.Value() == tableMove) {
             order = TableMoveOrder;
@@ -152,12 +154,12 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
             if (victim == 0 && promoted < PieceWorth::Queen) {
                 order = -1;
             } else {
-                order = CaptureOrder + 16 * (victim + promoted) - WorthOfIndex(mover) / 64;
+                order = CaptureOrder + 16 * (victim + promoted) - WorthOfIndex(ToInt(mover)) / 64;
                 // A bigger piece taking a defended smaller one most likely loses the difference:
                 // tried after the killers.
-                if (promoted == 0 && WorthOfIndex(mover) > victim &&
-                    board->IsSquareAttacked(to, static_cast<Color>(board->OnTurn ^ 1))) {
-                    order = BadCaptureOrder + 16 * victim - WorthOfIndex(mover) / 64;
+                if (promoted == 0 && WorthOfIndex(ToInt(mover)) > victim &&
+                    board->IsSquareAttacked(to, OtherSide(board->OnTurn()))) {
+                    order = BadCaptureOrder + 16 * victim - WorthOfIndex(ToInt(mover)) / 64;
                 }
             }
         } else if (move == killers[0]) {
@@ -165,7 +167,7 @@ void AnalysisSearch::ScoreMoves(MoveList& moves, std::int32_t tableMove, int ply
         } else if (move == killers[1]) {
             order = SecondKillerOrder;
         } else {
-            order = work->history[static_cast<std::size_t>(mover)][static_cast<std::size_t>(to)];
+            order = work->history[mover][to];
         }
         move.SetScore(order);
     }
@@ -223,7 +225,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
         best = standPat;
     }
     std::int32_t tableMove = 0;
-    if (const TableEntry* entry = table.Probe(board->StateKey)) {
+    if (const TableEntry* entry = table.Probe(board->StateKey())) {
         tableMove = entry->move;
         const int score = ScoreFromTable(entry->score, ply);
         if ((entry->bound == Bound::Exact) || (entry->bound == Bound::Lower && score >= beta) ||
@@ -247,7 +249,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
         moves.Count = kept;
     }
     ScoreMoves(moves, tableMove, ply);
-    const Color mover = board->OnTurn;
+    const Color mover = board->OnTurn();
     const auto opponent = static_cast<Color>(mover ^ 1);
     int legal = 0;
     for (int i = 0; i < moves.Count; ++i) {
@@ -265,8 +267,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
             }
             // A bigger piece taking a smaller one on a defended square most likely loses the
             // difference.
-            const int attacker =
-                WorthOfIndex(board->Pieces[static_cast<std::size_t>(move.FromSq())]->Index());
+            const int attacker = WorthOfIndex(board->PieceAt(move.FromSq())->Index());
             if (promoted == 0 && attacker > victim &&
                 board->IsSquareAttacked(move.ToSq(), opponent)) {
                 continue;
@@ -303,7 +304,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
     w.pvLength[static_cast<std::size_t>(ply)] = ply;
     const bool root = ply == 0;
     if (!root) {
-        if (board->FiftyMove >= 100 || board->IsRepetition() || IsInsufficientMaterial(*board)) {
+        if (board->FiftyMove() >= 100 || board->IsRepetition() || IsInsufficientMaterial(*board)) {
             return 0;
         }
         // No line from here can beat a mate already found nearer the root.
@@ -334,7 +335,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
 
     const bool pvNode = beta - alpha > 1;
     std::int32_t tableMove = 0;
-    if (const TableEntry* entry = table.Probe(board->StateKey)) {
+    if (const TableEntry* entry = table.Probe(board->StateKey())) {
         tableMove = entry->move;
         if (!pvNode && entry->depth >= depth) {
             const int score = ScoreFromTable(entry->score, ply);
@@ -353,7 +354,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
         }
         // Passing the turn still fails high: a real move will too (not trusted without pieces,
         // where passing may be the only way out of zugzwang).
-        if (nullAllowed && depth >= 3 && staticEval >= beta && HasPieces(board->OnTurn)) {
+        if (nullAllowed && depth >= 3 && staticEval >= beta && HasPieces(board->OnTurn())) {
             const int reduction = 3 + depth / 6;
             board->MakeNullMove();
             const int score =
@@ -371,7 +372,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
     MoveList& moves = w.moves[static_cast<std::size_t>(ply)];
     board->GenerateAllMoves(moves);
     ScoreMoves(moves, tableMove, ply);
-    const Color mover = board->OnTurn;
+    const Color mover = board->OnTurn();
     const bool futile = !pvNode && !inCheck && depth <= 2 && std::abs(alpha) < MateThreshold &&
                         staticEval + 120 * depth <= alpha;
     const int originalAlpha = alpha;
@@ -390,7 +391,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
             continue;
         }
         ++legal;
-        const bool givesCheck = board->IsSquareAttacked(board->Kings[board->OnTurn], mover);
+        const bool givesCheck = board->IsSquareAttacked(board->KingSquare(board->OnTurn()), mover);
         if (quiet && !givesCheck && !inCheck && legal > 1 && bestScore > -MateThreshold) {
             ++quietsTried;
             if (futile || (!pvNode && depth < static_cast<int>(LateMoveLimit.size()) &&
@@ -458,10 +459,8 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
                         const int bonus = std::min(depth * depth, 400);
                         for (int n = 0; n < quietsSearchedCount; ++n) {
                             const Move& tried = quietsSearched[static_cast<std::size_t>(n)];
-                            const int piece =
-                                board->Pieces[static_cast<std::size_t>(tried.FromSq())]->Index();
-                            UpdateHistory(w.history[static_cast<std::size_t>(piece)]
-                                                   [static_cast<std::size_t>(tried.ToSq())],
+                            const PieceCode piece = board->PieceAt(tried.From())->Code();
+                            UpdateHistory(w.history[piece][tried.To()],
                                           tried == move ? bonus : -bonus);
                         }
                     }
@@ -477,7 +476,7 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
     const Bound bound = bestScore >= beta           ? Bound::Lower
                         : bestScore > originalAlpha ? Bound::Exact
                                                     : Bound::Upper;
-    table.Store(board->StateKey, bound == Bound::Upper ? 0 : bestMove.Value(),
+    table.Store(board->StateKey(), bound == Bound::Upper ? 0 : bestMove.Value(),
                 ScoreToTable(bestScore, ply), depth, bound);
     return bestScore;
 }

@@ -157,7 +157,7 @@ std::vector<ReviewedMove> GameReview::Run(std::string_view startFen, std::span<c
     if (const auto problem = NormalisePosition(board)) {
         throw std::invalid_argument(*problem);
     }
-    const bool whiteFirst = board.OnTurn == White;
+    const bool whiteFirst = board.OnTurn() == White;
     const int firstNumber = FirstMoveNumber(startFen);
 
     AnalysisSearch search(settings.hashMegabytes);
@@ -172,15 +172,15 @@ std::vector<ReviewedMove> GameReview::Run(std::string_view startFen, std::span<c
     const auto analyse = [&]() {
         Analysed analysed;
         if (LegalMoves(board).Count == 0) {
-            const Color side = board.OnTurn;
-            if (board.IsSquareAttacked(board.Kings[side], static_cast<Color>(side ^ 1))) {
+            const Color side = board.OnTurn();
+            if (board.IsSquareAttacked(board.KingSquare(side), static_cast<Color>(side ^ 1))) {
                 analysed.evaluation.mate = true;
                 analysed.evaluation.whiteMates = side == Black;
             }
             return analysed;
         }
         const SearchResult result = search.Run(board, limits);
-        analysed.evaluation = FromSearch(result.score, board.OnTurn);
+        analysed.evaluation = FromSearch(result.score, board.OnTurn());
         analysed.best = result.best;
         return analysed;
     };
@@ -195,7 +195,7 @@ std::vector<ReviewedMove> GameReview::Run(std::string_view startFen, std::span<c
     }
     for (std::size_t ply = 0; ply < moves.size() && !stopped(); ++ply) {
         ReviewedMove entry;
-        entry.whiteMoved = board.OnTurn == White;
+        entry.whiteMoved = board.OnTurn() == White;
         entry.moveNumber = firstNumber + static_cast<int>((ply + (whiteFirst ? 0 : 1)) / 2);
         entry.move = moves[ply];
         try {

@@ -4,36 +4,36 @@
 namespace Assets::Project::ChessEngine {
 
 void Board::MakeNullMove() {
-    History.push_back(ChessEngine::UndoMove{Move(), CastlePerm, EnPassant, FiftyMove,
-                                            sideToMoveKingAttacked, StateKey});
-    if (EnPassant != Square::None) {
+    history.push_back(ChessEngine::UndoMove{Move(), castlePerm, enPassant, fiftyMove,
+                                            sideToMoveKingAttacked, stateKey});
+    if (enPassant != Square::None) {
         HashEnPassant();
-        EnPassant = Square::None;
+        enPassant = Square::None;
     }
     // Positions before a passed turn cannot repeat after it in a real game.
-    FiftyMove = 0;
-    ++HistoryPly;
+    fiftyMove = 0;
+    ++historyPly;
     ++Ply;
-    OnTurn = static_cast<Color>(OnTurn ^ 1);
+    onTurn = static_cast<Color>(onTurn ^ 1);
     HashSide();
     // The side now to move was not to move in a legal position, so its king is not attacked.
     sideToMoveKingAttacked = 0;
 }
 
 void Board::TakeBackNullMove() {
-    if (History.empty() || !History.back().Move.IsNone()) {
+    if (history.empty() || !history.back().Move.IsNone()) {
         Failures::OutOfRange("TakeBackNullMove needs a passed turn to take back");
     }
-    const ChessEngine::UndoMove& record = History.back();
-    CastlePerm = record.CastlePerm;
-    EnPassant = record.EnPassant;
-    FiftyMove = record.FiftyMove;
+    const ChessEngine::UndoMove& record = history.back();
+    castlePerm = record.CastlePerm;
+    enPassant = record.EnPassant;
+    fiftyMove = record.FiftyMove;
     sideToMoveKingAttacked = record.MoverKingAttacked;
-    StateKey = record.StateKey;
-    History.pop_back();
-    --HistoryPly;
+    stateKey = record.StateKey;
+    history.pop_back();
+    --historyPly;
     --Ply;
-    OnTurn = static_cast<Color>(OnTurn ^ 1);
+    onTurn = static_cast<Color>(onTurn ^ 1);
 }
 
 }  // namespace Assets::Project::ChessEngine

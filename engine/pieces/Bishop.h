@@ -8,7 +8,7 @@ class Bishop final : public Piece {
   public:
     static constexpr int PieceValue = 325;
 
-    Bishop(ChessEngine::Color color, int square)
+    Bishop(ChessEngine::Color color, ChessEngine::Square square)
         : Piece(color, square, PieceValue, PieceKind::Bishop, GetIndex(color), GetLabel(color)) {}
 
     bool IsBig() const override { return true; }

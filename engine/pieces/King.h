@@ -8,7 +8,7 @@ class King final : public Piece {
   public:
     static constexpr int PieceValue = 50000;
 
-    King(ChessEngine::Color color, int square)
+    King(ChessEngine::Color color, ChessEngine::Square square)
         : Piece(color, square, PieceValue, PieceKind::King, GetIndex(color), GetLabel(color)) {}
 
     bool IsBig() const override { return true; }

@@ -8,7 +8,7 @@ class Knight final : public Piece {
   public:
     static constexpr int PieceValue = 325;
 
-    Knight(ChessEngine::Color color, int square)
+    Knight(ChessEngine::Color color, ChessEngine::Square square)
         : Piece(color, square, PieceValue, PieceKind::Knight, GetIndex(color), GetLabel(color)) {}
 
     bool IsBig() const override { return true; }

@@ -8,7 +8,7 @@ class Pawn final : public Piece {
   public:
     static constexpr int PieceValue = 100;
 
-    Pawn(ChessEngine::Color color, int square)
+    Pawn(ChessEngine::Color color, ChessEngine::Square square)
         : Piece(color, square, PieceValue, PieceKind::Pawn, GetIndex(color), GetLabel(color)) {}
 
     bool IsBig() const override { return false; }

@@ -24,7 +24,7 @@ bool IsPieceIndex(int pieceIndex) {
 }  // namespace
 
 std::unique_ptr<Piece> Piece::CreatePiece(PieceKind pieceType, ChessEngine::Color color,
-                                          int square) {
+                                          ChessEngine::Square square) {
     switch (pieceType) {
         case PieceKind::Pawn:
             return std::make_unique<Pawn>(color, square);
@@ -44,7 +44,7 @@ std::unique_ptr<Piece> Piece::CreatePiece(PieceKind pieceType, ChessEngine::Colo
     throw Exceptions::IllegalArgumentException();
 }
 
-std::unique_ptr<Piece> Piece::CreatePiece(int pieceIndex, int square) {
+std::unique_ptr<Piece> Piece::CreatePiece(int pieceIndex, ChessEngine::Square square) {
     const PieceKind kind = GetTypeFromPieceIndex(pieceIndex);
     return CreatePiece(kind, GetColorFromPieceIndex(pieceIndex), square);
 }

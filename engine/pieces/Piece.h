@@ -21,8 +21,10 @@ class Piece {
 
     ChessEngine::Color Color() const { return color; }
     void SetColor(ChessEngine::Color value) { color = value; }
-    int Square() const { return square; }
-    void SetSquare(int value) { square = value; }
+    // The square the piece stands on; Square() gives it as the mailbox number.
+    ChessEngine::Square StandsOn() const { return square; }
+    int Square() const { return ToInt(square); }
+    void SetSquare(ChessEngine::Square value) { square = value; }
     int Value() const { return value; }
     void SetValue(int v) { value = v; }
 
@@ -30,6 +32,7 @@ class Piece {
     char Label() const { return label; }
     // Piece index 1..12 (-1 for the off-board sentinel).
     int Index() const { return index; }
+    PieceCode Code() const { return ToPieceCode(index); }
     PieceKind Kind() const { return kind; }
 
     virtual bool IsBig() const = 0;
@@ -41,8 +44,8 @@ class Piece {
     static int GetIndex(ChessEngine::Color) { return -1; }
 
     static std::unique_ptr<Piece> CreatePiece(PieceKind pieceType, ChessEngine::Color color,
-                                              int square);
-    static std::unique_ptr<Piece> CreatePiece(int pieceIndex, int square);
+                                              ChessEngine::Square square);
+    static std::unique_ptr<Piece> CreatePiece(int pieceIndex, ChessEngine::Square square);
 
     // Each raises IllegalArgumentException for an index outside 1..12 (or a foreign letter).
     static PieceKind GetTypeFromPieceIndex(int pieceIndex);
@@ -55,12 +58,13 @@ class Piece {
     const char* ClassName() const;
 
   protected:
-    Piece(ChessEngine::Color color, int square, int value, PieceKind kind, int index, char label)
+    Piece(ChessEngine::Color color, ChessEngine::Square square, int value, PieceKind kind,
+          int index, char label)
         : color(color), square(square), value(value), index(index), kind(kind), label(label) {}
 
   private:
     ChessEngine::Color color;
-    int square;
+    ChessEngine::Square square;
     int value;
     int index;
     PieceKind kind;

@@ -6,7 +6,7 @@
 
 namespace Assets::Project::ChessEngine::Pieces {
 
-Piece* PieceFactory::CreatePiece(int pieceIndex, int square) {
+Piece* PieceFactory::CreatePiece(int pieceIndex, ChessEngine::Square square) {
     // The same checks, in the same order, as making a new object would apply.
     Piece::GetTypeFromPieceIndex(pieceIndex);
     IdleQueue& queue = idle[static_cast<std::size_t>(pieceIndex)];
@@ -45,7 +45,7 @@ int PieceFactory::IdleCount(int pieceIndex) const {
     return idle[static_cast<std::size_t>(pieceIndex)].size;
 }
 
-Piece* PieceFactory::MakeNew(int pieceIndex, int square) {
+Piece* PieceFactory::MakeNew(int pieceIndex, ChessEngine::Square square) {
     if (created >= Capacity) {
         throw std::out_of_range("PieceFactory is out of piece objects");
     }

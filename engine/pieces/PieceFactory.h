@@ -35,7 +35,10 @@ class PieceFactory {
 
     // The oldest idle piece of the index, or a new one; either way standing on `square`.
     // Throws IllegalArgumentException for an index outside 1..12.
-    Piece* CreatePiece(int pieceIndex, int square);
+    Piece* CreatePiece(int pieceIndex, ChessEngine::Square square);
+    Piece* CreatePiece(PieceCode piece, ChessEngine::Square square) {
+        return CreatePiece(ToInt(piece), square);
+    }
     // Parks the piece in the queue of its index; null does nothing.
     void DeletePiece(Piece* piece);
 
@@ -50,7 +53,7 @@ class PieceFactory {
     };
     using Slot = std::variant<std::monostate, Pawn, Knight, Bishop, Rook, Queen, King>;
 
-    Piece* MakeNew(int pieceIndex, int square);
+    Piece* MakeNew(int pieceIndex, ChessEngine::Square square);
 
     std::array<IdleQueue, Constants::PieceTypeCount> idle{};
     std::array<Slot, Capacity> arena{};

@@ -99,6 +99,10 @@ class PieceList {
     int CountOf(int pieceIndex) const {
         return pieceCount[static_cast<std::size_t>(CheckedIndex(pieceIndex))];
     }
+    const Row& RowOf(PieceCode piece) const { return RowOf(ToInt(piece)); }
+    int CountOf(PieceCode piece) const { return CountOf(ToInt(piece)); }
+    int GetPieceCount(PieceCode piece) const { return GetPieceCount(ToInt(piece)); }
+    View GetList(PieceCode piece) const { return GetList(ToInt(piece)); }
 
   private:
     static int CheckedIndex(int pieceIndex) {

@@ -8,7 +8,7 @@ class Queen final : public Piece {
   public:
     static constexpr int PieceValue = 1000;
 
-    Queen(ChessEngine::Color color, int square)
+    Queen(ChessEngine::Color color, ChessEngine::Square square)
         : Piece(color, square, PieceValue, PieceKind::Queen, GetIndex(color), GetLabel(color)) {}
 
     bool IsBig() const override { return true; }

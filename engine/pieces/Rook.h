@@ -8,7 +8,7 @@ class Rook final : public Piece {
   public:
     static constexpr int PieceValue = 550;
 
-    Rook(ChessEngine::Color color, int square)
+    Rook(ChessEngine::Color color, ChessEngine::Square square)
         : Piece(color, square, PieceValue, PieceKind::Rook, GetIndex(color), GetLabel(color)) {}
 
     bool IsBig() const override { return true; }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Board.h"
+#include "engine/Constants.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Controls.h"
 
@@ -24,7 +25,7 @@ class AnimatedCustomGamePanel : public Platform::Component {
     Platform::Ref<Platform::Text> ErrorText;
     // Under the message: why the position was refused, in the reader's own words.
     Platform::Ref<Platform::Text> ErrorReason;
-    std::string StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    std::string StartFen = Assets::Project::ChessEngine::kStartPositionFen;
 
     static constexpr const char* kInvalidFen = "Invalid FEN format. Try again.";
 

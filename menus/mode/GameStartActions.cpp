@@ -63,11 +63,11 @@ void GameStartActions::endgame() {
 }
 
 std::string GameStartActions::randomsituation() {
-    return Draw(PracticePositions::Situations, i, j);
+    return Draw(PracticePositions::Situations, practiceGroup, practicePlace);
 }
 
 std::string GameStartActions::randomendgame() {
-    return Draw(PracticePositions::Endgames, i, j);
+    return Draw(PracticePositions::Endgames, practiceGroup, practicePlace);
 }
 
 void GameStartActions::black() {

@@ -17,8 +17,8 @@ namespace Menus {
 class GameStartActions : public Platform::Component {
   public:
     Platform::Ref<LoadingScreen> loadingScreen;
-    int i = 0;                                       // group of the last practice position drawn
-    int j = 0;                                       // its place in that group
+    int practiceGroup = 0;                           // group of the last practice position drawn
+    int practicePlace = 0;                           // its place in that group
     Platform::Ref<MeshReplacement> meshReplacement;  // practice games are played in style 2
 
     void NextInSelectionMethodOf_PvsP();

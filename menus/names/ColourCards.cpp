@@ -3,17 +3,17 @@
 namespace Menus {
 
 void ColourCards::Start() {
-    if (Platform::Button* button = one.Get())
+    if (Platform::Button* button = swapButton.Get())
         button->onClick.AddListener([this] { SwapColours(); });
-    MakeCard(One, fieldOne, true);
-    MakeCard(Two, fieldTwo, false);
+    MakeCard(cardOne, cardOneName, true);
+    MakeCard(cardTwo, cardTwoName, false);
 }
 
 void ColourCards::SwapColours() {
-    const Platform::Button* button = one.Get();
+    const Platform::Button* button = swapButton.Get();
     const bool oneIsBlack = button != nullptr && button->GetGameObject().Name() == "Black";
-    MakeCard(One, fieldOne, !oneIsBlack);
-    MakeCard(Two, fieldTwo, oneIsBlack);
+    MakeCard(cardOne, cardOneName, !oneIsBlack);
+    MakeCard(cardTwo, cardTwoName, oneIsBlack);
 }
 
 void ColourCards::MakeCard(const Platform::Ref<Platform::GameObject>& card,

@@ -11,12 +11,12 @@ namespace Menus {
 
 class ColourCards : public Platform::Component {
   public:
-    Platform::Ref<Platform::GameObject> One, Two;  // the card objects
-    Platform::Ref<Platform::Button> one, two;      // the buttons on them
+    Platform::Ref<Platform::GameObject> cardOne, cardTwo;  // the card objects
+    Platform::Ref<Platform::Button> swapButton;            // the button on card one
     // The card faces, as the fill of each card's picture.
     glm::vec4 blackFace{0.12f, 0.12f, 0.14f, 1.0f};
     glm::vec4 whiteFace{0.93f, 0.91f, 0.86f, 1.0f};
-    Platform::Ref<Platform::InputField> fieldOne, fieldTwo;
+    Platform::Ref<Platform::InputField> cardOneName, cardTwoName;
 
     void Start() override;
     void SwapColours();

@@ -16,15 +16,15 @@ int Index(const Platform::Ref<Platform::Dropdown>& list) {
 }  // namespace
 
 void ComputersNameForm::SubmitNames() {
-    if (!CheckNames(text, text1, error,
+    if (!CheckNames(cardOneName, cardTwoName, error,
                     {"Enter name lenght must < =5", "name should not be same."}))
         return;
     const int d1 = Index(depthOne);
     const int d2 = Index(depthTwo);
-    const bool oneIsBlack = ObjectName(one) == "Black";
+    const bool oneIsBlack = ObjectName(cardOne) == "Black";
     Keys::FirstComputerColour.Set(oneIsBlack ? "Black" : "White");
-    Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? text : text1));
-    Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? text1 : text));
+    Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? cardOneName : cardTwoName));
+    Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? cardTwoName : cardOneName));
     Keys::BlackDepthOption.Set((oneIsBlack ? d1 : d2) + 2);
     Keys::WhiteDepthOption.Set((oneIsBlack ? d2 : d1) + 2);
     StoreChosenTimeControl(timeControl);
@@ -34,9 +34,9 @@ void ComputersNameForm::SubmitNames() {
 }
 
 void ComputersNameForm::Start() {
-    const bool oneIsBlack = ObjectName(one) == "Black";
-    ShowStoredName(text, oneIsBlack ? "Black" : "White");
-    ShowStoredName(text1, oneIsBlack ? "White" : "Black");
+    const bool oneIsBlack = ObjectName(cardOne) == "Black";
+    ShowStoredName(cardOneName, oneIsBlack ? "Black" : "White");
+    ShowStoredName(cardTwoName, oneIsBlack ? "White" : "Black");
     ShowStoredDepth(depthOne, oneIsBlack ? Keys::BlackDepthOption : Keys::WhiteDepthOption);
     ShowStoredDepth(depthTwo, oneIsBlack ? Keys::WhiteDepthOption : Keys::BlackDepthOption);
     ShowStoredTimeControl(timeControl);

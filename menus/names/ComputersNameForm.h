@@ -10,8 +10,8 @@ class ComputersNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
     void Start() override;
-    Platform::Ref<Platform::GameObject> one;               // card one; its name is its colour
-    Platform::Ref<Platform::InputField> text, text1;       // names on card one and card two
+    Platform::Ref<Platform::GameObject> cardOne;  // card one; its name is its colour
+    Platform::Ref<Platform::InputField> cardOneName, cardTwoName;  // names on card one and card two
     Platform::Ref<Platform::Dropdown> depthOne, depthTwo;  // depths on card one and card two
     Platform::Ref<Platform::GameObject> form;
     Platform::Ref<Platform::GameObject> select;  // the panel to open

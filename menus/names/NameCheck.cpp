@@ -7,19 +7,19 @@ namespace Menus {
 
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
-bool CheckNames(const Platform::Ref<Platform::InputField>& text,
-                const Platform::Ref<Platform::InputField>& text1,
+bool CheckNames(const Platform::Ref<Platform::InputField>& first,
+                const Platform::Ref<Platform::InputField>& second,
                 const Platform::Ref<Platform::Text>& error, const NameMessages& messages) {
-    if (VisibleLength(FieldText(text)) > kLongestName ||
-        VisibleLength(FieldText(text1)) > kLongestName) {
+    if (VisibleLength(FieldText(first)) > kLongestName ||
+        VisibleLength(FieldText(second)) > kLongestName) {
         SetError(error, messages.tooLong);
         return false;
     }
-    for (const auto* field : {&text, &text1}) {
+    for (const auto* field : {&first, &second}) {
         if (Platform::InputField* f = field->Get(); f != nullptr && f->TextValue().empty())
             f->SetText(f->placeholder);
     }
-    if (FieldText(text) == FieldText(text1)) {
+    if (FieldText(first) == FieldText(second)) {
         SetError(error, messages.same);
         return false;
     }

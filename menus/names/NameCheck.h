@@ -19,8 +19,8 @@ inline constexpr std::size_t kLongestName = 5;
 
 // True when the two names pass; the fields then hold them (a placeholder copied in where a field
 // was empty).
-bool CheckNames(const Platform::Ref<Platform::InputField>& text,
-                const Platform::Ref<Platform::InputField>& text1,
+bool CheckNames(const Platform::Ref<Platform::InputField>& first,
+                const Platform::Ref<Platform::InputField>& second,
                 const Platform::Ref<Platform::Text>& error, const NameMessages& messages);
 
 // Text of a field, "" when there is none.

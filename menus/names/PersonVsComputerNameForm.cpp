@@ -9,7 +9,7 @@ namespace Menus {
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 void PersonVsComputerNameForm::SubmitNames() {
-    if (!CheckNames(text, text1, error,
+    if (!CheckNames(computerName, personName, error,
                     {"Enter name lenght must <= 5", "name should not be same."}))
         return;
     const Platform::Dropdown* list = dropdown.Get();

@@ -10,13 +10,12 @@ class PersonVsComputerNameForm : public Platform::Component {
   public:
     // Shows what the form stored last time.
     void Start() override;
-    Platform::Ref<Platform::InputField> text, text1;  // the fields the check reads
-    Platform::Ref<Platform::Dropdown> dropdown;       // the computer's depth
+    Platform::Ref<Platform::Dropdown> dropdown;  // the computer's depth
     Platform::Ref<Platform::GameObject>
         computerCard;  // the computer's card; its name is its colour
     Platform::Ref<Platform::GameObject> form;
     Platform::Ref<Platform::GameObject> selection;                 // the panel to open
-    Platform::Ref<Platform::InputField> computerName, personName;  // the stored names
+    Platform::Ref<Platform::InputField> computerName, personName;  // card one's and card two's
     Platform::Ref<Platform::Text> error;
 
     Platform::Ref<Platform::Dropdown> timeControl;  // "TimeControl": None, 1+0, 3+2, ...

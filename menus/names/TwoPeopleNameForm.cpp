@@ -9,24 +9,24 @@ namespace Menus {
 namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 
 void TwoPeopleNameForm::SubmitNames() {
-    if (!CheckNames(text, text1, error,
+    if (!CheckNames(cardOneName, cardTwoName, error,
                     {"Enter name lenght must <= 5", "Name should not be same."}))
         return;
     StoreChosenTimeControl(timeControl);
     SetError(error, "");
     ShowPanel(form, false);
     ShowPanel(next, true);
-    const bool oneIsBlack = ObjectName(one) == "Black";
-    Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? text : text1));
-    Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? text1 : text));
-    A = FieldText(text);
-    B = FieldText(text1);
+    const bool oneIsBlack = ObjectName(cardOne) == "Black";
+    Keys::BlackPlayerName.Set(FieldText(oneIsBlack ? cardOneName : cardTwoName));
+    Keys::WhitePlayerName.Set(FieldText(oneIsBlack ? cardTwoName : cardOneName));
+    checkedCardOneName = FieldText(cardOneName);
+    checkedCardTwoName = FieldText(cardTwoName);
 }
 
 void TwoPeopleNameForm::Start() {
-    const bool oneIsBlack = ObjectName(one) == "Black";
-    ShowStoredName(text, oneIsBlack ? "Black" : "White");
-    ShowStoredName(text1, oneIsBlack ? "White" : "Black");
+    const bool oneIsBlack = ObjectName(cardOne) == "Black";
+    ShowStoredName(cardOneName, oneIsBlack ? "Black" : "White");
+    ShowStoredName(cardTwoName, oneIsBlack ? "White" : "Black");
     ShowStoredTimeControl(timeControl);
 }
 

@@ -22,7 +22,7 @@ namespace {
 const EnginePiece* PieceOn(const Board& board, int cell) {
     if (cell < 0 || cell > 63)
         return nullptr;
-    const EnginePiece* piece = board.Pieces.at(static_cast<std::size_t>(Board::Sq120(cell)));
+    const EnginePiece* piece = board.PieceAt(Board::Sq120(cell));
     if (piece == nullptr || piece->Kind() == ChessEngine::Pieces::PieceKind::OffLimits)
         return nullptr;
     return piece;

@@ -18,12 +18,12 @@ constexpr float kPromotionToBotmoveSeconds = 3.0f;
 }  // namespace
 
 const Board* AnimatedMatchSpawner::PositionBoard() const {
-    const MatchController* controller = gc.Get();
+    const MatchController* controller = match.Get();
     return controller != nullptr ? &controller->Board() : nullptr;
 }
 
 bool AnimatedMatchSpawner::FollowsReadiness() const {
-    const MatchController* controller = gc.Get();
+    const MatchController* controller = match.Get();
     return controller != nullptr && controller->Settings.pacing == ComputerPacing::WaitForReadiness;
 }
 
@@ -34,11 +34,11 @@ void AnimatedMatchSpawner::MeasureTo(int sq64) {
 
 void AnimatedMatchSpawner::TakeOff(const EnginePiece& piece) {
     Pieces::PieceWrapper* wrapper = FindPieceWrapper(piece);
-    DestroyPieceBackup(piece);
+    RemoveCharacterAtOnce(piece);
     // Gone at the end of the frame; until then it stands on no square, so nothing later in
     // this frame finds it where the move put another piece.
     if (wrapper != nullptr)
-        wrapper->Square = Sq::None;
+        wrapper->Square = ChessEngine::ToInt(Sq::None);
 }
 
 void AnimatedMatchSpawner::PlaceAt(const EnginePiece& piece, int sq64) {
@@ -59,15 +59,13 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         return;
     const int from = move.FromSq();
     const int to = move.ToSq();
-    const auto pieceOn = [&](int sq) -> const EnginePiece* {
-        return board->Pieces.at(static_cast<std::size_t>(sq));
-    };
+    const auto pieceOn = [&](auto sq) -> const EnginePiece* { return board->PieceAt(sq); };
     const bool readiness = FollowsReadiness();
     if (move.IsEnPassant()) {
-        const int taken = board->OnTurn == ChessEngine::White ? to - 10 : to + 10;
+        const int taken = board->OnTurn() == ChessEngine::White ? to - 10 : to + 10;
         if (walks) {
             // The pawn walks to the taken pawn, fights it, and walks on to its square.
-            DestroyPieceInPassant(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
+            ShowEnPassantCapture(*pieceOn(taken), *pieceOn(from), Board::Sq64(to));
             return;
         }
         // Without walks nobody fights: the taken pawn goes at once.
@@ -79,7 +77,7 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         if (const auto rook = ChessEngine::CastlingRookFor(to);
             rook && pieceOn(rook->from) != nullptr) {
             if (readiness) {
-                castlingRook = FindPieceWrapper(rook->from);
+                castlingRook = FindPieceWrapper(ChessEngine::ToInt(rook->from));
                 castlingKing = FindPieceWrapper(from);
             }
             MovePiece(*pieceOn(rook->from), Board::Sq64(rook->to));
@@ -87,7 +85,7 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
         if (readiness) {
             ++castlingNumber;
             kingArrived = rookArrived = false;
-            castleon = walks;
+            castlingShown = walks;
         }
     }
     if (move.CapturedPiece()) {
@@ -116,24 +114,24 @@ void AnimatedMatchSpawner::DoMove(const Move& move) {
 
 Platform::Routine AnimatedMatchSpawner::ClearBotmoveAfterPromotion() {
     co_await Platform::WaitForSeconds{kPromotionToBotmoveSeconds};
-    if (MoveReadiness* c = Current(); c != nullptr && !castleon)
+    if (MoveReadiness* c = Current(); c != nullptr && !castlingShown)
         c->botmove = false;
 }
 
 void AnimatedMatchSpawner::CharacterArrived(Pieces::PieceWrapper& character) {
-    if (!castleon)
+    if (!castlingShown)
         return;
     if (castlingKing == &character)
         kingArrived = true;
     if (castlingRook == &character)
         rookArrived = true;
     if (kingArrived && rookArrived)
-        castleon = false;
+        castlingShown = false;
 }
 
 void AnimatedMatchSpawner::ClearCastling(int castling) {
     if (castling == castlingNumber)
-        castleon = false;
+        castlingShown = false;
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -20,8 +20,8 @@ class MatchController;
 
 class AnimatedMatchSpawner : public AnimatedSpawner, public IMoveDistance {
   public:
-    Platform::Ref<MatchController> gc;
-    bool castleon = false;  // a castling is being shown
+    Platform::Ref<MatchController> match;  // the match whose moves it shows
+    bool castlingShown = false;            // a castling is being shown
     // Chosen by the scene: whether the characters walk and fight, or every move is placed at
     // once and nobody fights; and the speed of a walk (none: the agent keeps its own).
     bool walks = false;
@@ -29,14 +29,14 @@ class AnimatedMatchSpawner : public AnimatedSpawner, public IMoveDistance {
 
     void DoMove(const ChessEngine::Move& move);
     void MovePiece(const EnginePiece& piece, int sq64);
-    Pieces::PieceWrapper* FindPieceWrapper1(const EnginePiece& piece) const {
+    Pieces::PieceWrapper* FindCharacterOf(const EnginePiece& piece) const {
         return FindPieceWrapper(piece);
     }
 
     void ShowMove(const ChessEngine::Move& move) override { DoMove(move); }
     float LastMoveDistance() const override { return distance; }
 
-    bool CastlingUnderWay() const override { return castleon; }
+    bool CastlingUnderWay() const override { return castlingShown; }
     void CharacterArrived(Pieces::PieceWrapper& character) override;
     int CastlingNumber() const override { return castlingNumber; }
     void ClearCastling(int castling) override;

@@ -5,8 +5,7 @@
 #include "match/MatchController.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
-using Assets::Project::Kestrix::HumanPlayer;
-using Assets::Project::Kestrix::MatchController;
+namespace Assets::Project::Kestrix {
 
 void AnimatedMatchSupport::Start() {
     RefreshTagged();
@@ -20,8 +19,8 @@ void AnimatedMatchSupport::RefreshTagged() {
         for (std::size_t i = 0; i < found.size(); ++i)
             list[i] = found[i];
     };
-    refill("Black", Black);
-    refill("White", white);
+    refill("Black", blackCharacters);
+    refill("White", whiteCharacters);
 }
 
 void AnimatedMatchSupport::SetCapsules(Platform::GameObject& object, bool on) {
@@ -39,43 +38,45 @@ void AnimatedMatchSupport::SetCapsules(
 }
 
 void AnimatedMatchSupport::FixedUpdate() {
-    const MatchController* controller = gc.Get();
-    const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
+    const MatchController* controller = match.Get();
+    const AnimatedMatchSpawner* pieces = spawner.Get();
     if (controller != nullptr && controller->SelectedPiece() != nullptr && pieces != nullptr) {
         if (auto* wrapper = pieces->FindPieceWrapper(*controller->SelectedPiece())) {
-            selectedpiece = wrapper;
-            a1 = &wrapper->GetGameObject();
+            selectedPiece = wrapper;
+            selectedObject = &wrapper->GetGameObject();
             SetCapsules(wrapper->GetGameObject(), false);
         }
-    } else if (Platform::GameObject* remembered = a1.Get()) {
+    } else if (Platform::GameObject* remembered = selectedObject.Get()) {
         SetCapsules(*remembered, true);
-        selectedpiece = nullptr;
-        a1 = nullptr;
+        selectedPiece = nullptr;
+        selectedObject = nullptr;
     }
     RefreshTagged();
 }
 
 void AnimatedMatchSupport::Update() {
-    if (const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
-        pieces && pieces->wrapper1)
-        deletewrapper = pieces->wrapper1;
-    const MatchController* controller = gc.Get();
+    if (const AnimatedMatchSpawner* pieces = spawner.Get(); pieces && pieces->markedVictim)
+        markedVictim = pieces->markedVictim;
+    const MatchController* controller = match.Get();
     if (controller == nullptr)
         return;
-    if (Platform::GameObject* button = backbutton.Get()) {
+    if (Platform::GameObject* button = undoButton.Get()) {
         // Not while a move is still being shown either: taking it back then would leave the
         // walking character and its victim behind.
         const bool personOnTurn = dynamic_cast<const HumanPlayer*>(controller->OnTurn()) != nullptr;
-        const Assets::Project::Kestrix::AnimatedMatchSpawner* pieces = spawner.Get();
+        const AnimatedMatchSpawner* pieces = spawner.Get();
         const bool show = personOnTurn && (pieces == nullptr || !pieces->AnyCharacterBusy());
         if (button->ActiveSelf() != show)
             button->SetActive(show);
     }
     if (const auto* selected = controller->SelectedPiece()) {
-        SetCapsules(selected->Color() == Assets::Project::ChessEngine::Black ? white : Black,
+        SetCapsules(selected->Color() == Assets::Project::ChessEngine::Black ? whiteCharacters
+                                                                             : blackCharacters,
                     false);
     } else {
-        SetCapsules(white, true);
-        SetCapsules(Black, true);
+        SetCapsules(whiteCharacters, true);
+        SetCapsules(blackCharacters, true);
     }
 }
+
+}  // namespace Assets::Project::Kestrix

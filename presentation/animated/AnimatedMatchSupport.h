@@ -11,21 +11,21 @@
 #include "presentation/PieceWrappers.h"
 
 namespace Assets::Project::Kestrix {
+
 class MatchController;
 class AnimatedMatchSpawner;
-}  // namespace Assets::Project::Kestrix
 
 class AnimatedMatchSupport : public Platform::Component {
   public:
-    Platform::Ref<Assets::Project::Kestrix::MatchController> gc;
-    Platform::Ref<Assets::Project::Kestrix::AnimatedMatchSpawner> spawner;
-    Platform::Ref<Platform::GameObject> backbutton;
+    Platform::Ref<MatchController> match;
+    Platform::Ref<AnimatedMatchSpawner> spawner;
+    Platform::Ref<Platform::GameObject> undoButton;
 
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> deletewrapper;
+    Platform::Ref<Pieces::PieceWrapper> markedVictim;
     // The characters tagged "Black" and "White", refreshed every physics step.
-    std::vector<Platform::Ref<Platform::GameObject>> Black, white;
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> selectedpiece;
-    Platform::Ref<Platform::GameObject> a1;
+    std::vector<Platform::Ref<Platform::GameObject>> blackCharacters, whiteCharacters;
+    Platform::Ref<Pieces::PieceWrapper> selectedPiece;
+    Platform::Ref<Platform::GameObject> selectedObject;
 
     void Start() override;
     void FixedUpdate() override;
@@ -40,3 +40,5 @@ class AnimatedMatchSupport : public Platform::Component {
     std::vector<Platform::CapsuleCollider*> capsules;
     std::vector<Platform::GameObject*> found;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -19,13 +19,13 @@ std::string TextForm(const Pieces::PieceWrapper& wrapper) {
 }
 
 CharacterMover* MoverOf(const Pieces::PieceWrapper& wrapper) {
-    if (auto* mover = dynamic_cast<CharacterMover*>(wrapper.moveIN.Get()))
+    if (auto* mover = dynamic_cast<CharacterMover*>(wrapper.mover.Get()))
         return mover;
     return wrapper.GetComponent<CharacterMover>();
 }
 
 EnPassantSecondLeg* LegsOf(const Pieces::PieceWrapper& wrapper) {
-    if (auto* legs = dynamic_cast<EnPassantSecondLeg*>(wrapper.movein2Location.Get()))
+    if (auto* legs = dynamic_cast<EnPassantSecondLeg*>(wrapper.secondLeg.Get()))
         return legs;
     return wrapper.GetComponent<EnPassantSecondLeg>();
 }
@@ -153,13 +153,13 @@ void AnimatedSpawner::WalkTo(Pieces::PieceWrapper& wrapper, int sq64, const floa
 
 void AnimatedSpawner::DestroyPiece(const EnginePiece& piece) {
     try {
-        wrapper1 = Require(piece.Square());
+        markedVictim = Require(piece.Square());
     } catch (...) {
         LogPositionAndRethrow();
     }
 }
 
-void AnimatedSpawner::DestroyPieceBackup(const EnginePiece& piece) {
+void AnimatedSpawner::RemoveCharacterAtOnce(const EnginePiece& piece) {
     try {
         Pieces::PieceWrapper& wrapper = Require(piece.Square());
         Platform::Log::Write("here is  " + TextForm(wrapper));
@@ -174,26 +174,26 @@ void AnimatedSpawner::DestroyPieceBackup(const EnginePiece& piece) {
     }
 }
 
-glm::vec3 AnimatedSpawner::findlocationdeletepiece(const EnginePiece& deletepiece) {
-    Pieces::PieceWrapper& victim = Require(deletepiece.Square());
-    wrapper1 = victim;
+glm::vec3 AnimatedSpawner::MarkVictimAndFindIt(const EnginePiece& taken) {
+    Pieces::PieceWrapper& victim = Require(taken.Square());
+    markedVictim = victim;
     return victim.GetTransform().Position();
 }
 
-glm::vec3 AnimatedSpawner::findsecondlocation(Pieces::PieceWrapper& wrapperr, int sq64) {
-    wrapperr.Square = Board::Sq120(sq64);
+glm::vec3 AnimatedSpawner::SecondLegTarget(Pieces::PieceWrapper& character, int sq64) {
+    character.Square = Board::Sq120(sq64);
     const glm::vec3 p = ToWorldPoint(sq64);
-    return {p.x, wrapperr.GetTransform().Position().y, p.z};
+    return {p.x, character.GetTransform().Position().y, p.z};
 }
 
-void AnimatedSpawner::DestroyPieceInPassant(const EnginePiece& deletepiece,
-                                            const EnginePiece& movepiece, int sq64) {
+void AnimatedSpawner::ShowEnPassantCapture(const EnginePiece& taken, const EnginePiece& capturer,
+                                           int sq64) {
     try {
-        const glm::vec3 first = findlocationdeletepiece(deletepiece);
-        Pieces::PieceWrapper& mover = Require(movepiece.Square());
+        const glm::vec3 first = MarkVictimAndFindIt(taken);
+        Pieces::PieceWrapper& mover = Require(capturer.Square());
         if (MoveReadiness* c = Current())
             c->pieceWrapper = mover;
-        const glm::vec3 second = findsecondlocation(mover, sq64);
+        const glm::vec3 second = SecondLegTarget(mover, sq64);
         distance = glm::length(GetTransform().Position() - second);
         if (Platform::NavMeshAgent* agent = mover.navMesh.Get())
             agent->SetEnabled(true);

@@ -30,8 +30,8 @@ class AnimatedSpawner : public Platform::Component,
     std::vector<std::shared_ptr<Platform::GameObject>> piecePrefabs;
     Platform::Ref<Platform::GameObject> Pieces;  // the container of the characters
 
-    float distance = 0.0f;                         // from this object to the last walk target
-    Platform::Ref<Pieces::PieceWrapper> wrapper1;  // the marked victim
+    float distance = 0.0f;                             // from this object to the last walk target
+    Platform::Ref<Pieces::PieceWrapper> markedVictim;  // the marked victim
 
     // std::out_of_range for an index outside the templates; nothing is created then.
     Pieces::PieceWrapper& SpawnPiece(const EnginePiece& piece);
@@ -40,11 +40,10 @@ class AnimatedSpawner : public Platform::Component,
     // Marks the character of `piece` as the victim; the fight removes it.
     void DestroyPiece(const EnginePiece& piece);
     // Removes the character at once, without walk or fight.
-    void DestroyPieceBackup(const EnginePiece& piece);
-    void DestroyPieceInPassant(const EnginePiece& deletepiece, const EnginePiece& movepiece,
-                               int sq64);
-    glm::vec3 findlocationdeletepiece(const EnginePiece& deletepiece);
-    glm::vec3 findsecondlocation(Pieces::PieceWrapper& wrapperr, int sq64);
+    void RemoveCharacterAtOnce(const EnginePiece& piece);
+    void ShowEnPassantCapture(const EnginePiece& taken, const EnginePiece& capturer, int sq64);
+    glm::vec3 MarkVictimAndFindIt(const EnginePiece& taken);
+    glm::vec3 SecondLegTarget(Pieces::PieceWrapper& character, int sq64);
 
     // The character standing on the piece's square (a dying one no longer stands anywhere).
     Pieces::PieceWrapper* FindPieceWrapper(const EnginePiece& piece) const;
@@ -65,7 +64,7 @@ class AnimatedSpawner : public Platform::Component,
     void SpawnPieceObject(const EnginePiece& piece) override { SpawnPiece(piece); }
     // A take-back: the character stands on the square at once and faces its side's viewpoint.
     void MovePieceObject(const EnginePiece& piece, int sq64) override;
-    void DestroyPieceObject(const EnginePiece& piece) override { DestroyPieceBackup(piece); }
+    void DestroyPieceObject(const EnginePiece& piece) override { RemoveCharacterAtOnce(piece); }
 
   protected:
     // The position the spawner reads (before the move is applied); none without a controller.

@@ -7,6 +7,8 @@
 #include "presentation/animated/AnimatedMatchSupport.h"
 #include "presentation/animated/CharacterMover.h"
 
+namespace Assets::Project::Kestrix {
+
 namespace {
 
 constexpr float kProjectileKillSeconds = 1.0f;
@@ -14,58 +16,59 @@ constexpr float kProjectileKillSeconds = 1.0f;
 }  // namespace
 
 void BishopThrow::Awake() {
-    BindAnimationEvent("throww", &BishopThrow::throww);
-    BindAnimationEvent("death", &BishopThrow::death);
-    BindAnimationEvent("firststep", &BishopThrow::firststep);
-    BindAnimationEvent("secondstep", &BishopThrow::secondstep);
+    BindAnimationEvent("throww", &BishopThrow::Throw);
+    BindAnimationEvent("death", &BishopThrow::PlayDeathSound);
+    BindAnimationEvent("firststep", &BishopThrow::PlayFirstStep);
+    BindAnimationEvent("secondstep", &BishopThrow::PlaySecondStep);
 }
 
-void BishopThrow::throww() {
-    if (prefab) {
-        const Platform::GameObject* from = position.Get();
+void BishopThrow::Throw() {
+    if (projectileTemplate) {
+        const Platform::GameObject* from = throwPoint.Get();
         const glm::vec3 at =
             from != nullptr ? from->GetTransform().Position() : GetTransform().Position();
-        Platform::Instantiate(*prefab, at, Platform::EulerRotation({0.0f, 28.0f, 0.0f}));
+        Platform::Instantiate(*projectileTemplate, at,
+                              Platform::EulerRotation({0.0f, 28.0f, 0.0f}));
     }
-    if (Platform::AudioSource* source = asour.Get())
+    if (Platform::AudioSource* source = voice.Get())
         source->Play();
 }
 
-void BishopThrow::death() {
-    if (Platform::AudioSource* source = asour.Get(); source != nullptr && acdeath)
-        source->PlayOneShot(acdeath);
+void BishopThrow::PlayDeathSound() {
+    if (Platform::AudioSource* source = voice.Get(); source != nullptr && deathClip)
+        source->PlayOneShot(deathClip);
 }
 
-void BishopThrow::firststep() {
-    if (Platform::AudioSource* source = asour.Get(); source != nullptr && firststepc)
-        source->PlayOneShot(firststepc);
+void BishopThrow::PlayFirstStep() {
+    if (Platform::AudioSource* source = voice.Get(); source != nullptr && firstStepClip)
+        source->PlayOneShot(firstStepClip);
 }
 
-void BishopThrow::secondstep() {
-    if (Platform::AudioSource* source = asour.Get(); source != nullptr && secondstepc)
-        source->PlayOneShot(secondstepc);
+void BishopThrow::PlaySecondStep() {
+    if (Platform::AudioSource* source = voice.Get(); source != nullptr && secondStepClip)
+        source->PlayOneShot(secondStepClip);
 }
 
 void BishopProjectile::Start() {
     const Platform::GameObject* relay = Platform::GameObject::Find("gamemanager");
     const AnimatedMatchSupport* manager =
         relay != nullptr ? relay->GetComponent<AnimatedMatchSupport>() : nullptr;
-    if (manager != nullptr && manager->deletewrapper) {
-        tt = manager->deletewrapper;
-        gameoB = &manager->deletewrapper->GetGameObject();
+    if (manager != nullptr && manager->markedVictim) {
+        victimWrapper = manager->markedVictim;
+        victimObject = &manager->markedVictim->GetGameObject();
     }
 }
 
 void BishopProjectile::Update() {
-    const Assets::Project::Kestrix::Pieces::PieceWrapper* victim = tt.Get();
-    if (struck || victim == nullptr || !gameoB) {
+    const Pieces::PieceWrapper* victim = victimWrapper.Get();
+    if (struck || victim == nullptr || !victimObject) {
         Platform::Destroy(GetGameObject());
         return;
     }
     // Aims at the middle of the victim's body rather than its feet.
     glm::vec3 aim = victim->GetTransform().Position();
-    if (const auto* body = gameoB->GetComponent<Platform::CapsuleCollider>())
-        aim = gameoB->GetTransform().TransformPoint(body->center);
+    if (const auto* body = victimObject->GetComponent<Platform::CapsuleCollider>())
+        aim = victimObject->GetTransform().TransformPoint(body->center);
     Platform::Transform& self = GetTransform();
     const float fraction = std::clamp(2.0f * Platform::Time::DeltaTime(), 0.0f, 1.0f);
     const glm::vec3 towards = aim - self.Position();
@@ -76,7 +79,7 @@ void BishopProjectile::Update() {
 }
 
 void BishopProjectile::OnTriggerEnter(Platform::Collider& other) {
-    Platform::GameObject* victim = gameoB.Get();
+    Platform::GameObject* victim = victimObject.Get();
     if (struck || victim == nullptr || &other.GetGameObject() != victim)
         return;  // another character: the projectile flies on through it
     struck = true;
@@ -86,3 +89,5 @@ void BishopProjectile::OnTriggerEnter(Platform::Collider& other) {
         Platform::Destroy(*victim, kProjectileKillSeconds);
     Platform::Destroy(GetGameObject());
 }
+
+}  // namespace Assets::Project::Kestrix

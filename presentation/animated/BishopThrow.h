@@ -1,7 +1,7 @@
 #pragma once
 // The bishop's throw and its voice: `BishopThrow` sits on the bishop's characters. Its attack clip
-// calls throww() at the throw, which launches a projectile (BishopProjectile) from the throw point;
-// the projectile flies into the marked victim and kills it.
+// event "throww" calls Throw(), which launches a projectile (BishopProjectile) from the throw
+// point; the projectile flies into the marked victim and kills it.
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -10,17 +10,19 @@
 #include "platform/core/GameObject.h"
 #include "presentation/PieceWrappers.h"
 
+namespace Assets::Project::Kestrix {
+
 class BishopThrow : public Platform::Component {
   public:
-    std::shared_ptr<Platform::GameObject> prefab;  // the projectile template
-    Platform::Ref<Platform::GameObject> position;  // where the projectile starts
-    Platform::Ref<Platform::AudioSource> asour;
-    Platform::AudioClipPtr acdeath, firststepc, secondstepc;
+    std::shared_ptr<Platform::GameObject> projectileTemplate;  // the projectile template
+    Platform::Ref<Platform::GameObject> throwPoint;            // where the projectile starts
+    Platform::Ref<Platform::AudioSource> voice;
+    Platform::AudioClipPtr deathClip, firstStepClip, secondStepClip;
 
-    void throww();
-    void death();
-    void firststep();
-    void secondstep();
+    void Throw();
+    void PlayDeathSound();
+    void PlayFirstStep();
+    void PlaySecondStep();
 
     void Awake() override;
 };
@@ -29,8 +31,8 @@ class BishopThrow : public Platform::Component {
 // created; touching the victim starts its death and removes it 1 second later.
 class BishopProjectile : public Platform::Component {
   public:
-    Platform::Ref<Assets::Project::Kestrix::Pieces::PieceWrapper> tt;  // the victim's position
-    Platform::Ref<Platform::GameObject> gameoB;                        // the victim's object
+    Platform::Ref<Pieces::PieceWrapper> victimWrapper;  // the victim's position
+    Platform::Ref<Platform::GameObject> victimObject;   // the victim's object
 
     void Start() override;
     void Update() override;
@@ -39,3 +41,5 @@ class BishopProjectile : public Platform::Component {
   private:
     bool struck = false;
 };
+
+}  // namespace Assets::Project::Kestrix

@@ -39,9 +39,9 @@ void CharacterHighlight::Apply(const EnginePiece& piece, bool highlighted) {
         if (look == nullptr)
             throw std::runtime_error("the character has no setmaterials");
         if (highlighted)
-            look->setMaterialsofobject(materials.at(static_cast<std::size_t>(Materials::Gold)));
+            look->SetMaterial(materials.at(static_cast<std::size_t>(Materials::Gold)));
         else
-            look->setMaterialsofobject(look->SaveObjectMaterials);
+            look->SetMaterial(look->ownMaterial);
     } catch (const std::exception& e) {
         Platform::Log::Write(e.what());
     }

@@ -12,7 +12,7 @@
 #include "presentation/animated/EnPassantSecondLeg.h"
 #include "presentation/animated/MoveReadiness.h"
 
-using Assets::Project::Kestrix::MoveReadiness;
+namespace Assets::Project::Kestrix {
 
 namespace {
 
@@ -30,11 +30,11 @@ T* ComponentOn(const char* objectName) {
 }  // namespace
 
 void CharacterMover::Awake() {
-    BindAnimationEvent("attacon", &CharacterMover::attacon);
-    BindAnimationEvent("walk", &CharacterMover::walk);
-    BindAnimationEvent("firstattack", &CharacterMover::firstattack);
-    BindAnimationEvent("deathaim", &CharacterMover::deathaim);
-    BindAnimationEvent("Destroyyyy", &CharacterMover::Destroyyyy);
+    BindAnimationEvent("attacon", &CharacterMover::Strike);
+    BindAnimationEvent("walk", &CharacterMover::WalkOn);
+    BindAnimationEvent("firstattack", &CharacterMover::Attack);
+    BindAnimationEvent("deathaim", &CharacterMover::PlayDeath);
+    BindAnimationEvent("Destroyyyy", &CharacterMover::WalkOnAfterKill);
 }
 
 void CharacterMover::Start() {
@@ -43,55 +43,55 @@ void CharacterMover::Start() {
 }
 
 void CharacterMover::ReadName() {
-    namee = GetGameObject().Name();
-    textsplit.clear();
-    std::istringstream words(namee);
+    objectName = GetGameObject().Name();
+    nameWords.clear();
+    std::istringstream words(objectName);
     for (std::string word; words >> word;)
-        textsplit.push_back(word);
+        nameWords.push_back(word);
 }
 
 void CharacterMover::FindSceneParts() {
-    current = ComponentOn<MoveReadiness>("CurrentWrapper");
-    manager = ComponentOn<AnimatedMatchSupport>("gamemanager");
-    spawner = ComponentOn<Assets::Project::Kestrix::AnimatedSpawner>("Spawner");
+    readiness = ComponentOn<MoveReadiness>("CurrentWrapper");
+    support = ComponentOn<AnimatedMatchSupport>("gamemanager");
+    spawner = ComponentOn<AnimatedSpawner>("Spawner");
     viewpoint = Platform::GameObject::Find(IsWhite() ? "whileviewpoint" : "blackviepoint");
 }
 
 bool CharacterMover::IsBishop() const {
-    return namee == "White Bishop1" || namee == "Black Bishop1";
+    return objectName == "White Bishop1" || objectName == "Black Bishop1";
 }
 
 bool CharacterMover::IsWhite() const {
-    return !textsplit.empty() && textsplit.front() == "White";
+    return !nameWords.empty() && nameWords.front() == "White";
 }
 
 void CharacterMover::SetBool(const char* name, bool value) {
-    if (Platform::Animator* animator = aim.Get())
+    if (Platform::Animator* animator = characterAnimator.Get())
         animator->SetBool(name, value);
 }
 
 void CharacterMover::Move(const glm::vec3& target) {
     // A character may be sent off before its first frame (a game's first computer move can come
     // at once): it learns its name and the scene's state now.
-    if (namee.empty()) {
+    if (objectName.empty()) {
         ReadName();
         FindSceneParts();
     }
     ReadSceneState();
-    end = false;
+    turningToViewpoint = false;
     if (IsBishop()) {
-        storeLocation = target;
+        walkTarget = target;
         starting = true;
         StartRoutine(BishopDelayedStart());
         return;
     }
-    on = true;
+    walking = true;
     if (Platform::NavMeshAgent* navigation = agent.Get()) {
         navigation->SetEnabled(true);
         navigation->SetDestination(target);
     }
     SetBool("walk", true);
-    storeLocation = target;
+    walkTarget = target;
 }
 
 Platform::Routine CharacterMover::BishopDelayedStart() {
@@ -103,52 +103,52 @@ Platform::Routine CharacterMover::BishopDelayedStart() {
         Platform::Transform& self = GetTransform();
         self.LookAt({at.x, self.Position().y, at.z});
         SetBool("attack", true);
-        on = false;
+        walking = false;
     } else {
-        walk();
+        WalkOn();
     }
 }
 
-void CharacterMover::walk() {
+void CharacterMover::WalkOn() {
     SetBool("attack", false);
-    on = true;
+    walking = true;
     SetBool("walk", true);
     if (Platform::NavMeshAgent* navigation = agent.Get()) {
         navigation->SetEnabled(true);
         navigation->SetSpeed(4.0f);
-        navigation->SetDestination(storeLocation);
+        navigation->SetDestination(walkTarget);
     }
 }
 
-void CharacterMover::firstattack() {
+void CharacterMover::Attack() {
     SetBool("attack", true);
 }
 
-void CharacterMover::deathaim() {
+void CharacterMover::PlayDeath() {
     SetBool("death", true);
 }
 
-void CharacterMover::deathaimapplay(PieceWrapper* victim) {
+void CharacterMover::PlayDeathOf(PieceWrapper* victim) {
     if (victim == nullptr)
         return;
     if (auto* mover = victim->GetComponent<CharacterMover>())
-        mover->deathaim();
+        mover->PlayDeath();
 }
 
 void CharacterMover::StartDying(float delaySeconds) {
     if (dying)
         return;
     dying = true;
-    on = false;
-    deathaim();
+    walking = false;
+    PlayDeath();
     if (Platform::NavMeshAgent* navigation = agent.Get())
         navigation->SetEnabled(false);
     Platform::Destroy(GetGameObject(), delaySeconds);
 }
 
 CharacterMover::PieceWrapper* CharacterMover::VictimStillStanding() const {
-    PieceWrapper* victim = deletewrapper.Get();
-    if (victim == nullptr || victim == thiswrapper.Get() ||
+    PieceWrapper* victim = markedVictim.Get();
+    if (victim == nullptr || victim == ownWrapper.Get() ||
         victim->GetGameObject().IsDestroyPending())
         return nullptr;
     const auto* life = victim->GetComponent<CharacterMover>();
@@ -157,11 +157,11 @@ CharacterMover::PieceWrapper* CharacterMover::VictimStillStanding() const {
     return victim;
 }
 
-void CharacterMover::attacon() {
+void CharacterMover::Strike() {
     if (killing)
         return;  // the blow of this fight has fallen already
-    if (const AnimatedMatchSupport* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
-        deletewrapper = relay->deletewrapper;
+    if (const AnimatedMatchSupport* relay = support.Get(); relay != nullptr && relay->markedVictim)
+        markedVictim = relay->markedVictim;
     PieceWrapper* victim = VictimStillStanding();
     if (victim == nullptr)
         return;
@@ -176,28 +176,29 @@ Platform::Routine CharacterMover::KillRoutine(Platform::Ref<CharacterMover> vict
         life->StartDying(kDyingSeconds);
     co_await Platform::WaitForSeconds{kDyingSeconds};
     killing = false;
-    Destroyyyy();
+    WalkOnAfterKill();
 }
 
-void CharacterMover::Destroyyyy() {
-    on = true;
+void CharacterMover::WalkOnAfterKill() {
+    walking = true;
     SetBool("attack", false);
     SetBool("walk", true);
     Platform::NavMeshAgent* navigation = agent.Get();
-    if (auto* legs = GetComponent<EnPassantSecondLeg>(); legs != nullptr && !legs->list.empty()) {
+    if (auto* legs = GetComponent<EnPassantSecondLeg>();
+        legs != nullptr && !legs->legTargets.empty()) {
         if (navigation != nullptr) {
             navigation->SetEnabled(true);
             navigation->SetSpeed(3.0f);
         }
-        if (legs->list.size() > 1)
-            storeLocation = legs->list[1];
-        legs->list.clear();
-        legs->i = 0;
+        if (legs->legTargets.size() > 1)
+            walkTarget = legs->legTargets[1];
+        legs->legTargets.clear();
+        legs->currentLeg = 0;
     }
     if (navigation != nullptr) {
         navigation->SetEnabled(true);
         navigation->SetSpeed(3.0f);
-        navigation->SetDestination(storeLocation);
+        navigation->SetDestination(walkTarget);
     }
 }
 
@@ -211,91 +212,91 @@ bool CharacterMover::Arrived() const {
 }
 
 bool CharacterMover::Busy() const {
-    if (on || trigger || starting || killing || dying)
+    if (walking || fighting || starting || killing || dying)
         return true;
     // A bishop throwing from where it stands is neither walking nor in a contact fight.
-    const Platform::Animator* animator = aim.Get();
+    const Platform::Animator* animator = characterAnimator.Get();
     return animator != nullptr && animator->GetBool("attack");
 }
 
 void CharacterMover::ReadSceneState() {
-    if (!current || !spawner)
+    if (!readiness || !spawner)
         FindSceneParts();
-    if (const MoveReadiness* c = current.Get(); c != nullptr && c->pieceWrapper)
+    if (const MoveReadiness* c = readiness.Get(); c != nullptr && c->pieceWrapper)
         selectedWrapper = c->pieceWrapper;
-    if (const AnimatedMatchSupport* relay = manager.Get(); relay != nullptr && relay->deletewrapper)
-        deletewrapper = relay->deletewrapper;
-    if (const auto* pieces = spawner.Get(); pieces != nullptr && pieces->wrapper1)
-        deletewrapper = pieces->wrapper1;
+    if (const AnimatedMatchSupport* relay = support.Get(); relay != nullptr && relay->markedVictim)
+        markedVictim = relay->markedVictim;
+    if (const auto* pieces = spawner.Get(); pieces != nullptr && pieces->markedVictim)
+        markedVictim = pieces->markedVictim;
 }
 
 void CharacterMover::Update() {
     ReadSceneState();
-    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
+    AnimatedSpawner* pieces = spawner.Get();
 
-    if (on) {
+    if (walking) {
         if (!killing && !dying && Arrived()) {
-            const bool mover = thiswrapper && thiswrapper == selectedWrapper;
+            const bool mover = ownWrapper && ownWrapper == selectedWrapper;
             auto* legs = GetComponent<EnPassantSecondLeg>();
-            const bool legPending = legs != nullptr && !legs->list.empty();
+            const bool legPending = legs != nullptr && !legs->legTargets.empty();
             PieceWrapper* victim = mover ? VictimStillStanding() : nullptr;
-            const bool victimHere = victim != nullptr && thiswrapper &&
-                                    (victim->Square == thiswrapper->Square || legPending);
+            const bool victimHere = victim != nullptr && ownWrapper &&
+                                    (victim->Square == ownWrapper->Square || legPending);
             if (victimHere) {
                 // Never touched it on the way: the fight happens here, so that no two characters
                 // are left on one square.
                 SetBool("walk", false);
                 SetBool("attack", true);
-                trigger = true;
-                attacon();
+                fighting = true;
+                Strike();
             } else if (legPending) {
-                Destroyyyy();  // the first leg ended without a victim: on to the square
+                WalkOnAfterKill();  // the first leg ended without a victim: on to the square
             } else {
                 SetBool("walk", false);
                 SetBool("attack", false);
                 if (Platform::NavMeshAgent* navigation = agent.Get())
                     navigation->SetEnabled(false);
-                on = false;
-                trigger = false;
-                faceto();
+                walking = false;
+                fighting = false;
+                Arrive();
             }
         }
-    } else if (end) {
-        rotatelook();
+    } else if (turningToViewpoint) {
+        TurnTowardsViewpoint();
     }
-    if (pieces != nullptr && pieces->CastlingUnderWay() && !a) {
-        a = true;
-        StartRoutine(wait(pieces->CastlingNumber()));
+    if (pieces != nullptr && pieces->CastlingUnderWay() && !watchingCastling) {
+        watchingCastling = true;
+        StartRoutine(ReleaseStalledCastling(pieces->CastlingNumber()));
     }
 }
 
-void CharacterMover::faceto() {
-    if (MoveReadiness* c = current.Get())
+void CharacterMover::Arrive() {
+    if (MoveReadiness* c = readiness.Get())
         c->ArrivalSeen();
-    if (Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get(); pieces && thiswrapper)
-        pieces->CharacterArrived(*thiswrapper);
-    StartRoutine(delaytochange1());
+    if (AnimatedSpawner* pieces = spawner.Get(); pieces && ownWrapper)
+        pieces->CharacterArrived(*ownWrapper);
+    StartRoutine(ReleaseComputerMoveAfterArrival());
 }
 
-Platform::Routine CharacterMover::delaytochange1() {
-    end = true;
+Platform::Routine CharacterMover::ReleaseComputerMoveAfterArrival() {
+    turningToViewpoint = true;
     co_await Platform::WaitForSeconds{kArrivalToBotmoveSeconds};
-    MoveReadiness* c = current.Get();
-    const Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
-    const Platform::Animator* animator = aim.Get();
+    MoveReadiness* c = readiness.Get();
+    const AnimatedSpawner* pieces = spawner.Get();
+    const Platform::Animator* animator = characterAnimator.Get();
     const bool still =
         animator == nullptr || (!animator->GetBool("walk") && !animator->GetBool("attack"));
     // Only the character of the move being shown lets the next computer move go; a character
     // that arrived earlier must not release a move made since.
     if (c != nullptr && (pieces == nullptr || !pieces->CastlingUnderWay()) && c->botmove && still &&
-        thiswrapper && c->pieceWrapper == thiswrapper)
+        ownWrapper && c->pieceWrapper == ownWrapper)
         c->botmove = false;
 }
 
-Platform::Routine CharacterMover::wait(int castling) {
+Platform::Routine CharacterMover::ReleaseStalledCastling(int castling) {
     co_await Platform::WaitForSeconds{kCastlingSeconds};
-    Assets::Project::Kestrix::AnimatedSpawner* pieces = spawner.Get();
-    MoveReadiness* c = current.Get();
+    AnimatedSpawner* pieces = spawner.Get();
+    MoveReadiness* c = readiness.Get();
     const Platform::NavMeshAgent* navigation = agent.Get();
     const bool standing = navigation == nullptr || !navigation->Enabled();
     if (pieces != nullptr && c != nullptr && standing && c->botmove && pieces->CastlingUnderWay() &&
@@ -303,10 +304,10 @@ Platform::Routine CharacterMover::wait(int castling) {
         pieces->ClearCastling(castling);
         c->botmove = false;
     }
-    a = false;  // always: the next castling starts this routine again
+    watchingCastling = false;  // always: the next castling starts this routine again
 }
 
-void CharacterMover::rotatelook() {
+void CharacterMover::TurnTowardsViewpoint() {
     const Platform::GameObject* point = viewpoint.Get();
     if (point == nullptr)
         return;
@@ -339,10 +340,10 @@ void CharacterMover::FaceViewpointNow() {
 void CharacterMover::OnTriggerEnter(Platform::Collider& other) {
     if (IsBishop())
         return;
-    if (!thiswrapper || !(thiswrapper == selectedWrapper))
+    if (!ownWrapper || !(ownWrapper == selectedWrapper))
         return;
     PieceWrapper* victim = VictimStillStanding();
-    if (victim == nullptr || trigger)
+    if (victim == nullptr || fighting)
         return;
     if (other.GetGameObject().GetComponent<PieceWrapper>() != victim)
         return;
@@ -352,5 +353,7 @@ void CharacterMover::OnTriggerEnter(Platform::Collider& other) {
         navigation->SetSpeed(0.0f);
     SetBool("attack", true);
     SetBool("walk", false);
-    trigger = true;
+    fighting = true;
 }
+
+}  // namespace Assets::Project::Kestrix

@@ -3,8 +3,8 @@
 // the move takes a piece it stops on touching the victim, attacks, the victim dies and is removed
 // 1.3 seconds after the blow, and the attacker walks on to its square. On arrival it eases round
 // towards its side's viewpoint. Bishops fight from where they stand: they face the victim and
-// throw (see BishopThrow.h). Clip events reach it by the operation names bound in Awake
-// ("attacon", "walk", "firstattack", "deathaim", "Destroyyyy").
+// throw (see BishopThrow.h). Clip events reach it by the names bound in Awake: "attacon" calls
+// Strike, "walk" WalkOn, "firstattack" Attack, "deathaim" PlayDeath, "Destroyyyy" WalkOnAfterKill.
 #include <string>
 #include <vector>
 
@@ -16,49 +16,49 @@
 #include "platform/routines/Routine.h"
 #include "presentation/PieceWrappers.h"
 
-class AnimatedMatchSupport;
 namespace Assets::Project::Kestrix {
+
+class AnimatedMatchSupport;
 class AnimatedSpawner;
 class MoveReadiness;
-}  // namespace Assets::Project::Kestrix
 
 class CharacterMover : public Platform::Component {
   public:
-    using PieceWrapper = Assets::Project::Kestrix::Pieces::PieceWrapper;
+    using PieceWrapper = Pieces::PieceWrapper;
 
     // Set on the template.
-    Platform::Ref<Platform::Animator> aim;
+    Platform::Ref<Platform::Animator> characterAnimator;
     Platform::Ref<Platform::NavMeshAgent> agent;
-    Platform::Ref<PieceWrapper> thiswrapper;
+    Platform::Ref<PieceWrapper> ownWrapper;
 
     // Filled when the object starts.
-    std::string namee;
-    std::vector<std::string> textsplit;
+    std::string objectName;
+    std::vector<std::string> nameWords;
 
     Platform::Ref<PieceWrapper> selectedWrapper;  // the character that moves now
-    Platform::Ref<PieceWrapper> deletewrapper;    // the marked victim
-    glm::vec3 storeLocation{0.0f};                // the walk target of the current move
+    Platform::Ref<PieceWrapper> markedVictim;     // the marked victim
+    glm::vec3 walkTarget{0.0f};                   // the walk target of the current move
 
-    bool on = false;       // walking towards a target, watching for the arrival
-    bool trigger = false;  // a fight has started during this walk
-    bool end = false;      // arrived: turning towards the viewpoint every frame
-    bool a = false;        // this character's castling routine is running
+    bool walking = false;             // walking towards a target, watching for the arrival
+    bool fighting = false;            // a fight has started during this walk
+    bool turningToViewpoint = false;  // arrived: turning towards the viewpoint every frame
+    bool watchingCastling = false;    // this character's castling routine is running
 
     // Starts a move towards `target`; a bishop starts 0.4 s later (facing its victim and
     // throwing when there is one).
     void Move(const glm::vec3& target);
     // The blow: the victim dies and is removed 1.3 s later, then the attacker walks on.
-    void attacon();
-    // Walks on to `storeLocation` at speed 4.
-    void walk();
-    void firstattack();
-    void deathaim();
-    static void deathaimapplay(PieceWrapper* victim);
+    void Strike();
+    // Walks on to `walkTarget` at speed 4.
+    void WalkOn();
+    void Attack();
+    void PlayDeath();
+    static void PlayDeathOf(PieceWrapper* victim);
     // After a kill: walk on to the square (the second leg of an en passant walk).
-    void Destroyyyy();
+    void WalkOnAfterKill();
     // Arrival: lets the controller go on and starts the turn towards the viewpoint.
-    void faceto();
-    void rotatelook();
+    void Arrive();
+    void TurnTowardsViewpoint();
     // Turns at once to look at the side's viewpoint (a character put back by a take-back).
     void FaceViewpointNow();
 
@@ -87,15 +87,17 @@ class CharacterMover : public Platform::Component {
     void SetBool(const char* name, bool value);
 
     Platform::Routine BishopDelayedStart();
-    Platform::Routine delaytochange1();
-    Platform::Routine wait(int castling);
+    Platform::Routine ReleaseComputerMoveAfterArrival();
+    Platform::Routine ReleaseStalledCastling(int castling);
     Platform::Routine KillRoutine(Platform::Ref<CharacterMover> victim);
 
-    Platform::Ref<Assets::Project::Kestrix::MoveReadiness> current;
-    Platform::Ref<AnimatedMatchSupport> manager;
-    Platform::Ref<Assets::Project::Kestrix::AnimatedSpawner> spawner;
+    Platform::Ref<MoveReadiness> readiness;
+    Platform::Ref<AnimatedMatchSupport> support;
+    Platform::Ref<AnimatedSpawner> spawner;
     Platform::Ref<Platform::GameObject> viewpoint;
     bool starting = false;  // a bishop's delayed start is pending
     bool killing = false;   // a victim of this character is dying
     bool dying = false;
 };
+
+}  // namespace Assets::Project::Kestrix

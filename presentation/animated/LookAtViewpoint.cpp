@@ -7,6 +7,8 @@
 #include "platform/log/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
 
+namespace Assets::Project::Kestrix {
+
 void LookAtViewpoint(Platform::GameObject& object, const char* viewpointName) {
     const Platform::GameObject* point = Platform::GameObject::Find(viewpointName);
     if (point == nullptr)
@@ -48,3 +50,5 @@ void FaceBlackViewpoint::Start() {
         agent->SetEnabled(true);
     LookAtViewpoint(GetGameObject(), "blackviepoint");
 }
+
+}  // namespace Assets::Project::Kestrix

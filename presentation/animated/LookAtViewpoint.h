@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/routines/Routine.h"
 
+namespace Assets::Project::Kestrix {
+
 class FaceWhiteViewpoint : public Platform::Component {
   public:
     void Start() override;
@@ -25,3 +27,5 @@ class FaceBlackViewpoint : public Platform::Component {
 
 // Turns `object` at once to look along the board plane at the object named `viewpointName`.
 void LookAtViewpoint(Platform::GameObject& object, const char* viewpointName);
+
+}  // namespace Assets::Project::Kestrix

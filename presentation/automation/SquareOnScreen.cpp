@@ -32,8 +32,8 @@ std::vector<glm::vec3> BodyPoints(int sq120) {
     const Platform::Transform& t = container->GetTransform();
     for (std::size_t i = 0; i < t.ChildCount(); ++i) {
         const Platform::GameObject& child = t.GetChild(i).GetGameObject();
-        int square = ChessEngine::Square::None;
-        if (const auto* plain = child.GetComponent<Pieces::PieceWrapper1>())
+        int square = ChessEngine::ToInt(ChessEngine::Square::None);
+        if (const auto* plain = child.GetComponent<Pieces::PlainPieceWrapper>())
             square = plain->Square;
         else if (const auto* character = child.GetComponent<Pieces::PieceWrapper>())
             square = character->Square;

@@ -151,7 +151,7 @@ void GameRecord::KeepSavedGame() {
     game.blackPlayer = match->BlackPlayer;
     game.undomade = StoredKeys::UndoMode.Get();
     game.startFen = replay.StartFen();
-    for (const auto& record : replay.Board().History)
+    for (const auto& record : replay.Board().History())
         game.moves.push_back(record.Move.ToString());
     if (const TakeBackButton* counter = takeBacks.Get())
         game.undoCount = counter->takeBacksDone;

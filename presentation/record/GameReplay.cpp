@@ -56,13 +56,13 @@ bool GameReplay::TakeBackTo(const std::string& fen) {
     std::size_t plies = 0;
     std::vector<ChessEngine::Move> undone;
     while (ChessEngine::WriteFen(*board) != fen) {
-        if (board->History.empty()) {
+        if (board->History().empty()) {
             // No earlier position matches: replay what was taken and leave the copy as it was.
             for (auto it = undone.rbegin(); it != undone.rend(); ++it)
                 board->DoMove(*it);
             return false;
         }
-        undone.push_back(board->History.back().Move);
+        undone.push_back(board->History().back().Move);
         board->UndoMove();
         ++plies;
     }
@@ -71,9 +71,9 @@ bool GameReplay::TakeBackTo(const std::string& fen) {
 }
 
 ChessEngine::Move GameReplay::LastMove() const {
-    if (!board || board->History.empty())
+    if (!board || board->History().empty())
         return ChessEngine::Move{};
-    return board->History.back().Move;
+    return board->History().back().Move;
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -1,29 +1,31 @@
 #pragma once
-// A headless runtime with the animated scenes: settings in a folder of its own, taps where the
-// camera sees a square, waiting until every character stands still, and reading the characters
-// back square by square.
+// The animated scenes on the shared headless scene: the players stored before the scene loads,
+// taps where the camera sees a square, waiting until every character stands still, and the
+// characters read back square by square.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "HeadlessScene.h"
 #include "content/scenes/AnimatedGameScene.h"
 #include "match/MatchController.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 #include "presentation/animated/MoveReadiness.h"
 #include "presentation/automation/SquareOnScreen.h"
 
+namespace Assets::Project::Kestrix {
 class CharacterMover;
+}
 
 namespace AnimatedTest {
 
 namespace Kestrix = Assets::Project::Kestrix;
 namespace Engine = Assets::Project::ChessEngine;
 using Wrapper = Kestrix::Pieces::PieceWrapper;
+using Kestrix::CharacterMover;
 using Kestrix::MoveReadiness;
 
 struct Players {
@@ -33,11 +35,8 @@ struct Players {
     int blackDepth = 1;
 };
 
-class AnimatedScene : public ::testing::Test {
+class AnimatedScene : public TestSupport::HeadlessScene {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Writes the settings and loads the scene (from `fen` when given), then runs `frames` frames:
     // with 3 the match has started, with 1 its controller exists but has not started yet.
     void Load(const std::string& scene, const Players& players = {}, const std::string& fen = "",
@@ -59,15 +58,11 @@ class AnimatedScene : public ::testing::Test {
     MoveReadiness& Flags() const;
     Wrapper* CharacterOn(const std::string& square) const;
     static CharacterMover& Mover(const Wrapper& wrapper);
-    double Now() const;
     // The characters by square label; checks that each stands on the square it names and that
     // no square holds two.
     std::map<std::string, std::string> Characters() const;
     // Checks that the characters are exactly the pieces of the board, one per occupied square.
     void ExpectCharactersMatchBoard() const;
-
-    std::unique_ptr<Platform::HeadlessBackend> backend;
-    std::filesystem::path dataDir;
 };
 
 }  // namespace AnimatedTest

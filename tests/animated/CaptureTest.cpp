@@ -30,7 +30,7 @@ void PrintTo(const Capture& c, std::ostream* os) {
 bool ProjectileFlying() {
     const Platform::Scene& scene = Platform::Runtime::Current().ActiveScene();
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        if (scene.GetRoot(i).GetComponent<BishopProjectile>() != nullptr)
+        if (scene.GetRoot(i).GetComponent<Kestrix::BishopProjectile>() != nullptr)
             return true;
     return false;
 }

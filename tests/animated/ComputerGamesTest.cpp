@@ -34,7 +34,7 @@ class ComputerGames : public AnimatedScene {
         const bool ended = RunUntil([&] { return Controller().IsOver(); }, 60000);
         EXPECT_TRUE(ended) << "stalled after " << moves.size() << " moves (last "
                            << (moves.empty() ? "" : moves.back()) << "), botmove "
-                           << Flags().botmove << ", castling " << CharacterSpawner().castleon
+                           << Flags().botmove << ", castling " << CharacterSpawner().castlingShown
                            << ", busy " << CharacterSpawner().AnyCharacterBusy();
         EXPECT_FALSE(Controller().ResultText().empty());
         EXPECT_TRUE(WaitUntilStill());
@@ -52,7 +52,7 @@ class ComputerGames : public AnimatedScene {
                     found = m;
             ASSERT_TRUE(found.has_value()) << text << " is no move of " << board.ToString();
             const Engine::Move move = *found;
-            const auto* mover = board.Pieces[static_cast<std::size_t>(move.FromSq())];
+            const auto* mover = board.PieceAt(move.FromSq());
             seen.castlings += move.IsCastle() ? 1 : 0;
             seen.enPassants += move.IsEnPassant() ? 1 : 0;
             seen.promotions += move.PromotedPiece() ? 1 : 0;

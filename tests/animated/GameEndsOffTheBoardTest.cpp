@@ -44,7 +44,7 @@ TEST_F(AnimatedScene, APersonResignsAndOffersTheComputerADraw) {
     EXPECT_FALSE(Controller().IsOver());
     PlayMove("e2", "e4");
     ASSERT_TRUE(RunUntil([&] {
-        return Controller().Board().History.size() == 2 && Controller().TakesPersonInput();
+        return Controller().Board().History().size() == 2 && Controller().TakesPersonInput();
     }));
     backend->RunFrames(2);
     Press("Resign");

@@ -71,7 +71,7 @@ TEST_F(AnimatedScene, WhileAPieceIsSelectedATouchBehindAnEnemyCharacterReachesTh
     ASSERT_NE(Controller().SelectedPiece(), nullptr);
     backend->Tap(*behind);
     backend->RunFrames(2);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White) << "the touch did not take d5";
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::White) << "the touch did not take d5";
     const auto* error = Platform::GameObject::Find("ErrorText");
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->GetComponent<Platform::Text>()->text, "Illegal move attempted: (P) e4 -> d6");

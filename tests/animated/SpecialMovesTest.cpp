@@ -63,19 +63,22 @@ TEST_P(CastlingWalk, KingAndRookWalkTogetherAndTheCastlingEndsWhenBothStand) {
     const glm::vec3 rookStart = rook->GetTransform().Position();
     Tap(c.king.substr(0, 2));
     Tap(c.king.substr(2, 2));
-    EXPECT_TRUE(CharacterSpawner().castleon);
+    EXPECT_TRUE(CharacterSpawner().castlingShown);
     backend->RunFor(0.5);
-    EXPECT_TRUE(Mover(*king).on && Mover(*rook).on) << "both walk at once";
+    EXPECT_TRUE(Mover(*king).walking && Mover(*rook).walking) << "both walk at once";
     EXPECT_GT(glm::length(king->GetTransform().Position() - kingStart), 0.5f);
     EXPECT_GT(glm::length(rook->GetTransform().Position() - rookStart), 0.5f);
     ASSERT_TRUE(WaitUntilStill());
-    EXPECT_FALSE(CharacterSpawner().castleon) << "cleared once both stand";
+    EXPECT_FALSE(CharacterSpawner().castlingShown) << "cleared once both stand";
     ExpectCharactersMatchBoard();
     // Every character's castling routine ends and is ready for the next castling.
     backend->RunFor(8.5);
     const Platform::Transform& pieces = Platform::GameObject::Find("Pieces")->GetTransform();
     for (std::size_t i = 0; i < pieces.ChildCount(); ++i)
-        EXPECT_FALSE(pieces.GetChild(i).GetGameObject().GetComponent<CharacterMover>()->a)
+        EXPECT_FALSE(pieces.GetChild(i)
+                         .GetGameObject()
+                         .GetComponent<Kestrix::CharacterMover>()
+                         ->watchingCastling)
             << pieces.GetChild(i).GetGameObject().Name();
     EXPECT_FALSE(Flags().Pause);
 }

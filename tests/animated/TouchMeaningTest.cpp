@@ -96,7 +96,7 @@ TEST_F(AnimatedScene, ALegalTargetBehindAnOwnCharacterIsReachedByTouch) {
     ASSERT_EQ(SelectedSquare(Controller()), "f3");
     backend->Tap(*behind);
     backend->RunFrames(2);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black) << "the touch did not play f3-d4";
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black) << "the touch did not play f3-d4";
     ASSERT_TRUE(WaitUntilStill());
     ASSERT_NE(CharacterOn("d4"), nullptr);
     EXPECT_EQ(CharacterOn("d4")->GetGameObject().Name(), "White Knight1");

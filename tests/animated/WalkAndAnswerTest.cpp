@@ -124,20 +124,20 @@ TEST_F(AnimatedScene, TouchesDuringAWalkArePlayedOnceTheCharactersStand) {
     Tap("e4");
     Wrapper* pawn = CharacterOn("e4");
     ASSERT_NE(pawn, nullptr);
-    ASSERT_TRUE(Mover(*pawn).on);
+    ASSERT_TRUE(Mover(*pawn).walking);
     // Black touches its pawn and a square while White's pawn still walks; no undo meanwhile.
     Tap("d7");
     Tap("d5");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
-    EXPECT_TRUE(Mover(*pawn).on) << "the touches came during the walk";
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black);
+    EXPECT_TRUE(Mover(*pawn).walking) << "the touches came during the walk";
     const auto undoShown = [] {
         const Platform::GameObject* button = Platform::GameObject::Find("backButton");
         return button != nullptr && button->ActiveInHierarchy();
     };
     EXPECT_FALSE(undoShown());
     // Once White's pawn stands, the kept touches play d7-d5.
-    ASSERT_TRUE(RunUntil([this] { return Controller().Board().OnTurn == Engine::White; }, 4000));
+    ASSERT_TRUE(RunUntil([this] { return Controller().Board().OnTurn() == Engine::White; }, 4000));
     ASSERT_TRUE(WaitUntilStill());
     backend->RunFrames(1);
     EXPECT_TRUE(undoShown());

@@ -57,7 +57,9 @@ class Captures : public testing::TestWithParam<CaptureCase> {
         GameObject& spawnerObject = GameObject::Create("Spawner");
         spawner = &spawnerObject.AddComponent<Assets::Project::Kestrix::AnimatedMatchSpawner>();
         // The relay the bishop's projectile takes its victim from.
-        GameObject::Create("gamemanager").AddComponent<AnimatedMatchSupport>().spawner = *spawner;
+        GameObject::Create("gamemanager")
+            .AddComponent<Assets::Project::Kestrix::AnimatedMatchSupport>()
+            .spawner = *spawner;
         GameObject::Create("whileviewpoint").GetTransform().SetPosition({-400, 0, 0});
         GameObject::Create("blackviepoint").GetTransform().SetPosition({400, 0, 0});
         pieces = &GameObject::Create("Pieces");
@@ -97,10 +99,10 @@ TEST_P(Captures, TheAttackerStopsAtItsVictimStrikesKillsItAndStandsOnTheSquare) 
 
     // What the spawner does for the move: the victim marked, the mover named, the walk started.
     const glm::vec3 square = Content::SquareCentre(c.to);
-    spawner->wrapper1 = victim;
+    spawner->markedVictim = victim;
     GameObject::Find("CurrentWrapper")->GetComponent<MoveReadiness>()->pieceWrapper = attacker;
     attacker.Square = victim.Square;
-    auto& fight = *attacker.GetComponent<CharacterMover>();
+    auto& fight = *attacker.GetComponent<Assets::Project::Kestrix::CharacterMover>();
     auto& animator = *attacker.GetComponent<Platform::Animator>();
     const double start = Platform::Time::GameTime();
     fight.Move(square);
@@ -121,7 +123,7 @@ TEST_P(Captures, TheAttackerStopsAtItsVictimStrikesKillsItAndStandsOnTheSquare) 
                 victimDied = victimDied || a->CurrentStateName() == "Death";
             if (!victimObject && removedAt < 0.0)
                 removedAt = Platform::Time::GameTime();
-            return !victimObject && !fight.on && !fight.Busy() &&
+            return !victimObject && !fight.walking && !fight.Busy() &&
                    glm::distance(glm::vec2(at.x, at.z), glm::vec2(square.x, square.z)) < 0.3f;
         },
         60 * 30);

@@ -219,8 +219,8 @@ TEST(TemplateIdles, EveryCharacterFidgetsAtRestAndGoesBackToStanding) {
     for (int index = 1; index <= 12; ++index) {
         GameObject& c = Platform::Instantiate(
             *Content::AnimatedPieceTemplates()[static_cast<std::size_t>(index)]);
-        c.RemoveComponent(*c.GetComponent<CharacterMover>());
-        c.RemoveComponent(*c.GetComponent<EnPassantSecondLeg>());
+        c.RemoveComponent(*c.GetComponent<Kestrix::CharacterMover>());
+        c.RemoveComponent(*c.GetComponent<Kestrix::EnPassantSecondLeg>());
         animators.push_back(c.GetComponent<Animator>());
     }
     auto fidgeting = [](const Animator* a) {

@@ -191,8 +191,8 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     auto* reach = Reach(t);
     auto* agent = t.GetComponent<Platform::NavMeshAgent>();
     auto* wrapper = t.GetComponent<Wrapper>();
-    auto* fight = t.GetComponent<CharacterMover>();
-    auto* passant = t.GetComponent<EnPassantSecondLeg>();
+    auto* fight = t.GetComponent<Kestrix::CharacterMover>();
+    auto* passant = t.GetComponent<Kestrix::EnPassantSecondLeg>();
     auto* animator = t.GetComponent<Platform::Animator>();
     auto* skin = t.GetComponent<Platform::SkinnedMeshRenderer>();
     ASSERT_TRUE(body && reach && agent && wrapper && fight && passant && animator && skin);
@@ -201,20 +201,20 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
     EXPECT_TRUE(skin->mesh && skin->mesh->skinned && skin->material && skin->skeleton);
     // What the highlight swaps and outlines.
     EXPECT_NE(t.GetComponent<Platform::Outline>(), nullptr);
-    const auto* looks = t.GetComponent<CharacterMaterials>();
+    const auto* looks = t.GetComponent<Kestrix::CharacterMaterials>();
     ASSERT_NE(looks, nullptr);
-    ASSERT_EQ(looks->skinedrenders.size(), 1u);
-    EXPECT_EQ(looks->skinedrenders[0].Get(), skin);
+    ASSERT_EQ(looks->skinnedRenderers.size(), 1u);
+    EXPECT_EQ(looks->skinnedRenderers[0].Get(), skin);
 
     EXPECT_EQ(wrapper->navMesh.Get(), agent);
-    EXPECT_EQ(wrapper->moveIN.Get(), fight);
-    EXPECT_EQ(wrapper->movein2Location.Get(), passant);
-    EXPECT_EQ(fight->aim.Get(), animator);
+    EXPECT_EQ(wrapper->mover.Get(), fight);
+    EXPECT_EQ(wrapper->secondLeg.Get(), passant);
+    EXPECT_EQ(fight->characterAnimator.Get(), animator);
     EXPECT_EQ(fight->agent.Get(), agent);
-    EXPECT_EQ(fight->thiswrapper.Get(), wrapper);
-    EXPECT_EQ(passant->aim.Get(), animator);
+    EXPECT_EQ(fight->ownWrapper.Get(), wrapper);
+    EXPECT_EQ(passant->characterAnimator.Get(), animator);
     EXPECT_EQ(passant->agent.Get(), agent);
-    EXPECT_EQ(passant->thiswrapper.Get(), wrapper);
+    EXPECT_EQ(passant->ownWrapper.Get(), wrapper);
     EXPECT_GT(agent->Speed(), 0.0f);
     EXPECT_EQ(agent->StoppingDistance(), 0.0f) << "walks onto the square's centre";
 
@@ -263,22 +263,23 @@ TEST_P(EachTemplate, ComponentsAreThereAndWiredToEachOther) {
             break;
         }
         case PieceKind::Bishop: {
-            auto* s = t.GetComponent<BishopThrow>();
+            auto* s = t.GetComponent<Kestrix::BishopThrow>();
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(sourceClip(s->asour), "bishop_throw");
-            EXPECT_EQ(clipName(s->acdeath), names.death);
-            EXPECT_EQ(clipName(s->firststepc), names.firstStep);
-            EXPECT_EQ(clipName(s->secondstepc), names.secondStep);
-            ASSERT_TRUE(s->position);
-            EXPECT_EQ(s->position->GetTransform().Parent(), &t.GetTransform());
-            EXPECT_GT(s->position->GetTransform().LocalPosition().y, 1.0f)
+            EXPECT_EQ(sourceClip(s->voice), "bishop_throw");
+            EXPECT_EQ(clipName(s->deathClip), names.death);
+            EXPECT_EQ(clipName(s->firstStepClip), names.firstStep);
+            EXPECT_EQ(clipName(s->secondStepClip), names.secondStep);
+            ASSERT_TRUE(s->throwPoint);
+            EXPECT_EQ(s->throwPoint->GetTransform().Parent(), &t.GetTransform());
+            EXPECT_GT(s->throwPoint->GetTransform().LocalPosition().y, 1.0f)
                 << "thrown from the hand";
-            ASSERT_NE(s->prefab, nullptr);
-            EXPECT_NE(s->prefab->GetComponent<BishopProjectile>(), nullptr);
-            const Platform::Collider* volume = s->prefab->GetComponent<Platform::Collider>();
+            ASSERT_NE(s->projectileTemplate, nullptr);
+            EXPECT_NE(s->projectileTemplate->GetComponent<Kestrix::BishopProjectile>(), nullptr);
+            const Platform::Collider* volume =
+                s->projectileTemplate->GetComponent<Platform::Collider>();
             ASSERT_NE(volume, nullptr);
             EXPECT_TRUE(volume->isTrigger);
-            EXPECT_NE(s->prefab->GetComponent<Platform::MeshRenderer>(), nullptr);
+            EXPECT_NE(s->projectileTemplate->GetComponent<Platform::MeshRenderer>(), nullptr);
             break;
         }
     }
@@ -289,12 +290,12 @@ TEST_P(EachTemplate, ACopyIsWiredToItsOwnComponents) {
     Platform::HeadlessBackend backend;
     GameObject& copy = Platform::Instantiate(Template(GetParam()));
     auto* wrapper = copy.GetComponent<Wrapper>();
-    auto* fight = copy.GetComponent<CharacterMover>();
+    auto* fight = copy.GetComponent<Kestrix::CharacterMover>();
     ASSERT_TRUE(wrapper && fight);
     EXPECT_EQ(wrapper->navMesh.Get(), copy.GetComponent<Platform::NavMeshAgent>());
-    EXPECT_EQ(wrapper->moveIN.Get(), fight);
-    EXPECT_EQ(fight->thiswrapper.Get(), wrapper);
-    EXPECT_EQ(fight->aim.Get(), copy.GetComponent<Platform::Animator>());
+    EXPECT_EQ(wrapper->mover.Get(), fight);
+    EXPECT_EQ(fight->ownWrapper.Get(), wrapper);
+    EXPECT_EQ(fight->characterAnimator.Get(), copy.GetComponent<Platform::Animator>());
     EXPECT_EQ(copy.Tag(), Template(GetParam()).Tag());
 }
 
@@ -349,8 +350,8 @@ GameObject& PlaceStill(int index, glm::vec3 at) {
     GameObject& o = Platform::Instantiate(Template(index));
     o.GetTransform().SetPosition(at);
     // Only the geometry is under test here, not the walk-and-fight logic.
-    o.RemoveComponent(*o.GetComponent<CharacterMover>());
-    o.RemoveComponent(*o.GetComponent<EnPassantSecondLeg>());
+    o.RemoveComponent(*o.GetComponent<Kestrix::CharacterMover>());
+    o.RemoveComponent(*o.GetComponent<Kestrix::EnPassantSecondLeg>());
     return o;
 }
 

@@ -40,8 +40,8 @@ TEST_P(EachVoice, WalkAttackAndDeathClipsPlayTheirSounds) {
     GameObject& character = Platform::Instantiate(
         *Content::AnimatedPieceTemplates().at(static_cast<std::size_t>(index)));
     // Alone on the board, with nobody to fight: only the clips and the voice are under test.
-    character.RemoveComponent(*character.GetComponent<CharacterMover>());
-    character.RemoveComponent(*character.GetComponent<EnPassantSecondLeg>());
+    character.RemoveComponent(*character.GetComponent<Kestrix::CharacterMover>());
+    character.RemoveComponent(*character.GetComponent<Kestrix::EnPassantSecondLeg>());
     auto& animator = *character.GetComponent<Platform::Animator>();
     const Content::CharacterSoundNames names = Content::SoundNamesFor(kind);
 

@@ -28,25 +28,28 @@ struct BoardState {
     static BoardState Of(const Assets::Project::ChessEngine::Board& board) {
         BoardState state;
         for (std::size_t sq = 0; sq < 120; ++sq) {
-            const auto* piece = board.Pieces[sq];
+            const auto* piece = board.PieceAt(sq);
             state.squares[sq] = piece == nullptr ? 0 : piece->Index();
         }
         for (int i = 0; i < 13; ++i) {
-            state.counts[static_cast<std::size_t>(i)] = board.PieceList.GetPieceCount(i);
+            state.counts[static_cast<std::size_t>(i)] = board.PieceList().GetPieceCount(i);
         }
         for (std::size_t c = 0; c < 3; ++c) {
-            state.pawns[c] = board.Pawns[c].Value();
+            state.pawns[c] =
+                board.Pawns(static_cast<Assets::Project::ChessEngine::Color>(c)).Value();
         }
-        state.kings = board.Kings;
-        state.material = board.Material;
-        state.onTurn = board.OnTurn;
-        state.enPassant = board.EnPassant;
-        state.castlePerm = board.CastlePerm;
-        state.fiftyMove = board.FiftyMove;
-        state.historyPly = board.HistoryPly;
+        using Assets::Project::ChessEngine::Black;
+        using Assets::Project::ChessEngine::White;
+        state.kings = {ToInt(board.KingSquare(White)), ToInt(board.KingSquare(Black))};
+        state.material = {board.Material(White), board.Material(Black)};
+        state.onTurn = board.OnTurn();
+        state.enPassant = ToInt(board.EnPassant());
+        state.castlePerm = board.CastlePerm();
+        state.fiftyMove = board.FiftyMove();
+        state.historyPly = board.HistoryPly();
         state.ply = board.Ply;
-        state.stateKey = board.StateKey;
-        state.records = board.History.size();
+        state.stateKey = board.StateKey();
+        state.records = board.History().size();
         return state;
     }
 

@@ -12,7 +12,8 @@ namespace {
 using namespace Assets::Project::ChessEngine;
 
 bool AttackedInFull(const Board& board) {
-    return board.IsSquareAttacked(board.Kings[board.OnTurn], static_cast<Color>(board.OnTurn ^ 1));
+    return board.IsSquareAttacked(board.KingSquare(board.OnTurn()),
+                                  static_cast<Color>(board.OnTurn() ^ 1));
 }
 
 // The board decides whether the side to move is in check from the last move alone when it can;

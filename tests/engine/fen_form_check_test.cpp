@@ -19,20 +19,21 @@ TEST(FenFormCheck, AcceptsWellFormedTextsAndTheBoardReadsThemAsWritten) {
         int castlePerm;
         int enPassant;
     } cases[] = {
-        {EngineTests::StartFen, White, 15, Square::None},
-        {"8/8/8/8/8/8/8/8 w - - 0 1", White, 0, Square::None},
-        {"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w Kq e6 0 2", White, 9, Square::E6},
-        {"4k3/8/8/8/4P3/8/8/4K3 b qkQK e3 12 345", Black, 15, Square::E3},
-        {"4k3/8/8/8/8/8/8/4K3 w - - 1000000 1000000", White, 0, Square::None},
-        {"4k3/8/8/8/8/8/8/44 w - - 0 0", White, 0, Square::None},
-        {"QQQQQQQQ/QQ6/8/8/8/8/qqqqqqqq/qqK3k1 b - - 0 1", Black, 0, Square::None},
+        {EngineTests::StartFen, White, 15, ToInt(Square::None)},
+        {"8/8/8/8/8/8/8/8 w - - 0 1", White, 0, ToInt(Square::None)},
+        {"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w Kq e6 0 2", White, 9,
+         ToInt(Square::E6)},
+        {"4k3/8/8/8/4P3/8/8/4K3 b qkQK e3 12 345", Black, 15, ToInt(Square::E3)},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 1000000 1000000", White, 0, ToInt(Square::None)},
+        {"4k3/8/8/8/8/8/8/44 w - - 0 0", White, 0, ToInt(Square::None)},
+        {"QQQQQQQQ/QQ6/8/8/8/8/qqqqqqqq/qqK3k1 b - - 0 1", Black, 0, ToInt(Square::None)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckFenForm(c.fen), std::nullopt) << c.fen;
         const Board board(c.fen);
-        EXPECT_EQ(board.OnTurn, c.onTurn) << c.fen;
-        EXPECT_EQ(board.CastlePerm, c.castlePerm) << c.fen;
-        EXPECT_EQ(board.EnPassant, c.enPassant) << c.fen;
+        EXPECT_EQ(board.OnTurn(), c.onTurn) << c.fen;
+        EXPECT_EQ(board.CastlePerm(), c.castlePerm) << c.fen;
+        EXPECT_EQ(ToInt(board.EnPassant()), c.enPassant) << c.fen;
     }
     // Every position the game offers for practice is well formed.
     for (const BenchPosition& position : StandardBenchPositions()) {

@@ -27,25 +27,25 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(Fen, StartPosition) {
     const Board board(StartFen);
     int pieces = 0;
-    for (const auto* piece : board.Pieces) {
+    for (const auto* piece : board.AllSquares()) {
         pieces += piece != nullptr && piece->Index() > 0;
     }
     EXPECT_EQ(pieces, 32);
-    EXPECT_EQ(board.Material[White], 54200);
-    EXPECT_EQ(board.Material[Black], 54200);
-    EXPECT_EQ(board.Kings[White], Square::E1);
-    EXPECT_EQ(board.Kings[Black], Square::E8);
-    EXPECT_EQ(board.Pawns[Both].CountBit(), 16);
-    EXPECT_EQ(board.Pawns[White].CountBit(), 8);
-    EXPECT_EQ(board.OnTurn, White);
-    EXPECT_EQ(board.CastlePerm, 15);
-    EXPECT_EQ(board.EnPassant, Square::None);
-    EXPECT_EQ(board.FiftyMove, 0);
-    EXPECT_EQ(board.HistoryPly, 0);
-    EXPECT_EQ(board.PieceList.GetPieceCount(2), 2);
+    EXPECT_EQ(board.Material(White), 54200);
+    EXPECT_EQ(board.Material(Black), 54200);
+    EXPECT_EQ(board.KingSquare(White), Square::E1);
+    EXPECT_EQ(board.KingSquare(Black), Square::E8);
+    EXPECT_EQ(board.Pawns(Both).CountBit(), 16);
+    EXPECT_EQ(board.Pawns(White).CountBit(), 8);
+    EXPECT_EQ(board.OnTurn(), White);
+    EXPECT_EQ(board.CastlePerm(), 15);
+    EXPECT_EQ(board.EnPassant(), Square::None);
+    EXPECT_EQ(board.FiftyMove(), 0);
+    EXPECT_EQ(board.HistoryPly(), 0);
+    EXPECT_EQ(board.PieceList().GetPieceCount(2), 2);
     // The ascending scan leaves each row in square order.
-    EXPECT_EQ(board.PieceList.RowOf(1)[0]->Square(), Square::A2);
-    EXPECT_EQ(board.PieceList.RowOf(1)[7]->Square(), Square::H2);
+    EXPECT_EQ(board.PieceList().RowOf(1)[0]->StandsOn(), Square::A2);
+    EXPECT_EQ(board.PieceList().RowOf(1)[7]->StandsOn(), Square::H2);
     EXPECT_NO_THROW(board.CheckIntegrity());
 }
 
@@ -57,17 +57,17 @@ TEST(Fen, FieldsAfterThePlacement) {
         int enPassant;
     };
     for (const Case c : {
-             Case{"8/8/8/8/8/8/8/8 w - - 0 1", White, 0, Square::None},
+             Case{"8/8/8/8/8/8/8/8 w - - 0 1", White, 0, ToInt(Square::None)},
              Case{"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b - e3 0 1", Black, 0, 45},
-             Case{"4k3/8/8/3pP3/8/8/8/4K3 w Kq d6 0 1", White, 9, Square::D6},
+             Case{"4k3/8/8/3pP3/8/8/8/4K3 w Kq d6 0 1", White, 9, ToInt(Square::D6)},
              Case{"4k3/8/8/8/8/8/8/4K3 x KQkq e6", Black, 15, 75},
-             Case{"4k3/8/8/8/8/8/8/4K3 w -Z -", White, 0, Square::None},
-             Case{"4k3/8/8/8/8/8/8/4K3 w KQkq -", White, 15, Square::None},
+             Case{"4k3/8/8/8/8/8/8/4K3 w -Z -", White, 0, ToInt(Square::None)},
+             Case{"4k3/8/8/8/8/8/8/4K3 w KQkq -", White, 15, ToInt(Square::None)},
          }) {
         const Board board(c.fen);
-        EXPECT_EQ(board.OnTurn, c.onTurn) << c.fen;
-        EXPECT_EQ(board.CastlePerm, c.castlePerm) << c.fen;
-        EXPECT_EQ(board.EnPassant, c.enPassant) << c.fen;
+        EXPECT_EQ(board.OnTurn(), c.onTurn) << c.fen;
+        EXPECT_EQ(board.CastlePerm(), c.castlePerm) << c.fen;
+        EXPECT_EQ(ToInt(board.EnPassant()), c.enPassant) << c.fen;
     }
 }
 
@@ -90,10 +90,10 @@ TEST(Fen, TheCountersAreReadWhenTheyAreWholeNumbers) {
              Case{"4k3/8/8/8/8/8/8/4K3 w - - 5  7", 0, 1},
          }) {
         const Board board(c.fen);
-        EXPECT_EQ(board.FiftyMove, c.fiftyMove) << c.fen;
+        EXPECT_EQ(board.FiftyMove(), c.fiftyMove) << c.fen;
         EXPECT_EQ(board.StartMoveNumber, c.startMoveNumber) << c.fen;
-        EXPECT_EQ(board.HistoryPly, 0) << c.fen;
-        EXPECT_TRUE(board.History.empty()) << c.fen;
+        EXPECT_EQ(board.HistoryPly(), 0) << c.fen;
+        EXPECT_TRUE(board.History().empty()) << c.fen;
     }
 }
 
@@ -107,14 +107,14 @@ TEST(Fen, AClockLongerThanTheHistoryScansOnlyTheHistory) {
                                    {Square::D8, Square::E8}}) {
         bool played = false;
         for (const Move& move : board.GenerateAllMoves()) {
-            if (move.FromSq() == from && move.ToSq() == to) {
+            if (move.From() == from && move.To() == to) {
                 played = board.DoMove(move);
                 break;
             }
         }
         ASSERT_TRUE(played);
     }
-    EXPECT_EQ(board.FiftyMove, 11);
+    EXPECT_EQ(board.FiftyMove(), 11);
     EXPECT_TRUE(board.IsRepetition());  // the start position again, found in the records
     board.UndoMove();
     EXPECT_FALSE(board.IsRepetition());
@@ -122,9 +122,9 @@ TEST(Fen, AClockLongerThanTheHistoryScansOnlyTheHistory) {
 
 TEST(Fen, EmptyRanksReadWithoutKings) {
     const Board board("8/8/8/8/8/8/8/8 w - - 0 1");
-    EXPECT_EQ(board.Kings[White], Square::None);
-    EXPECT_EQ(board.Kings[Black], Square::None);
-    EXPECT_EQ(board.Material[White], 0);
+    EXPECT_EQ(board.KingSquare(White), Square::None);
+    EXPECT_EQ(board.KingSquare(Black), Square::None);
+    EXPECT_EQ(board.Material(White), 0);
 }
 
 TEST(Fen, MalformedTextIsRefused) {
@@ -158,7 +158,7 @@ TEST(Fen, OverlongRanksShiftLaterPieces) {
     EXPECT_THROW(Board("rnbqkbnrr/8/8/8/8/8/8/8 w - - 0 1"), FENFormatException);
     // Nine squares on rank 1 continue on rank 2.
     const Board board("4k3/8/8/8/8/8/8/4K3N w - - 0 1");
-    EXPECT_EQ(board.Pieces[Square::A2]->Label(), 'N');
+    EXPECT_EQ(board.PieceAt(Square::A2)->Label(), 'N');
 }
 
 TEST(Fen, TextForm) {
@@ -176,7 +176,7 @@ TEST(Fen, TextForm) {
     EXPECT_EQ(lines[16], "CastlePerm: KQkq");
     char key[32];
     std::snprintf(key, sizeof key, "StateKey: %llX",
-                  static_cast<unsigned long long>(board.StateKey));
+                  static_cast<unsigned long long>(board.StateKey()));
     EXPECT_EQ(lines[17], key);
 
     const auto other = Lines(Board("4k3/8/8/8/4P3/8/8/4K3 b Kq e3 0 1").ToString());

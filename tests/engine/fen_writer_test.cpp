@@ -32,30 +32,30 @@ TEST(FenWriter, WritesBackWhatWasRead) {
 
 TEST(FenWriter, CountsMovesAndTheFiftyMoveClockAsTheGameGoesOn) {
     Board board(EngineTests::StartFen);
-    Play(board, Square::E2, Square::E4);
+    Play(board, ToInt(Square::E2), ToInt(Square::E4));
     EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
-    Play(board, Square::G8, Square::F6);
-    Play(board, Square::E1, Square::E2);
+    Play(board, ToInt(Square::G8), ToInt(Square::F6));
+    Play(board, ToInt(Square::E1), ToInt(Square::E2));
     EXPECT_EQ(WriteFen(board), "rnbqkb1r/pppppppp/5n2/8/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 2 2");
 
     Board fromBlack("4k3/8/8/8/8/8/8/4K3 b - - 0 1");
-    Play(fromBlack, Square::E8, Square::D8);
+    Play(fromBlack, ToInt(Square::E8), ToInt(Square::D8));
     EXPECT_EQ(WriteFen(fromBlack), "3k4/8/8/8/8/8/8/4K3 w - - 1 2");
 }
 
 TEST(FenWriter, CountsOnFromTheCountersOfTheFen) {
     Board board("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10");
     EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10");
-    Play(board, Square::G1, Square::F3);
+    Play(board, ToInt(Square::G1), ToInt(Square::F3));
     EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 8 10");
-    Play(board, Square::B8, Square::C6);
+    Play(board, ToInt(Square::B8), ToInt(Square::C6));
     EXPECT_EQ(WriteFen(board), "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 9 11");
     board.UndoMove();
     board.UndoMove();
     EXPECT_EQ(WriteFen(board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 7 10");
 
     Board fromBlack("4k3/8/8/8/8/8/8/4K3 b - - 149 80");
-    Play(fromBlack, Square::E8, Square::D8);
+    Play(fromBlack, ToInt(Square::E8), ToInt(Square::D8));
     EXPECT_EQ(WriteFen(fromBlack), "3k4/8/8/8/8/8/8/4K3 w - - 150 81");
 }
 

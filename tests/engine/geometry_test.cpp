@@ -30,8 +30,8 @@ TEST(Geometry, SquareIndexConversions) {
 TEST(Geometry, FilesAndRanksOfSquares) {
     EXPECT_EQ(Board::GetRank(55), Rank4);
     EXPECT_EQ(Board::GetRank(20), 99);
-    EXPECT_EQ(Board::GetRank(Square::A8), Rank8);
-    EXPECT_EQ(Board::FileBoard[Square::H3], FileH);
+    EXPECT_EQ(Board::GetRank(ToInt(Square::A8)), Rank8);
+    EXPECT_EQ(Board::FileBoard[IndexOf(Square::H3)], FileH);
     EXPECT_EQ(Board::FileBoard[0], 99);
 }
 

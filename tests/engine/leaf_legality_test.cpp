@@ -18,8 +18,8 @@ using EngineTests::BoardState;
 std::vector<int> RowSquares(const Board& board) {
     std::vector<int> squares;
     for (int pieceIndex = 1; pieceIndex <= 12; ++pieceIndex) {
-        const auto& row = board.PieceList.RowOf(pieceIndex);
-        for (int i = 0; i < board.PieceList.CountOf(pieceIndex); ++i) {
+        const auto& row = board.PieceList().RowOf(pieceIndex);
+        for (int i = 0; i < board.PieceList().CountOf(pieceIndex); ++i) {
             squares.push_back(row[static_cast<std::size_t>(i)]->Square());
         }
         squares.push_back(-1);

@@ -19,12 +19,12 @@ using Exceptions::IllegalArgumentException;
 TEST(MakeMove, DoubleStepSetsTheEnPassantSquare) {
     Board board(EngineTests::StartFen);
     ASSERT_TRUE(board.DoMove(FindMove(board, "e2e4")));
-    EXPECT_EQ(board.EnPassant, Square::E3);
-    EXPECT_EQ(board.OnTurn, Black);
-    EXPECT_EQ(board.FiftyMove, 0);
-    EXPECT_EQ(board.HistoryPly, 1);
+    EXPECT_EQ(board.EnPassant(), Square::E3);
+    EXPECT_EQ(board.OnTurn(), Black);
+    EXPECT_EQ(board.FiftyMove(), 0);
+    EXPECT_EQ(board.HistoryPly(), 1);
     EXPECT_EQ(board.Ply, 1);
-    EXPECT_EQ(board.History.size(), 1u);
+    EXPECT_EQ(board.History().size(), 1u);
     EXPECT_NO_THROW(board.CheckIntegrity());
 }
 
@@ -57,27 +57,27 @@ TEST(MakeMove, LegalMovesNextToRefusedOnes) {
     EXPECT_FALSE(board.DoMove(FindMove(board, "e1e2")));
     EXPECT_TRUE(board.DoMove(FindMove(board, "e1f2")));
     board.UndoMove();
-    EXPECT_EQ(board.HistoryPly, 0);
+    EXPECT_EQ(board.HistoryPly(), 0);
 }
 
 TEST(MakeMove, CastlingMovesTheRookAndTakesTheRights) {
     Board board("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     const BoardState before = BoardState::Of(board);
     ASSERT_TRUE(board.DoMove(FindMove(board, "e1g1")));
-    EXPECT_EQ(board.Pieces[Square::F1]->Label(), 'R');
-    EXPECT_EQ(board.Pieces[Square::G1]->Label(), 'K');
-    EXPECT_EQ(board.Pieces[Square::H1], nullptr);
-    EXPECT_EQ(board.CastlePerm, 12);
-    EXPECT_EQ(board.Kings[White], 27);
+    EXPECT_EQ(board.PieceAt(Square::F1)->Label(), 'R');
+    EXPECT_EQ(board.PieceAt(Square::G1)->Label(), 'K');
+    EXPECT_EQ(board.PieceAt(Square::H1), nullptr);
+    EXPECT_EQ(board.CastlePerm(), 12);
+    EXPECT_EQ(ToInt(board.KingSquare(White)), 27);
     EXPECT_NO_THROW(board.CheckIntegrity());
     board.UndoMove();
-    EXPECT_EQ(board.Pieces[Square::E1]->Label(), 'K');
-    EXPECT_EQ(board.Pieces[Square::H1]->Label(), 'R');
+    EXPECT_EQ(board.PieceAt(Square::E1)->Label(), 'K');
+    EXPECT_EQ(board.PieceAt(Square::H1)->Label(), 'R');
     EXPECT_EQ(BoardState::Of(board), before);
 
     ASSERT_TRUE(board.DoMove(FindMove(board, "e1c1")));
-    EXPECT_EQ(board.Pieces[Square::D1]->Label(), 'R');
-    EXPECT_EQ(board.Pieces[Square::A1], nullptr);
+    EXPECT_EQ(board.PieceAt(Square::D1)->Label(), 'R');
+    EXPECT_EQ(board.PieceAt(Square::A1), nullptr);
     board.UndoMove();
     EXPECT_EQ(BoardState::Of(board), before);
 }
@@ -87,12 +87,14 @@ TEST(CastlingRooks, TheRookOfEachCastlingByTheKingsSquare) {
     struct Case {
         int kingTo, rookFrom, rookTo;
     };
-    for (const Case c : {Case{Sq::C1, Sq::A1, Sq::D1}, Case{Sq::G1, Sq::H1, Sq::F1},
-                         Case{Sq::C8, Sq::A8, Sq::D8}, Case{Sq::G8, Sq::H8, Sq::F8}}) {
+    for (const Case c : {Case{ToInt(Sq::C1), ToInt(Sq::A1), ToInt(Sq::D1)},
+                         Case{ToInt(Sq::G1), ToInt(Sq::H1), ToInt(Sq::F1)},
+                         Case{ToInt(Sq::C8), ToInt(Sq::A8), ToInt(Sq::D8)},
+                         Case{ToInt(Sq::G8), ToInt(Sq::H8), ToInt(Sq::F8)}}) {
         const auto rook = CastlingRookFor(c.kingTo);
         ASSERT_TRUE(rook.has_value()) << c.kingTo;
-        EXPECT_EQ(rook->from, c.rookFrom);
-        EXPECT_EQ(rook->to, c.rookTo);
+        EXPECT_EQ(ToInt(rook->from), c.rookFrom);
+        EXPECT_EQ(ToInt(rook->to), c.rookTo);
     }
     for (const int other : {int(Sq::E1), int(Sq::B1), int(Sq::G2), int(Sq::None)})
         EXPECT_FALSE(CastlingRookFor(other).has_value()) << other;
@@ -108,9 +110,9 @@ TEST(MakeMove, CastlingIntoAttackIsRefused) {
 TEST(MakeMove, CapturesOnRookSquaresTakeTheRights) {
     Board board("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     ASSERT_TRUE(board.DoMove(FindMove(board, "h1h8")));
-    EXPECT_EQ(board.CastlePerm, WhiteQueenCastling | BlackQueenCastling);
-    EXPECT_EQ(board.Material[Black], 50000 + 550);
-    EXPECT_EQ(board.FiftyMove, 0);
+    EXPECT_EQ(board.CastlePerm(), WhiteQueenCastling | BlackQueenCastling);
+    EXPECT_EQ(board.Material(Black), 50000 + 550);
+    EXPECT_EQ(board.FiftyMove(), 0);
     EXPECT_NO_THROW(board.CheckIntegrity());
 }
 
@@ -119,12 +121,12 @@ TEST(MakeMove, EnPassantRemovesThePawnBehind) {
     Play(board, {"d7d5"});
     const BoardState before = BoardState::Of(board);
     ASSERT_TRUE(board.DoMove(FindMove(board, "e5d6")));
-    EXPECT_EQ(board.Pieces[Square::D5], nullptr);
-    EXPECT_EQ(board.Pieces[Square::D6]->Label(), 'P');
-    EXPECT_EQ(board.Material[Black], 50000);
+    EXPECT_EQ(board.PieceAt(Square::D5), nullptr);
+    EXPECT_EQ(board.PieceAt(Square::D6)->Label(), 'P');
+    EXPECT_EQ(board.Material(Black), 50000);
     EXPECT_NO_THROW(board.CheckIntegrity());
     board.UndoMove();
-    EXPECT_EQ(board.Pieces[Square::D5]->Label(), 'p');
+    EXPECT_EQ(board.PieceAt(Square::D5)->Label(), 'p');
     EXPECT_EQ(BoardState::Of(board), before);
 }
 
@@ -132,12 +134,12 @@ TEST(MakeMove, PromotionAndItsTakeBack) {
     Board board("8/4P1k1/8/8/8/8/8/4K3 w - - 0 1");
     const BoardState before = BoardState::Of(board);
     ASSERT_TRUE(board.DoMove(FindMove(board, "e7e8q")));
-    EXPECT_EQ(board.Pieces[Square::E8]->Label(), 'Q');
-    EXPECT_EQ(board.Material[White], before.material[White] + 900);
-    EXPECT_EQ(board.Pawns[White].CountBit(), 0);
+    EXPECT_EQ(board.PieceAt(Square::E8)->Label(), 'Q');
+    EXPECT_EQ(board.Material(White), before.material[White] + 900);
+    EXPECT_EQ(board.Pawns(White).CountBit(), 0);
     EXPECT_NO_THROW(board.CheckIntegrity());
     board.UndoMove();
-    EXPECT_EQ(board.Pieces[Square::E7]->Label(), 'P');
+    EXPECT_EQ(board.PieceAt(Square::E7)->Label(), 'P');
     EXPECT_EQ(BoardState::Of(board), before);
 }
 
@@ -146,7 +148,7 @@ TEST(MakeMove, KnightsOutAndBackRepeatThePosition) {
     Play(board, {"g1f3", "g8f6", "f3g1"});
     EXPECT_FALSE(board.IsRepetition());
     Play(board, {"f6g8"});
-    EXPECT_EQ(board.FiftyMove, 4);
+    EXPECT_EQ(board.FiftyMove(), 4);
     EXPECT_TRUE(board.IsRepetition());
     Play(board, {"e2e4"});
     EXPECT_FALSE(board.IsRepetition());
@@ -154,7 +156,7 @@ TEST(MakeMove, KnightsOutAndBackRepeatThePosition) {
 
 TEST(MakeMove, RepetitionLooksNoFurtherBackThanTheRecords) {
     Board board(EngineTests::StartFen);
-    board.FiftyMove = 40;  // claims more moves than the board has records of
+    board.SetFiftyMove(40);  // claims more moves than the board has records of
     EXPECT_FALSE(board.IsRepetition());
 }
 
@@ -168,15 +170,16 @@ TEST(MakeMove, MisuseIsAnErrorAndChangesNothing) {
         Move move;
     };
     const Case cases[] = {
-        {"castling to e2", Move::Make(Square::E1, Square::E2, 0, 0, Move::isCastleMask)},
+        {"castling to e2",
+         Move::Make(ToInt(Square::E1), ToInt(Square::E2), 0, 0, Move::isCastleMask)},
         {"from an empty square", Move::Make(Square::D4, Square::D5)},
-        {"onto the border", Move::Make(Square::H1, 29)},
-        {"past the array", Move::Make(Square::A1, 125)},
-        {"capture of nothing", Move::Make(Square::A1, Square::A5, 10)},
+        {"onto the border", Move::Make(ToInt(Square::H1), 29)},
+        {"past the array", Move::Make(ToInt(Square::A1), 125)},
+        {"capture of nothing", Move::Make(ToInt(Square::A1), ToInt(Square::A5), 10)},
         {"quiet move onto a piece", Move::Make(Square::A1, Square::E1)},
-        {"promotion to index 14", Move::Make(Square::A1, Square::A2, 0, 14)},
+        {"promotion to index 14", Move::Make(ToInt(Square::A1), ToInt(Square::A2), 0, 14)},
         {"en passant without a pawn",
-         Move::Make(Square::A1, Square::B2, 0, 0, Move::isEnPassantMask)},
+         Move::Make(ToInt(Square::A1), ToInt(Square::B2), 0, 0, Move::isEnPassantMask)},
     };
     for (const Case& c : cases) {
         EXPECT_ANY_THROW(board.DoMove(c.move)) << c.name;
@@ -197,7 +200,7 @@ TEST(MakeMove, MisuseIsAnErrorAndChangesNothing) {
     // A board without the mover's king cannot make moves.
     Board noKing("4k3/8/8/8/8/8/4P3/8 w - - 0 1");
     EXPECT_THROW(noKing.DoMove(FindMove(noKing, "e2e3")), std::out_of_range);
-    EXPECT_EQ(noKing.History.size(), 0u);
+    EXPECT_EQ(noKing.History().size(), 0u);
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ TEST(Move, EncodingAndText) {
     EXPECT_EQ(move.ToString(), "e2e4");
     EXPECT_FALSE(move.CapturedPiece().has_value());
 
-    Move promotion = Move::Make(Square::E7, Square::E8, 0, 11);
+    Move promotion = Move::Make(ToInt(Square::E7), ToInt(Square::E8), 0, 11);
     EXPECT_EQ(promotion.ToString(), "e7e8q");
     EXPECT_EQ(promotion.PromotedPiece(), std::optional<int>(11));
-    EXPECT_EQ(Move::Make(Square::E1, Square::G1, 0, 0, Move::isCastleMask).ToString(), "e1g1");
+    EXPECT_EQ(Move::Make(ToInt(Square::E1), ToInt(Square::G1), 0, 0, Move::isCastleMask).ToString(),
+              "e1g1");
 }
 
 TEST(Move, SquareSettersRefuseValuesOutsideSevenBits) {
@@ -84,7 +85,7 @@ TEST(Move, EqualityIgnoresTheScore) {
 
 MoveList WithScores(std::initializer_list<int> scores) {
     MoveList list;
-    int square = Square::A2;
+    int square = ToInt(Square::A2);
     for (const int score : scores) {
         Move move = Move::Make(square, square + 10);
         move.SetScore(score);
@@ -99,14 +100,14 @@ TEST(MoveList, PickNextMoveTakesTheFirstBestScore) {
     const Move first = list[0];
     const Move best = list.PickNextMove(0);
     EXPECT_EQ(best.Score(), 505);
-    EXPECT_EQ(best.FromSq(), Square::C2);
+    EXPECT_EQ(best.From(), Square::C2);
     EXPECT_EQ(list[2], first);
 
     MoveList quiet = WithScores({0, 0, 0});
     const Move head = quiet[0];
     EXPECT_EQ(quiet.PickNextMove(0), head);
-    EXPECT_EQ(quiet[1].FromSq(), Square::B2);
-    EXPECT_EQ(quiet[2].FromSq(), Square::C2);
+    EXPECT_EQ(quiet[1].From(), Square::B2);
+    EXPECT_EQ(quiet[2].From(), Square::C2);
 
     MoveList negative = WithScores({0, -5, 3});
     EXPECT_EQ(negative.PickNextMove(1).Score(), 3);
@@ -115,7 +116,7 @@ TEST(MoveList, PickNextMoveTakesTheFirstBestScore) {
 TEST(MoveList, PromotionsComeQueenRookBishopKnight) {
     const Board board("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
     MoveList list;
-    list.AddPawnQuietMove(White, Square::B7, Square::B8);
+    list.AddPawnQuietMove(White, ToInt(Square::B7), ToInt(Square::B8));
     ASSERT_EQ(list.Count, 4);
     const char* expected[] = {"b7b8q", "b7b8r", "b7b8b", "b7b8n"};
     for (int i = 0; i < 4; ++i) {
@@ -123,10 +124,10 @@ TEST(MoveList, PromotionsComeQueenRookBishopKnight) {
         EXPECT_EQ(list[i].Score(), 0);
     }
     MoveList one;
-    one.AddPawnQuietMove(White, Square::B6, Square::B7);
+    one.AddPawnQuietMove(White, ToInt(Square::B6), ToInt(Square::B7));
     EXPECT_EQ(one.Count, 1);
     MoveList black;
-    black.AddPawnQuietMove(Black, Square::B2, Square::B1);
+    black.AddPawnQuietMove(Black, ToInt(Square::B2), ToInt(Square::B1));
     EXPECT_EQ(black[0].PromotedPieceIndex(), 11);
     EXPECT_EQ(black[3].PromotedPieceIndex(), 8);
 }
@@ -134,9 +135,10 @@ TEST(MoveList, PromotionsComeQueenRookBishopKnight) {
 TEST(MoveList, CaptureScoresAndCapacity) {
     const Board board("4k3/8/8/3q4/4P3/8/8/4K3 w - - 0 1");
     MoveList list;
-    list.AddPawnCaptureMove(board, White, Square::E4, Square::D5, 11);
+    list.AddPawnCaptureMove(board, White, ToInt(Square::E4), ToInt(Square::D5), 11);
     EXPECT_EQ(list[0].Score(), 505);
-    list.AddEnPassantMove(Move::Make(Square::E4, Square::D5, 0, 0, Move::isEnPassantMask));
+    list.AddEnPassantMove(
+        Move::Make(ToInt(Square::E4), ToInt(Square::D5), 0, 0, Move::isEnPassantMask));
     EXPECT_EQ(list[1].Score(), 105);
 
     MoveList full;

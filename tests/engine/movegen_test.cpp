@@ -88,24 +88,27 @@ TEST(AttackDetection, EachKindAndBlockedLines) {
         bool attacked;
     };
     for (const Case c : {
-             Case{"8/8/8/8/8/8/8/4K3 w - - 0 1", Square::D2, White, true},  // king only
-             Case{"8/8/8/8/8/8/8/4K3 w - - 0 1", Square::C3, White, false},
-             Case{"8/8/8/8/8/8/8/R3N2k w - - 0 1", Square::H1, White, false},  // rook blocked
-             Case{"8/8/8/8/8/8/8/R6k w - - 0 1", Square::H1, White, true},
-             Case{"8/8/8/8/8/8/8/R6k w - - 0 1", Square::A8, White, true},
-             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", Square::E3, Black, true},  // pawn captures down
-             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", Square::D3, Black, false},
-             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", Square::E5, Black, false},
-             Case{"8/8/8/8/3P4/8/8/8 w - - 0 1", Square::E5, White, true},
-             Case{"8/8/8/8/3N4/8/8/8 w - - 0 1", Square::E6, White, true},
-             Case{"8/8/8/8/3N4/8/8/8 w - - 0 1", Square::E5, White, false},
-             Case{"8/8/8/8/3q4/8/8/8 w - - 0 1", Square::H8, Black, true},
-             Case{"8/8/8/8/3q4/8/8/8 w - - 0 1", Square::D8, Black, true},
-             Case{"8/8/8/8/3q4/8/8/8 w - - 0 1", Square::E6, Black, false},
-             Case{"8/8/8/8/3b4/8/5P2/8 w - - 0 1", Square::G1, Black, false},
-             Case{"8/8/8/8/3b4/8/8/8 w - - 0 1", Square::G1, White, false},  // wrong colour
-             Case{"8/8/8/8/3r4/8/8/8 w - - 0 1", Square::C3, Black, false},  // rook not diagonal
-             Case{"7r/8/8/8/8/8/8/R7 w - - 0 1", Square::A8, Black, true},   // along the edge
+             Case{"8/8/8/8/8/8/8/4K3 w - - 0 1", ToInt(Square::D2), White, true},  // king only
+             Case{"8/8/8/8/8/8/8/4K3 w - - 0 1", ToInt(Square::C3), White, false},
+             Case{"8/8/8/8/8/8/8/R3N2k w - - 0 1", ToInt(Square::H1), White,
+                  false},  // rook blocked
+             Case{"8/8/8/8/8/8/8/R6k w - - 0 1", ToInt(Square::H1), White, true},
+             Case{"8/8/8/8/8/8/8/R6k w - - 0 1", ToInt(Square::A8), White, true},
+             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", ToInt(Square::E3), Black,
+                  true},  // pawn captures down
+             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", ToInt(Square::D3), Black, false},
+             Case{"8/8/8/8/3p4/8/8/8 w - - 0 1", ToInt(Square::E5), Black, false},
+             Case{"8/8/8/8/3P4/8/8/8 w - - 0 1", ToInt(Square::E5), White, true},
+             Case{"8/8/8/8/3N4/8/8/8 w - - 0 1", ToInt(Square::E6), White, true},
+             Case{"8/8/8/8/3N4/8/8/8 w - - 0 1", ToInt(Square::E5), White, false},
+             Case{"8/8/8/8/3q4/8/8/8 w - - 0 1", ToInt(Square::H8), Black, true},
+             Case{"8/8/8/8/3q4/8/8/8 w - - 0 1", ToInt(Square::D8), Black, true},
+             Case{"8/8/8/8/3q4/8/8/8 w - - 0 1", ToInt(Square::E6), Black, false},
+             Case{"8/8/8/8/3b4/8/5P2/8 w - - 0 1", ToInt(Square::G1), Black, false},
+             Case{"8/8/8/8/3b4/8/8/8 w - - 0 1", ToInt(Square::G1), White, false},  // wrong colour
+             Case{"8/8/8/8/3r4/8/8/8 w - - 0 1", ToInt(Square::C3), Black,
+                  false},  // rook not diagonal
+             Case{"7r/8/8/8/8/8/8/R7 w - - 0 1", ToInt(Square::A8), Black, true},  // along the edge
          }) {
         EXPECT_EQ(Board(c.fen).IsSquareAttacked(c.square, c.side), c.attacked)
             << c.fen << " square " << c.square;

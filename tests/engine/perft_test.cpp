@@ -47,12 +47,12 @@ class PerftOfPublishedPositions : public ::testing::TestWithParam<PublishedCount
 TEST_P(PerftOfPublishedPositions, ReproducesTheCount) {
     const PublishedCount& c = GetParam();
     Board board(c.fen);
-    const std::uint64_t key = board.StateKey;
+    const std::uint64_t key = board.StateKey();
     Perft perft;
     EXPECT_EQ(perft.CountLeafNodes(board, c.depth), c.leaves);
-    EXPECT_EQ(board.StateKey, key);
-    EXPECT_EQ(board.HistoryPly, 0);
-    EXPECT_TRUE(board.History.empty());
+    EXPECT_EQ(board.StateKey(), key);
+    EXPECT_EQ(board.HistoryPly(), 0);
+    EXPECT_TRUE(board.History().empty());
     EXPECT_NO_THROW(board.CheckIntegrity());
 }
 

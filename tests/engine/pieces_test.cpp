@@ -35,7 +35,7 @@ TEST(Pieces, KindsCarryTheirFixedProperties) {
         EXPECT_EQ(piece->Label(), c.label);
         EXPECT_EQ(piece->Value(), c.value);
         EXPECT_EQ(piece->Color(), c.index <= 6 ? White : Black);
-        EXPECT_EQ(piece->Square(), Square::D4);
+        EXPECT_EQ(piece->StandsOn(), Square::D4);
         EXPECT_EQ(piece->IsBig(), c.big);
         EXPECT_EQ(piece->IsMajor(), c.major);
         EXPECT_EQ(piece->IsMinor(), c.minor);
@@ -52,14 +52,14 @@ TEST(Pieces, OffLimitsIsOneSharedSentinel) {
     EXPECT_EQ(sentinel, OffLimits::Instance());
     EXPECT_EQ(sentinel->Kind(), PieceKind::OffLimits);
     EXPECT_EQ(sentinel->Color(), Both);
-    EXPECT_EQ(sentinel->Square(), Square::None);
+    EXPECT_EQ(sentinel->StandsOn(), Square::None);
     EXPECT_EQ(sentinel->Index(), -1);
     EXPECT_EQ(sentinel->Label(), 'X');
     const Board first;
     const Board second;
-    EXPECT_EQ(first.Pieces[0], sentinel);
-    EXPECT_EQ(second.Pieces[119], sentinel);
-    EXPECT_EQ(first.Pieces[Square::E4], nullptr);
+    EXPECT_EQ(first.PieceAt(0), sentinel);
+    EXPECT_EQ(second.PieceAt(119), sentinel);
+    EXPECT_EQ(first.PieceAt(Square::E4), nullptr);
 }
 
 TEST(Pieces, IndicesAndLabelsOutsideTheTablesAreRefused) {
@@ -123,7 +123,7 @@ TEST(PieceFactory, RecyclesIdlePiecesOldestFirst) {
     EXPECT_EQ(factory.IdleCount(11), 2);
     Piece* reused = factory.CreatePiece(11, Square::A5);
     EXPECT_EQ(reused, older);
-    EXPECT_EQ(reused->Square(), Square::A5);
+    EXPECT_EQ(reused->StandsOn(), Square::A5);
     EXPECT_EQ(factory.CreatePiece(11, Square::B5), newer);
     EXPECT_NE(factory.CreatePiece(11, Square::C5), newer);
     EXPECT_EQ(factory.CreatedCount(), 3u);
@@ -131,24 +131,24 @@ TEST(PieceFactory, RecyclesIdlePiecesOldestFirst) {
 
 TEST(PieceFactory, BoardReturnsRemovedPawnToItsPool) {
     Board board("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
-    Piece* pawn = board.Pieces[Square::E2];
+    const Piece* pawn = board.PieceAt(Square::E2);
     BoardTestAccess::RemovePiece(board, Square::E2);
     EXPECT_EQ(BoardTestAccess::Factory(board).IdleCount(1), 1);
     BoardTestAccess::AddPiece(board, 1, Square::D3);
-    EXPECT_EQ(board.Pieces[Square::D3], pawn);
-    EXPECT_EQ(pawn->Square(), Square::D3);
+    EXPECT_EQ(board.PieceAt(Square::D3), pawn);
+    EXPECT_EQ(pawn->StandsOn(), Square::D3);
     EXPECT_NO_THROW(board.CheckIntegrity());
 }
 
 TEST(Bitboard, SettingClearingAndReading) {
     Bitboard bits;
-    bits.SetBit(Square::A1);
+    bits.SetBit(ToInt(Square::A1));
     EXPECT_EQ(bits.Value(), 1u);
     EXPECT_TRUE(bits.IsSet(0));
-    bits.SetBit(Square::H8);
+    bits.SetBit(ToInt(Square::H8));
     EXPECT_TRUE(bits.IsSet(63));
     EXPECT_EQ(bits.CountBit(), 2);
-    bits.ClearBit(Square::A1);
+    bits.ClearBit(ToInt(Square::A1));
     EXPECT_FALSE(bits.IsSet(0));
     EXPECT_EQ(bits.Value(), std::uint64_t{1} << 63);
 }
@@ -185,8 +185,8 @@ TEST(Bitboard, PositionsOutsideTheBoardAreRefused) {
 
 TEST(Bitboard, PrintsRankEightFirst) {
     Bitboard bits;
-    bits.SetBit(Square::A1);
-    bits.SetBit(Square::H8);
+    bits.SetBit(ToInt(Square::A1));
+    bits.SetBit(ToInt(Square::H8));
     EXPECT_EQ(bits.ToString(),
               "\nBitboard: \n\n-------X\n--------\n--------\n--------\n--------\n--------\n"
               "--------\nX-------\n\n\n");

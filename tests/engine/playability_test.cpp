@@ -78,20 +78,20 @@ TEST(Playability, ReasonsForPositionsThatCannotBePlayed) {
 TEST(Playability, NormalisingDropsWhatNothingBacks) {
     Board board("r3k3/8/8/8/8/8/8/4K2R w KQkq e6 0 1");
     EXPECT_FALSE(NormalisePosition(board).has_value());
-    EXPECT_EQ(board.CastlePerm, WhiteKingCastling | BlackQueenCastling);
-    EXPECT_EQ(board.EnPassant, Square::None);
-    EXPECT_EQ(board.StateKey, board.CalculateStateKey());
+    EXPECT_EQ(board.CastlePerm(), WhiteKingCastling | BlackQueenCastling);
+    EXPECT_EQ(board.EnPassant(), Square::None);
+    EXPECT_EQ(board.StateKey(), board.CalculateStateKey());
     EXPECT_NO_THROW(board.CheckIntegrity());
 
     Board sound(EngineTests::KiwipeteFen);
-    const std::uint64_t key = sound.StateKey;
+    const std::uint64_t key = sound.StateKey();
     EXPECT_FALSE(NormalisePosition(sound).has_value());
-    EXPECT_EQ(sound.CastlePerm, 15);
-    EXPECT_EQ(sound.StateKey, key);
+    EXPECT_EQ(sound.CastlePerm(), 15);
+    EXPECT_EQ(sound.StateKey(), key);
 
     Board kingless("8/8/8/8/8/8/8/4K3 w KQkq - 0 1");
     EXPECT_EQ(NormalisePosition(kingless).value_or(""), "Position not playable: no black king.");
-    EXPECT_EQ(kingless.CastlePerm, 0);
+    EXPECT_EQ(kingless.CastlePerm(), 0);
 }
 
 TEST(Playability, TheReasonForAPersonNamesTheFaultWithoutTheLeadIn) {

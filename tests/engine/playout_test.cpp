@@ -59,7 +59,7 @@ TEST(RandomPlayout, EveryMoveAndTakeBackKeepsTheBoardSound) {
             ASSERT_EQ(BoardState::Of(board), before.back());
             before.pop_back();
         }
-        EXPECT_EQ(board.HistoryPly, 0);
+        EXPECT_EQ(board.HistoryPly(), 0);
     }
     EXPECT_GT(movesMade, 1000);
 }

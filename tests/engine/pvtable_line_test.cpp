@@ -18,7 +18,7 @@ class PvLine : public testing::Test {
     void StoreAfter(const std::vector<std::string>& path, Engine::Move move) {
         auto walker = MakeBoard(StartFen);
         ASSERT_TRUE(Play(*walker, path));
-        board->GetPvTable().StoreHashEntry(walker->StateKey, 0, move, 0, 1);
+        board->GetPvTable().StoreHashEntry(walker->StateKey(), 0, move, 0, 1);
     }
     Engine::Move Generated(const std::vector<std::string>& path, const char* text) {
         auto walker = MakeBoard(StartFen);
@@ -26,8 +26,8 @@ class PvLine : public testing::Test {
         return GeneratedMove(*walker, text);
     }
     void ExpectBoardUnchanged(std::uint64_t key) {
-        EXPECT_EQ(board->StateKey, key);
-        EXPECT_TRUE(board->History.empty());
+        EXPECT_EQ(board->StateKey(), key);
+        EXPECT_TRUE(board->History().empty());
         EXPECT_NO_THROW(board->CheckIntegrity());
     }
 };
@@ -45,7 +45,7 @@ TEST_F(PvLine, FollowsStoredMovesUpToTheDepth) {
     StoreAfter({}, Generated({}, "d2d4"));
     StoreAfter({"d2d4"}, Generated({"d2d4"}, "d7d5"));
     StoreAfter({"d2d4", "d7d5"}, Generated({"d2d4", "d7d5"}, "c2c4"));
-    const auto key = board->StateKey;
+    const auto key = board->StateKey();
     const struct {
         int depth;
         std::vector<std::string> line;
@@ -62,7 +62,7 @@ TEST_F(PvLine, FollowsStoredMovesUpToTheDepth) {
 }
 
 TEST_F(PvLine, StopsAtAStoredMoveThatIsNotLegalThere) {
-    const auto key = board->StateKey;
+    const auto key = board->StateKey();
     // A move that is not generated at the root (as after a key collision): nothing follows.
     board->GetPvTable().StoreHashEntry(key, 0, Engine::Move::Make(35, 65), 0, 1);  // e2e5
     board->GetPvLine(4);
@@ -89,10 +89,10 @@ class MoveExists : public testing::TestWithParam<ExistsCase> {};
 TEST_P(MoveExists, TellsLegalFromIllegalAndLeavesThePosition) {
     const ExistsCase& c = GetParam();
     auto board = MakeBoard(c.fen);
-    const auto key = board->StateKey;
+    const auto key = board->StateKey();
     EXPECT_EQ(board->MoveExists(c.move), c.exists);
-    EXPECT_EQ(board->StateKey, key);
-    EXPECT_TRUE(board->History.empty());
+    EXPECT_EQ(board->StateKey(), key);
+    EXPECT_TRUE(board->History().empty());
 }
 
 using Engine::Move;

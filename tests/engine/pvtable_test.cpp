@@ -95,7 +95,7 @@ TEST(PvTable, BoardStoreUsesTheBoardsKeyAndPly) {
     PvTable table;
     table.StoreHashEntry(*board, MoveNumber(6), Constants::IsMate + 1, 5);
     PvTableValue value;
-    ASSERT_TRUE(table.TryGetValue(board->StateKey, value));
+    ASSERT_TRUE(table.TryGetValue(board->StateKey(), value));
     EXPECT_EQ(value.Score, Constants::IsMate + 3);
     EXPECT_EQ(value.Depth, 5);
 }

@@ -29,7 +29,7 @@ TEST(SearchLeafEvaluation, MoveChangeMatchesTheFullEvaluation) {
             const int before = Evaluation::WhiteScore(*board);
             std::vector<Engine::Move> legal;
             for (const Engine::Move& move : board->GenerateAllMoves()) {
-                const int mover = board->Pieces[static_cast<std::size_t>(move.FromSq())]->Index();
+                const int mover = board->PieceAt(move.FromSq())->Index();
                 if (!board->DoMove(move)) {
                     continue;
                 }
@@ -37,7 +37,7 @@ TEST(SearchLeafEvaluation, MoveChangeMatchesTheFullEvaluation) {
                 ASSERT_EQ(Evaluation::WhiteScore(*board),
                           before + Evaluation::WhiteScoreChange(move, mover))
                     << fen << " " << move.ToString();
-                const int sign = board->OnTurn == Engine::White ? 1 : -1;
+                const int sign = board->OnTurn() == Engine::White ? 1 : -1;
                 ASSERT_EQ(board->EvaluatePosition(), sign * Evaluation::WhiteScore(*board));
                 board->UndoMove();
                 ++checked;

@@ -18,7 +18,7 @@ TEST(SearchNodeLimit, EndsTheSearchWithTheLastFinishedIteration) {
     for (const std::int64_t limit : {std::int64_t{1}, std::int64_t{5'000}, std::int64_t{60'000}}) {
         SCOPED_TRACE(limit);
         auto board = MakeBoard(Middlegame);
-        const std::uint64_t key = board->StateKey;
+        const std::uint64_t key = board->StateKey();
         Engine::SearchInfo info;
         info.DepthLimit = 40;
         info.NodeLimit = limit;
@@ -31,7 +31,7 @@ TEST(SearchNodeLimit, EndsTheSearchWithTheLastFinishedIteration) {
         // What is left to unwind of the abandoned iteration adds a few nodes per ply.
         EXPECT_LE(info.NodesVisited, limit + 2'000);
         ASSERT_GE(lastFinished, 1);
-        EXPECT_EQ(board->StateKey, key);
+        EXPECT_EQ(board->StateKey(), key);
         EXPECT_EQ(board->Ply, 0);
 
         // The same line as a search of exactly that depth.

@@ -123,13 +123,13 @@ TEST(Search, LeavesPlyKeyAndHistoryAsTheyWere) {
                             "8/8/p7/P3kpp1/2p5/2P1PPK1/5P2/8 w - - 0 1",
                             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}) {
         auto board = MakeBoard(fen);
-        const auto key = board->StateKey;
-        const auto history = board->History.size();
+        const auto key = board->StateKey();
+        const auto history = board->History().size();
         SearchInfo info;
         Search(*board, 3, info);
         EXPECT_EQ(board->Ply, 0) << fen;
-        EXPECT_EQ(board->StateKey, key) << fen;
-        EXPECT_EQ(board->History.size(), history) << fen;
+        EXPECT_EQ(board->StateKey(), key) << fen;
+        EXPECT_EQ(board->History().size(), history) << fen;
         EXPECT_EQ(board->CalculateStateKey(), key) << fen;
         EXPECT_NO_THROW(board->CheckIntegrity());
     }
@@ -180,7 +180,7 @@ TEST_P(RootDraw, LeavesNoLineAndTheFallbackStillMoves) {
     auto board = MakeBoard(StartFen);
     ASSERT_TRUE(Play(*board, KnightShuffle));
     ASSERT_TRUE(board->IsRepetition());
-    const auto key = board->StateKey;
+    const auto key = board->StateKey();
 
     SearchInfo plain;
     const std::string report = Search(*board, depth, plain);
@@ -195,7 +195,7 @@ TEST_P(RootDraw, LeavesNoLineAndTheFallbackStillMoves) {
     const Engine::Move move = Engine::FindComputerMove(*board, info, fallbackReport);
     ASSERT_FALSE(move.IsNone());
     EXPECT_TRUE(board->MoveExists(move));
-    EXPECT_EQ(board->StateKey, key);
+    EXPECT_EQ(board->StateKey(), key);
     EXPECT_EQ(board->Ply, 0);
     EXPECT_EQ(info.DepthLimit, depth);
     EXPECT_FALSE(info.ExemptRootFromDraw);
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, RootDraw, testing::Values(1, 2, 3),
 
 TEST(Search, FiftyMoveCountAtTheRootIsADrawAndTheFallbackMoves) {
     auto board = MakeBoard("4k3/8/8/8/8/8/4P3/R3K3 w - - 0 1");
-    board->FiftyMove = 100;
+    board->SetFiftyMove(100);
     SearchInfo plain;
     Search(*board, 2, plain);
     EXPECT_TRUE(board->PvMoves.empty());

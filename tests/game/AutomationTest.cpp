@@ -222,7 +222,7 @@ TEST_F(GameScene, PracticesStartsFromTheStoredPositionMadePlayable) {
         SCOPED_TRACE(c.stored);
         Load("Practices", Practice(c.stored));
         EXPECT_EQ(PieceObjects().size(), c.objects);
-        EXPECT_EQ(Controller().Board().CastlePerm, c.castlePerm);
+        EXPECT_EQ(Controller().Board().CastlePerm(), c.castlePerm);
     }
 }
 

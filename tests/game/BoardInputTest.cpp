@@ -48,7 +48,7 @@ TEST_P(TouchPerFrame, APressIsHandledOnce) {
     ASSERT_NE(Controller().SelectedPiece(), nullptr);
     EXPECT_EQ(Controller().SelectedPiece()->Label(), 'N');
     Tap("f3", 4);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black) << "the second tap moved the knight";
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black) << "the second tap moved the knight";
 }
 
 INSTANTIATE_TEST_SUITE_P(FramePhases, TouchPerFrame,

@@ -106,7 +106,7 @@ TEST_F(ClockScene, TheIncrementComesAfterEachMoveAndAnUndoGivesTheClocksBack) {
 
     Wait(4.0);
     PressButton("backButton");  // Black's e5 is taken back: Black's clock as it was after e4
-    EXPECT_EQ(Controller().Board().OnTurn, Black);
+    EXPECT_EQ(Controller().Board().OnTurn(), Black);
     EXPECT_DOUBLE_EQ(Left(White), whiteAfter);
     EXPECT_EQ(Clocks().Clock()->MoverReadings().size(), 1u);
     EXPECT_NEAR(Left(Black), 180.0, 0.1);
@@ -179,7 +179,7 @@ TEST_F(ClockScene, AComputersThinkCountsAgainstItsClockAndRunningOutEndsTheGameB
     Move("e2", "e4");
     ASSERT_TRUE(RunUntilWorkersDone(*backend, [this] { return Controller().IsOver(); }));
     EXPECT_EQ(Controller().ResultText(), "Black's time is up. White wins.");
-    EXPECT_EQ(Controller().Board().History.size(), 1u);
+    EXPECT_EQ(Controller().Board().History().size(), 1u);
     EXPECT_EQ(Engine::ReadPgn(Find<Kestrix::GameRecord>("GameRecord").Pgn()).result, "1-0");
 }
 

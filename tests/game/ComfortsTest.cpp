@@ -134,7 +134,7 @@ TEST_F(GameScene, APracticeGamesPgnCarriesItsStartAndAMateItsResult) {
 TEST_F(GameScene, AMovedPieceSlidesToItsSquareWhileItsObjectIsThereAtOnce) {
     Load("PvsP");
     Move("g1", "f3");
-    auto* knight = PieceSpawner().FindPieceWrapper(Engine::Square::F3);
+    auto* knight = PieceSpawner().FindPieceWrapper(ToInt(Engine::Square::F3));
     ASSERT_NE(knight, nullptr) << "the object stands on its new square at once";
     const auto& drawn = *knight->GetGameObject().GetComponent<Platform::MeshRenderer>();
     EXPECT_GT(glm::length(drawn.drawOffset), 0.5f) << "drawn still near g1";

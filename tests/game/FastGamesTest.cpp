@@ -23,8 +23,8 @@ std::string ObjectNameFor(const Engine::Pieces::Piece& piece) {
 
 std::map<std::string, std::string> BoardObjects(const Engine::Board& board) {
     std::map<std::string, std::string> expected;
-    for (std::size_t sq = 0; sq < board.Pieces.size(); ++sq) {
-        const Engine::Pieces::Piece* piece = board.Pieces[sq];
+    for (std::size_t sq = 0; sq < board.AllSquares().size(); ++sq) {
+        const Engine::Pieces::Piece* piece = board.PieceAt(sq);
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         expected[Engine::SquareMethods::GetLabel(static_cast<int>(sq))] = ObjectNameFor(*piece);
@@ -63,16 +63,10 @@ TEST_P(FastComputerGames, LeaveEverySquaresObjectAsTheBoardHasIt) {
 // frame): the second removes the piece that made the first, not the object already going.
 TEST_F(GameScene, TwoCapturesOnOneSquareInOneFrameRemoveBothCapturedObjects) {
     Load("Practices", Practice("4k3/8/8/4p3/3P4/2P5/8/4K3 b - - 0 1"));
-    const auto moveFromTo = [this](int from, int to) {
-        for (const Engine::Move& move : Controller().Board().GenerateAllMoves())
-            if (move.FromSq() == from && move.ToSq() == to)
-                return move;
-        return Engine::Move{};
-    };
     int played = 0;
     Controller().OnMovePlayed([&played](const Engine::Move&) { ++played; });
-    Controller().PlayComputerMove(moveFromTo(Engine::Square::E5, Engine::Square::D4));
-    Controller().PlayComputerMove(moveFromTo(Engine::Square::C3, Engine::Square::D4));
+    Controller().PlayComputerMove(BoardMove("e5d4"));
+    Controller().PlayComputerMove(BoardMove("c3d4"));
     ASSERT_EQ(played, 2) << TextOf("ErrorText");
     backend->RunFrames(2);
     EXPECT_EQ(PieceObjects(), BoardObjects(Controller().Board()));

@@ -42,10 +42,10 @@ TEST(GameEnd, FivefoldRepetitionAfterTheFourthReturn) {
     namespace Sq = Assets::Project::ChessEngine;
     for (int round = 1; round <= 4; ++round) {
         EXPECT_FALSE(Kestrix::FivefoldRepetition(board)) << "round " << round;
-        play(Sq::Square::G1, Sq::Square::F3);
-        play(Sq::Square::G8, Sq::Square::F6);
-        play(Sq::Square::F3, Sq::Square::G1);
-        play(Sq::Square::F6, Sq::Square::G8);
+        play(ToInt(Sq::Square::G1), ToInt(Sq::Square::F3));
+        play(ToInt(Sq::Square::G8), ToInt(Sq::Square::F6));
+        play(ToInt(Sq::Square::F3), ToInt(Sq::Square::G1));
+        play(ToInt(Sq::Square::F6), ToInt(Sq::Square::G8));
     }
     EXPECT_TRUE(Kestrix::FivefoldRepetition(board));
     EXPECT_EQ(Kestrix::DrawWithMovesLeft(board), std::string(Kestrix::kFivefoldRepetitionText));
@@ -53,9 +53,9 @@ TEST(GameEnd, FivefoldRepetitionAfterTheFourthReturn) {
 
 TEST(GameEnd, SeventyFiveMovesWithoutCaptureOrPawnMove) {
     Board board("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
-    board.FiftyMove = 149;
+    board.SetFiftyMove(149);
     EXPECT_EQ(Kestrix::DrawWithMovesLeft(board), std::nullopt);
-    board.FiftyMove = 150;
+    board.SetFiftyMove(150);
     EXPECT_EQ(Kestrix::DrawWithMovesLeft(board), std::string(Kestrix::kSeventyFiveMoveText));
 }
 

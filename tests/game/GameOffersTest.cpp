@@ -245,7 +245,7 @@ TEST_F(GameOffersScene, AScriptOffersMovesAndAcceptsADraw) {
 
     Platform::Application::ResetQuit();
     Load("PvsP", Sides("Human", "Human"));
-    ASSERT_TRUE(backend->RunUntil([] { return Match().Board().History.size() == 1; }, 2000));
+    ASSERT_TRUE(backend->RunUntil([] { return Match().Board().History().size() == 1; }, 2000));
     std::ostringstream during;
     Kestrix::WriteVisibleTexts(during);
     EXPECT_NE(during.str().find("DrawOfferText: White offers a draw.\n"), std::string::npos)
@@ -279,12 +279,12 @@ TEST(DrawClaim, TheThirdStandingOrTheHundredthHalfMove) {
     play("f6g8");
     EXPECT_STREQ(Kestrix::ClaimableDraw(board), Kestrix::kThreefoldRepetitionText);
     // Both hold: the repetition is named.
-    board.FiftyMove = 100;
+    board.SetFiftyMove(100);
     EXPECT_STREQ(Kestrix::ClaimableDraw(board), Kestrix::kThreefoldRepetitionText);
 
     Engine::Board quiet("4k3/8/8/8/8/8/8/R3K3 w - - 99 80");
     EXPECT_EQ(Kestrix::ClaimableDraw(quiet), nullptr);
-    quiet.FiftyMove = 100;
+    quiet.SetFiftyMove(100);
     EXPECT_STREQ(Kestrix::ClaimableDraw(quiet), Kestrix::kFiftyMoveText);
 }
 
@@ -358,7 +358,8 @@ TEST_F(GameOffersScene, TheSearchLineShowsTheThinkingUntilTheMoveIsPlayed) {
     EXPECT_EQ(thinking.rfind("Depth 2 of 3 \xC2\xB7 ", 0), 0u) << thinking;
     EXPECT_NE(thinking.find(" s"), std::string::npos) << thinking;
     release = true;
-    ASSERT_TRUE(RunUntilWorkersDone(*backend, [] { return Match().Board().History.size() == 2; }));
+    ASSERT_TRUE(
+        RunUntilWorkersDone(*backend, [] { return Match().Board().History().size() == 2; }));
     backend->RunFrames(2);
     EXPECT_EQ(TextOf("SearchInfoText"), bot->LastSearchResult());
     EXPECT_EQ(TextOf("SearchInfoText").rfind("Depth: 3 ", 0), 0u);

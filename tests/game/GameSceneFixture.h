@@ -1,16 +1,16 @@
 #pragma once
-// A headless runtime with the content's scenes, stored settings in a folder of its own, and
-// helpers that touch squares through the main camera and read the texts back.
+// The plain game scenes on the shared headless scene: the match's settings stored before the scene
+// loads, touches on squares through the main camera, and the texts and piece objects read back.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "HeadlessScene.h"
+#include "engine/Move.h"
 #include "match/MatchController.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/Spawner.h"
 
 namespace GameTest {
@@ -47,17 +47,10 @@ inline MatchSetup Sides(const std::string& white, const std::string& black, int 
     return setup;
 }
 
-// Runs frames until `done` holds (false after `maxFrames`). Before each frame the background work
-// is waited for, so whatever a search takes on a loaded machine, its answer is back by the next
-// frame and the game's course in frames and game time is the same on every run.
-bool RunUntilWorkersDone(Platform::HeadlessBackend& backend, const std::function<bool()>& done,
-                         int maxFrames = 3000);
+using TestSupport::RunUntilWorkersDone;
 
-class GameScene : public ::testing::Test {
+class GameScene : public TestSupport::HeadlessScene {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Writes the settings and loads the scene; the match has started when this returns.
     void Load(const std::string& scene, const MatchSetup& setup = {});
     // A press where the camera sees the square ("e2"), then a few frames.
@@ -72,15 +65,13 @@ class GameScene : public ::testing::Test {
     void ChooseIfAsked(const std::string& choice, int framesAfter = 3);
 
     Kestrix::MatchController& Controller() const;
+    // The move of the match's board in move text ("a7a8n"), or none when it has no such move.
+    Engine::Move BoardMove(const std::string& text) const;
     Kestrix::Spawner& PieceSpawner() const;
     // The text of a text object of the scene, shown or hidden ("" when there is none).
     static std::string TextOf(const std::string& objectName);
-    static bool Visible(const std::string& objectName);
     // The piece objects by square label ("e1" -> name of the object standing there).
     std::map<std::string, std::string> PieceObjects() const;
-
-    std::unique_ptr<Platform::HeadlessBackend> backend;
-    std::filesystem::path dataDir;
 };
 
 }  // namespace GameTest

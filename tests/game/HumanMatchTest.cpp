@@ -40,7 +40,7 @@ TEST_F(GameScene, AnIllegalMoveIsShownForThreeSecondsAndTheSamePlayerStaysOnTurn
     Load("PvsP");
     Move("g1", "g3");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::White);
     EXPECT_EQ(TextOf("ErrorText"), "Illegal move attempted: (N) g1 -> g3");
     // The turn line that follows the refusal does not take the error away.
     EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");
@@ -51,7 +51,7 @@ TEST_F(GameScene, AnIllegalMoveIsShownForThreeSecondsAndTheSamePlayerStaysOnTurn
     EXPECT_FALSE(Visible("error"));
     EXPECT_TRUE(Visible("input"));
     Move("g1", "f3");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black);
 }
 
 TEST_F(GameScene, TheOtherColoursPieceCannotBeSelected) {
@@ -67,7 +67,7 @@ TEST_F(GameScene, TouchingTheSelectedPieceAgainDeselectsIt) {
     auto& assets = Content::Assets::Shared();
     const auto knightLook = [&] {
         return PieceSpawner()
-            .FindPieceWrapper(Engine::Square::G1)
+            .FindPieceWrapper(ToInt(Engine::Square::G1))
             ->GetComponent<Platform::MeshRenderer>()
             ->material;
     };
@@ -77,17 +77,17 @@ TEST_F(GameScene, TouchingTheSelectedPieceAgainDeselectsIt) {
     Tap("g1");
     EXPECT_EQ(Controller().SelectedPiece(), nullptr);
     EXPECT_EQ(knightLook(), assets.PieceMaterial(Content::Side::White));
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::White);
     EXPECT_EQ(TextOf("InputInfoText"), "(White) White Turn.");
     Move("b1", "c3");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black);
 }
 
 TEST_F(GameScene, APinnedPieceIsRefused) {
     Load("Practices", Practice("4k3/4r3/8/8/8/8/4N3/4K3 w - - 0 1"));
     Move("e2", "c3");
     EXPECT_EQ(TextOf("ErrorText"), "Illegal move attempted: (N) e2 -> c3");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::White);
     EXPECT_EQ(PieceObjects().at("e2"), "White Knight(Clone)");
 }
 
@@ -129,7 +129,7 @@ TEST_F(GameScene, DrawnAndDecidedPositionsEndTheGame) {
         SCOPED_TRACE(c.fen);
         Load("Practices", Practice(c.fen));
         if (std::string(c.result) == "Draw by the 75-move rule.")
-            Controller().Board().FiftyMove = 149;  // the position's text does not carry the count
+            Controller().Board().SetFiftyMove(149);  // the position's text does not carry the count
         for (const auto& [from, to] : c.moves)
             Move(from, to);
         ASSERT_TRUE(Controller().IsOver());

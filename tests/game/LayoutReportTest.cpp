@@ -12,7 +12,6 @@
 
 #include "GameSceneFixture.h"
 #include "content/scenes/HouseAdvertCreative.h"
-#include "content/scenes/Scenes.h"
 #include "match/SavedGame.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/LocalAdService.h"
@@ -183,14 +182,7 @@ TEST(LayoutReportJson, EveryControlWithItsRectTextSizeAndTheSquare) {
 
 class ThumbLayout : public GameScene {
   protected:
-    void Open(const Shape& shape) {
-        backend.reset();
-        Platform::HeadlessBackend::Options options;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        backend = std::make_unique<Platform::HeadlessBackend>(options);
-        Content::RegisterScenes();
-    }
+    void Open(const Shape& shape) { ReopenOnScreen(shape.width, shape.height); }
     void Press(const std::string& name, int frames = 4) {
         Platform::GameObject* object = Platform::GameObject::Find(name);
         ASSERT_NE(object, nullptr) << name;

@@ -32,7 +32,7 @@ TEST_F(GameScene, TheStartPositionHasThirtyTwoObjectsOnTheirSquares) {
     EXPECT_EQ(objects.size(), 32u);
     EXPECT_EQ(objects.at("e1"), "White King(Clone)");
     EXPECT_EQ(objects.at("d8"), "Black Queen(Clone)");
-    const auto& king = PieceSpawner().FindPieceWrapper(Engine::Square::E1)->GetTransform();
+    const auto& king = PieceSpawner().FindPieceWrapper(ToInt(Engine::Square::E1))->GetTransform();
     EXPECT_FLOAT_EQ(king.Position().x, 14.0f);
     EXPECT_FLOAT_EQ(king.Position().z, 2.0f);
 }
@@ -94,19 +94,17 @@ TEST_F(GameScene, SpecialMovesMoveRemoveAndReplaceTheRightObjects) {
 TEST_F(GameScene, AMovedPieceKeepsItsHeight) {
     Load("PvsP");
     const float before =
-        PieceSpawner().FindPieceWrapper(Engine::Square::G1)->GetTransform().Position().y;
+        PieceSpawner().FindPieceWrapper(ToInt(Engine::Square::G1))->GetTransform().Position().y;
     Move("g1", "f3");
     EXPECT_FLOAT_EQ(
-        PieceSpawner().FindPieceWrapper(Engine::Square::F3)->GetTransform().Position().y, before);
+        PieceSpawner().FindPieceWrapper(ToInt(Engine::Square::F3))->GetTransform().Position().y,
+        before);
 }
 
 TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonChoosesThePiece) {
     const char* fen = "4k3/P7/8/8/8/8/8/4K3 w - - 0 1";
     Load("Practices", Practice(fen));
-    Engine::Move knightPromotion;
-    for (const auto& m : Controller().Board().GenerateAllMoves())
-        if (m.FromSq() == Engine::Square::A7 && m.PromotedPieceIndex() == 2)
-            knightPromotion = m;
+    const Engine::Move knightPromotion = BoardMove("a7a8n");
     ASSERT_FALSE(knightPromotion.IsNone());
     Controller().PlayComputerMove(knightPromotion);
     backend->RunFrames(2);
@@ -117,12 +115,12 @@ TEST_F(GameScene, AComputerUnderPromotionStaysOneAndAPersonChoosesThePiece) {
     ASSERT_TRUE(Visible("Promotion")) << "a person is asked which piece the pawn becomes";
     Tap("e8");  // the board waits for the choice
     EXPECT_EQ(PieceObjects().at("a7"), "White Pawn(Clone)");
-    EXPECT_EQ(Controller().Board().History.size(), 0u);
+    EXPECT_EQ(Controller().Board().History().size(), 0u);
     ChooseIfAsked("PromoteKnight");
     EXPECT_FALSE(Visible("Promotion"));
     EXPECT_EQ(PieceObjects().at("a8"), "White Knight(Clone)");
-    EXPECT_EQ(Controller().Board().History.back().Move.ToString(), "a7a8n");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_EQ(Controller().Board().History().back().Move.ToString(), "a7a8n");
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black);
 }
 
 }  // namespace

@@ -71,14 +71,14 @@ TEST_F(ResumeScene, TheMenuBringsAnUnfinishedGameBackWithTheSameSideOnTurn) {
     ASSERT_TRUE(PressResume());
     EXPECT_EQ(Platform::SceneManager::GetActiveScene().Name(), "PvsP");
     EXPECT_EQ(Controller().PositionAfterLastMove(), position);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::Black);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::Black);
     EXPECT_EQ(Controller().WhitePlayer, "Ann");
     EXPECT_EQ(PieceObjects().size(), 32u);
     EXPECT_EQ(PieceObjects().at("f3"), "White Knight(Clone)");
     EXPECT_EQ(TextOf("MoveListText").substr(0, 15), "1. e4  e5\n2. Nf");
     // And it plays on.
     Move("b8", "c6");
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::White);
     EXPECT_EQ(SavedGameFile::Load()->moves.size(), 4u);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ResumeScene, TheTakeBacksUsedGoWithTheGame) {
     OpenMenu();
     ASSERT_TRUE(PressResume());
     EXPECT_EQ(Find("undo")->GetComponent<Kestrix::TakeBackButton>()->takeBacksDone, 1);
-    EXPECT_EQ(Controller().Board().History.size(), 1u);
+    EXPECT_EQ(Controller().Board().History().size(), 1u);
 }
 
 TEST_F(ResumeScene, ASaveCutShortAnywhereIsSetAsideAndNeverOffered) {
@@ -154,7 +154,7 @@ TEST_F(ResumeScene, AGameFromAPositionKeepsItsClockAndReachesItsSeventyFiveMoveD
     SavedGameFile::Save(game);
     OpenMenu();
     ASSERT_TRUE(PressResume());
-    EXPECT_EQ(Controller().Board().FiftyMove, 149);
+    EXPECT_EQ(Controller().Board().FiftyMove(), 149);
     EXPECT_EQ(Controller().PositionAfterLastMove(), "3k4/8/8/8/8/8/8/R3K3 w - - 149 81");
     EXPECT_EQ(TextOf("MoveListText").substr(0, 10), "80... Kd8\n");
     Move("a1", "a2");

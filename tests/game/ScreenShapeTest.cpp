@@ -7,7 +7,6 @@
 
 #include "GameSceneFixture.h"
 #include "content/boards/BoardGeometry.h"
-#include "content/scenes/Scenes.h"
 #include "content/scenes/ScreenShape.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -33,12 +32,7 @@ std::string Name(const Shape& s) {
 class ScreenShape : public GameScene {
   protected:
     void Open(const Shape& shape, const MatchSetup& setup) {
-        backend.reset();
-        Platform::HeadlessBackend::Options options;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        backend = std::make_unique<Platform::HeadlessBackend>(options);
-        Content::RegisterScenes();
+        ReopenOnScreen(shape.width, shape.height);
         Load("PvsP", setup);
     }
 
@@ -152,9 +146,9 @@ TEST_F(ScreenShape, ATouchReachesItsSquareOnEveryShape) {
         Open(shape, MatchSetup{});
         backend->RunFrames(5);  // the layout and the camera follow the screen
         Move("e2", "e4");
-        EXPECT_EQ(Controller().Board().History.size(), 1u) << "e2-e4 by two touches";
+        EXPECT_EQ(Controller().Board().History().size(), 1u) << "e2-e4 by two touches";
         Move("g8", "f6");
-        EXPECT_EQ(Controller().Board().History.size(), 2u) << "g8-f6 by two touches";
+        EXPECT_EQ(Controller().Board().History().size(), 2u) << "g8-f6 by two touches";
     }
 }
 

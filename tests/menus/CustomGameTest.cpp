@@ -132,7 +132,7 @@ TEST_F(MenuScene, TheAnimatedPanelFilesTheBoardApartFromTheChoices) {
     const auto board = SceneLoading::Context().Resolve<std::shared_ptr<ChessBoard>>(
         SceneLoading::Parameters::Board);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->Kings[0], 54);  // d4
+    EXPECT_EQ(ToInt(board->KingSquare(Assets::Project::ChessEngine::White)), 54);  // d4
     EXPECT_FALSE(SceneLoading1::Context().Contains(SceneLoading1::Parameters::Board));
     EXPECT_EQ(SceneLoading1::Context().Resolve<int>(SceneLoading1::Parameters::WhiteDepth), 7);
     EXPECT_EQ(SceneLoading1::Context().Resolve<std::string>(SceneLoading1::Parameters::BlackChoice),

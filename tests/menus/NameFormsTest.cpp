@@ -155,7 +155,7 @@ TEST_F(MenuScene, TheComputerWithWhitePlaysFirst) {
     // move is kept on the main thread.
     ASSERT_TRUE(RunSettledUntil(
         [] { return Controller()->PositionAfterLastMove().find(" b ") != std::string::npos; }));
-    EXPECT_EQ(Controller()->Board().HistoryPly, 1);  // the person is on turn: the board is still
+    EXPECT_EQ(Controller()->Board().HistoryPly(), 1);  // the person is on turn: the board is still
     EXPECT_EQ(VisibleText("InputInfoText"), "(Black) Black Turn.");
 }
 

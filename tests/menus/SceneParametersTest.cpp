@@ -7,6 +7,7 @@
 
 #include "engine/Board.h"
 #include "match/Dependency/SceneLoading.h"
+#include "tests/engine/BoardTestAccess.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ TEST_F(SceneParameters, TheTwoHoldersAreSeparateAndHandTheSameBoardOver) {
     const auto resolved = SceneLoading::Context().Resolve<std::shared_ptr<ChessBoard>>(
         SceneLoading::Parameters::Board);
     EXPECT_EQ(resolved.get(), board.get());
-    resolved->OnTurn = Assets::Project::ChessEngine::Black;
-    EXPECT_EQ(board->OnTurn, Assets::Project::ChessEngine::Black);
+    Assets::Project::ChessEngine::BoardTestAccess::OnTurn(*resolved) =
+        Assets::Project::ChessEngine::Black;
+    EXPECT_EQ(board->OnTurn(), Assets::Project::ChessEngine::Black);
 
     // A filed empty reference reads back as none.
     SceneLoading1::Context().Inject("#BOARD", std::shared_ptr<ChessBoard>());

@@ -69,11 +69,11 @@ TEST_F(MenuScene, EachPressOnCardOneSwapsTheCardsAndTheirPlaceholders) {
     ASSERT_NE(cards, nullptr);
     for (const bool oneBlack : {false, true, false}) {
         Do({std::string("press ") + (oneBlack ? "White" : "Black")});
-        EXPECT_EQ(cards->One->Name(), oneBlack ? "Black" : "White");
-        EXPECT_EQ(cards->Two->Name(), oneBlack ? "White" : "Black");
-        EXPECT_EQ(cards->fieldOne->placeholder, cards->One->Name());
-        EXPECT_EQ(cards->fieldTwo->placeholder, cards->Two->Name());
-        EXPECT_EQ(cards->One->GetComponent<Platform::Image>()->color,
+        EXPECT_EQ(cards->cardOne->Name(), oneBlack ? "Black" : "White");
+        EXPECT_EQ(cards->cardTwo->Name(), oneBlack ? "White" : "Black");
+        EXPECT_EQ(cards->cardOneName->placeholder, cards->cardOne->Name());
+        EXPECT_EQ(cards->cardTwoName->placeholder, cards->cardTwo->Name());
+        EXPECT_EQ(cards->cardOne->GetComponent<Platform::Image>()->color,
                   oneBlack ? cards->blackFace : cards->whiteFace);
     }
 }

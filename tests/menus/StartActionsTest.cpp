@@ -49,7 +49,7 @@ TEST(PracticePositions, NineteenSituationsAndFifteenEndgamesAllPlayable) {
     EXPECT_EQ(Menus::PracticePositions::Situations[2].size(), 5u);
     for (const auto& fen : All(Menus::PracticePositions::Situations)) {
         const Assets::Project::ChessEngine::Board board(fen);
-        EXPECT_EQ(board.OnTurn, Assets::Project::ChessEngine::White) << fen;
+        EXPECT_EQ(board.OnTurn(), Assets::Project::ChessEngine::White) << fen;
     }
 }
 
@@ -62,11 +62,11 @@ TEST_F(MenuScene, EveryPracticePositionIsDrawnAndRecordedWhereItCameFrom) {
         std::set<std::string> seen;
         for (int draw = 0; draw < 300; ++draw) {
             const std::string fen = situations ? starts.randomsituation() : starts.randomendgame();
-            ASSERT_GE(starts.i, 0);
-            ASSERT_LT(starts.i, 3);
-            const auto& group = groups[static_cast<std::size_t>(starts.i)];
-            ASSERT_LT(static_cast<std::size_t>(starts.j), group.size());
-            EXPECT_EQ(fen, group[static_cast<std::size_t>(starts.j)]);
+            ASSERT_GE(starts.practiceGroup, 0);
+            ASSERT_LT(starts.practiceGroup, 3);
+            const auto& group = groups[static_cast<std::size_t>(starts.practiceGroup)];
+            ASSERT_LT(static_cast<std::size_t>(starts.practicePlace), group.size());
+            EXPECT_EQ(fen, group[static_cast<std::size_t>(starts.practicePlace)]);
             seen.insert(fen);
         }
         EXPECT_EQ(seen, All(groups));

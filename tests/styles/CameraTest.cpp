@@ -72,7 +72,7 @@ TEST_F(GameCameras, ATapThroughCam2SelectsTheSquareUnderIt) {
     EXPECT_EQ(Controller().SelectedPiece()->Square(), Board::Sq120(e2));
     // The move too: e2 to e4 through Cam2, then the knight through a tilted Cam2.
     TapAt(SeenBy("Cam2", 28));
-    EXPECT_EQ(Controller().Board().OnTurn, Assets::Project::ChessEngine::Black);
+    EXPECT_EQ(Controller().Board().OnTurn(), Assets::Project::ChessEngine::Black);
     TapAt(SeenBy("Cam2", 52));  // e7
     TapAt(SeenBy("Cam2", 36));  // e5
     Press("Onpressed");

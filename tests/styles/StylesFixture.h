@@ -1,18 +1,17 @@
 #pragma once
-// A headless runtime with the content's scenes and stored settings in a folder of its own, plus
-// helpers to find objects (shown or hidden) and to press buttons as a person would.
+// The shared headless scene with a fixed random state, plus helpers to load a scene and to press
+// buttons as a person would.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "HeadlessScene.h"
 #include "platform/core/GameObject.h"
 
 namespace StylesTest {
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public TestSupport::HeadlessScene {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -24,12 +23,6 @@ class SceneTest : public ::testing::Test {
     void Press(const std::string& name);
     // A tap at a screen point, then a few frames.
     void TapAt(glm::vec2 point, int framesAfter = 4);
-
-    // By name in the active scene, hidden objects included.
-    static Platform::GameObject* FindAny(const std::string& name);
-
-    std::unique_ptr<Platform::HeadlessBackend> backend;
-    std::filesystem::path dataDir;
 };
 
 }  // namespace StylesTest

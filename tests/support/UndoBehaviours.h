@@ -68,7 +68,7 @@ TYPED_TEST_P(UndoBehaviour, BetweenTwoPeopleEachPressTakesBackOneMoveUntilNoneIs
         SCOPED_TRACE(press);
         this->PressUndo();
         EXPECT_EQ(this->Plies(), static_cast<std::size_t>(2 - press));
-        EXPECT_EQ(this->Controller().Board().OnTurn,
+        EXPECT_EQ(this->Controller().Board().OnTurn(),
                   press % 2 == 0 ? Engine::White : Engine::Black);
         this->ExpectSceneMatchesBoard();
         this->Settle();
@@ -128,11 +128,11 @@ TYPED_TEST_P(UndoBehaviour, AgainstTheComputerAsBlackItsOpeningMoveStays) {
     ASSERT_EQ(this->Plies(), 1u);
     this->ScriptComputer(0, {"d2d4"});
     const auto before = this->PiecesShown();
-    const auto key = this->Controller().Board().StateKey;
+    const auto key = this->Controller().Board().StateKey();
 
     this->PressUndo();
     EXPECT_EQ(this->Plies(), 1u);
-    EXPECT_EQ(this->Controller().Board().StateKey, key);
+    EXPECT_EQ(this->Controller().Board().StateKey(), key);
     EXPECT_EQ(this->PiecesShown(), before);
     EXPECT_EQ(this->Undo().takeBacksDone, 0) << "a refused undo does not count";
     EXPECT_TRUE(this->Undo().BackClickable()) << "nothing was taken back, nothing to wait for";
@@ -143,8 +143,8 @@ TYPED_TEST_P(UndoBehaviour, AgainstTheComputerAsBlackItsOpeningMoveStays) {
     ASSERT_EQ(this->Plies(), 3u);
     this->PressUndo();
     EXPECT_EQ(this->Plies(), 1u);
-    EXPECT_EQ(this->Controller().Board().OnTurn, Engine::Black);
-    EXPECT_EQ(this->Controller().Board().StateKey, key);
+    EXPECT_EQ(this->Controller().Board().OnTurn(), Engine::Black);
+    EXPECT_EQ(this->Controller().Board().StateKey(), key);
     EXPECT_EQ(this->PiecesShown(), before);
     EXPECT_EQ(this->Undo().takeBacksDone, 1);
     this->ExpectSceneMatchesBoard();
@@ -165,8 +165,8 @@ TYPED_TEST_P(UndoBehaviour, AgainstTheComputerAsWhiteOnePressTakesBackTheAnswerA
     EXPECT_EQ(takeBacksHeard, 1);
     EXPECT_EQ(this->Controller().PositionAfterLastMove(), Kestrix::kStartFen);
     EXPECT_EQ(this->Plies(), 0u);
-    EXPECT_EQ(this->Controller().Board().OnTurn, Engine::White);
-    EXPECT_EQ(this->Controller().Board().StateKey, Engine::Board(Kestrix::kStartFen).StateKey);
+    EXPECT_EQ(this->Controller().Board().OnTurn(), Engine::White);
+    EXPECT_EQ(this->Controller().Board().StateKey(), Engine::Board(Kestrix::kStartFen).StateKey());
     EXPECT_EQ(this->PiecesShown(), start);
     EXPECT_EQ(this->PiecesShown().size(), 32u);
     this->ExpectSceneMatchesBoard();

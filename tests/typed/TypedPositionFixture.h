@@ -1,20 +1,18 @@
 #pragma once
-// A headless runtime with every scene registered, settings in a folder of its own and empty
-// scene-parameter stores; a game from a typed position started through the menu's custom-game
-// panel with the automation verbs a script uses; frames run in lockstep with the workers (each
-// frame waits until no search is running), so every timing the tests read is the same on every
-// run; and the characters read back square by square.
+// The game from a typed position on the shared headless scene: started through the menu's
+// custom-game panel with the automation verbs a script uses; frames run in step with the workers
+// (each frame waits until no search is running), so every timing the tests read is the same on
+// every run; and the characters read back square by square.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "HeadlessScene.h"
 #include "match/MatchController.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "presentation/animated/AnimatedMatchSpawner.h"
 
 namespace TypedTest {
@@ -38,11 +36,8 @@ struct PlayedMove {
     float distance;  // what the spawner reported for it
 };
 
-class TypedPosition : public ::testing::Test {
+class TypedPosition : public TestSupport::HeadlessScene {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Opens the main menu and runs the script's lines (without times: one per frame), and a
     // frame or two more, or until `until` holds.
     void RunMenuScript(const std::vector<std::string>& lines,
@@ -58,14 +53,11 @@ class TypedPosition : public ::testing::Test {
     bool Run(const std::function<bool()>& done, int maxFrames = 40000);
     void RunFrames(int count);
 
-    std::string ActiveScene() const;
+    std::string ActiveScene() const { return ActiveSceneName(); }
     Kestrix::MatchController* FindController() const;
     Kestrix::MatchController& Controller() const;
     Kestrix::AnimatedMatchSpawner& CharacterSpawner() const;
-    double Now() const;
     double MatchStart() const { return matchStart; }
-    // The text of the visible control of that name, or none.
-    std::string VisibleText(const std::string& name) const;
 
     // The characters by square label; checks that each stands on the square it names and that
     // no square holds two.
@@ -76,14 +68,12 @@ class TypedPosition : public ::testing::Test {
     // when they match.
     std::string CharactersDifference() const;
 
-    std::unique_ptr<Platform::HeadlessBackend> backend;
-    std::filesystem::path dataDir;
     std::vector<PlayedMove> moves;
     // Called before every frame the fixture runs (after the workers are done).
     std::function<void()> beforeEachFrame;
 
   private:
-    void WaitForWorkers();
+    void BeforeFrame();
     double matchStart = 0.0;
 };
 

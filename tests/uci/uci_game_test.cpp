@@ -129,7 +129,7 @@ TEST(UciEngineProcess, PlaysAWholeGameAgainstItself) {
 
     auto board = Kestrix::Uci::BuildPosition({"startpos"}).Board;
     std::vector<std::string> moves;
-    std::map<std::uint64_t, int> seen{{board->StateKey, 1}};
+    std::map<std::uint64_t, int> seen{{board->StateKey(), 1}};
     std::string ending;
     for (int ply = 0; ply < 600 && ending.empty(); ++ply) {
         if (ply > 0) {
@@ -160,9 +160,9 @@ TEST(UciEngineProcess, PlaysAWholeGameAgainstItself) {
         ASSERT_FALSE(legal.IsNone()) << "illegal " << move << " at ply " << ply;
         ASSERT_TRUE(board->DoMove(legal));
         moves.push_back(move);
-        if (++seen[board->StateKey] >= 3) {
+        if (++seen[board->StateKey()] >= 3) {
             ending = "threefold repetition";
-        } else if (board->FiftyMove >= 100) {
+        } else if (board->FiftyMove() >= 100) {
             ending = "fifty moves";
         }
     }

@@ -33,11 +33,11 @@ TEST_F(UndoAdvert, TheHouseAdvertWatchedToTheEndBuysOneMoreTakeBack) {
     EXPECT_EQ(Undo().takeBacksDone, 4);
     Move("e2", "e4");
     ASSERT_TRUE(RunUntilPersonOnTurn());
-    const auto key = Controller().Board().StateKey;
+    const auto key = Controller().Board().StateKey();
 
     PressUndo();
     EXPECT_TRUE(Visible("clickadd")) << "the fifth press offers an advert";
-    EXPECT_EQ(Controller().Board().StateKey, key);
+    EXPECT_EQ(Controller().Board().StateKey(), key);
     Tap("g1");  // a knight, clear of the panel's buttons
     EXPECT_EQ(Controller().SelectedPiece(), nullptr) << "the board takes no touch under the offer";
 
@@ -54,7 +54,7 @@ TEST_F(UndoAdvert, TheHouseAdvertWatchedToTheEndBuysOneMoreTakeBack) {
     // Closed early: skipped, nothing taken back.
     Press("AdvertClose");
     EXPECT_FALSE(Visible("HouseAdvert"));
-    EXPECT_EQ(Controller().Board().StateKey, key);
+    EXPECT_EQ(Controller().Board().StateKey(), key);
     EXPECT_EQ(Undo().takeBacksDone, 4);
 
     // Watched to the end: the advert closes itself and the pair of moves goes.
@@ -64,7 +64,7 @@ TEST_F(UndoAdvert, TheHouseAdvertWatchedToTheEndBuysOneMoreTakeBack) {
     backend->RunFor(5.2);
     EXPECT_FALSE(Visible("HouseAdvert"));
     EXPECT_EQ(Plies(), 0u);
-    EXPECT_EQ(Controller().Board().OnTurn, Engine::White);
+    EXPECT_EQ(Controller().Board().OnTurn(), Engine::White);
     EXPECT_EQ(Undo().takeBacksDone, 5);
     ExpectSceneMatchesBoard();
 

@@ -28,21 +28,22 @@ Menus::AdvertManager& UndoScene::Ads() const {
 bool UndoScene::RunUntil(const std::function<bool()>& done, int maxFrames) {
     // Each frame first waits (bounded) for the workers, so a search's move lands in the same
     // frame however busy the machine is, and idle frames cost no sleep.
-    return GameTest::RunUntilWorkersDone(*backend, done, maxFrames);
+    return RunInStepWithWorkers(done, maxFrames);
 }
 
 bool UndoScene::RunUntilPersonOnTurn() {
     // Only main-thread state is read: the board is the search's while it runs.
     return RunUntil([this] {
-        const Kestrix::MatchController& gc = Controller();
-        return !gc.ComputerMoveInProgress() && gc.OnTurn() != nullptr && gc.OnTurn()->IsHuman();
+        const Kestrix::MatchController& match = Controller();
+        return !match.ComputerMoveInProgress() && match.OnTurn() != nullptr &&
+               match.OnTurn()->IsHuman();
     });
 }
 
 std::map<std::string, std::string> UndoScene::ObjectsTheBoardCallsFor() const {
     std::map<std::string, std::string> expected;
     const Kestrix::Spawner& spawner = PieceSpawner();
-    for (const auto* piece : Controller().Board().Pieces) {
+    for (const auto* piece : Controller().Board().AllSquares()) {
         if (piece == nullptr || piece->Kind() == Engine::Pieces::PieceKind::OffLimits)
             continue;
         const auto& prefab = spawner.piecePrefabs.at(static_cast<std::size_t>(piece->Index()));

@@ -32,7 +32,7 @@ class UndoScene : public GameTest::GameScene {
 
     Kestrix::TakeBackButton& Undo() const;
     Menus::AdvertManager& Ads() const;
-    std::size_t Plies() const { return Controller().Board().History.size(); }
+    std::size_t Plies() const { return Controller().Board().History().size(); }
     // Frames (each after the workers are done) until `done` holds; false if it never did.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000);
     // Until a person is on turn and the computer's move, if any, is played.

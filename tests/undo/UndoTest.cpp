@@ -53,10 +53,7 @@ TEST_F(UndoScene, ASelectedPieceLosesItsSelectionAndTheTurnGoesOnCleanly) {
 TEST_F(UndoScene, AComputersUnderPromotionIsTakenBackToItsPawn) {
     LoadWithUndo("Practices", "pvsp", Practice("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     const auto before = PieceObjects();
-    Engine::Move knightPromotion;
-    for (const auto& m : Controller().Board().GenerateAllMoves())
-        if (m.FromSq() == Engine::Square::A7 && m.PromotedPieceIndex() == 2)
-            knightPromotion = m;
+    const Engine::Move knightPromotion = BoardMove("a7a8n");
     ASSERT_FALSE(knightPromotion.IsNone());
     Controller().PlayComputerMove(knightPromotion);
     backend->RunFrames(2);

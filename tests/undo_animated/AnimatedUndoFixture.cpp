@@ -73,9 +73,10 @@ void AnimatedUndo::ScriptComputer(int side, std::vector<std::string> moves,
 bool AnimatedUndo::RunUntilPersonMayUndo() {
     // Only main-thread state is read: the board is the search's while it runs.
     return RunUntil([this] {
-        const Kestrix::MatchController& gc = Controller();
-        return !gc.ComputerMoveInProgress() && gc.OnTurn() != nullptr && gc.OnTurn()->IsHuman() &&
-               !CharacterSpawner().AnyCharacterBusy() && Visible("backButton");
+        const Kestrix::MatchController& match = Controller();
+        return !match.ComputerMoveInProgress() && match.OnTurn() != nullptr &&
+               match.OnTurn()->IsHuman() && !CharacterSpawner().AnyCharacterBusy() &&
+               Visible("backButton");
     });
 }
 
@@ -85,11 +86,6 @@ Kestrix::TakeBackButton& AnimatedUndo::Undo() const {
 
 Menus::AdvertManager& AnimatedUndo::Ads() const {
     return *Platform::GameObject::Find("admanager1")->GetComponent<Menus::AdvertManager>();
-}
-
-bool AnimatedUndo::Visible(const std::string& objectName) {
-    const Platform::GameObject* object = Platform::GameObject::Find(objectName);
-    return object != nullptr && object->ActiveInHierarchy();
 }
 
 std::string AnimatedUndo::TextOf(const std::string& objectName) {

@@ -62,8 +62,7 @@ class AnimatedUndo : public AnimatedTest::AnimatedScene {
 
     Kestrix::TakeBackButton& Undo() const;
     Menus::AdvertManager& Ads() const;
-    std::size_t Plies() const { return Controller().Board().History.size(); }
-    static bool Visible(const std::string& objectName);
+    std::size_t Plies() const { return Controller().Board().History().size(); }
     static std::string TextOf(const std::string& objectName);
     // Whether the character on `square` looks across the board towards its side's viewpoint.
     bool FacesItsSide(const std::string& square) const;

@@ -78,11 +78,11 @@ TEST_F(AnimatedUndoAdvert, TheFifthPressOffersTheHouseAdvertWhichBuysOneMoreTake
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Undo().takeBacksDone, 4);
     PlayMove("e2", "e4");
-    const auto key = Controller().Board().StateKey;
+    const auto key = Controller().Board().StateKey();
 
     PressUndo();
     EXPECT_TRUE(Visible("clockaddss")) << "the fifth press offers an advert";
-    EXPECT_EQ(Controller().Board().StateKey, key);
+    EXPECT_EQ(Controller().Board().StateKey(), key);
 
     Press("clockaddssWatch");
     EXPECT_FALSE(Visible("clockaddss"));
@@ -93,7 +93,7 @@ TEST_F(AnimatedUndoAdvert, TheFifthPressOffersTheHouseAdvertWhichBuysOneMoreTake
     backend->RunFor(1.0);
     Press("AdvertClose");
     EXPECT_FALSE(Visible("HouseAdvert"));
-    EXPECT_EQ(Controller().Board().StateKey, key);
+    EXPECT_EQ(Controller().Board().StateKey(), key);
     EXPECT_EQ(Undo().takeBacksDone, 4);
 
     // Watched to the end: the advert closes itself and the move goes.

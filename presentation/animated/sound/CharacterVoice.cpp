@@ -47,7 +47,7 @@ void CharacterVoice::Attack() {
 
 void CharacterVoice::AttackStart() {
     if (CharacterMover* fight = GetComponent<CharacterMover>())
-        fight->attacon();
+        fight->Strike();
 }
 
 }  // namespace Assets::Project::Kestrix

@@ -96,7 +96,7 @@ TEST(AnalysisSearch, FixedDepthIsDeterministicAndLeavesTheBoardAsItWas) {
     const std::string fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1";
     Engine::Board board(fen);
     const std::string before = Engine::WriteFen(board);
-    const auto key = board.StateKey;
+    const auto key = board.StateKey();
     std::vector<Analysis::SearchResult> results;
     for (int run = 0; run < 2; ++run) {
         Analysis::AnalysisSearch search(8);
@@ -110,8 +110,8 @@ TEST(AnalysisSearch, FixedDepthIsDeterministicAndLeavesTheBoardAsItWas) {
         }));
         EXPECT_EQ(depths, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
         EXPECT_EQ(Engine::WriteFen(board), before);
-        EXPECT_EQ(board.StateKey, key);
-        EXPECT_TRUE(board.History.empty());
+        EXPECT_EQ(board.StateKey(), key);
+        EXPECT_TRUE(board.History().empty());
         EXPECT_EQ(board.Ply, 0);
     }
     EXPECT_EQ(results[0].best, results[1].best);
@@ -176,9 +176,9 @@ TEST(AnalysisSearch, MatesWithKingAndRookAgainstKing) {
         }
         ASSERT_TRUE(board.DoMove(result.best));
     }
-    const Engine::Color side = board.OnTurn;
+    const Engine::Color side = board.OnTurn();
     EXPECT_EQ(side, Engine::Black);
-    EXPECT_TRUE(board.IsSquareAttacked(board.Kings[side], Engine::White));
+    EXPECT_TRUE(board.IsSquareAttacked(board.KingSquare(side), Engine::White));
     EXPECT_LT(moves, 100);  // plies: under fifty moves of each side
 }
 
@@ -196,11 +196,11 @@ TEST(NullMove, PassingTheTurnAndTakingItBackRestoresThePosition) {
           "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 5 20"}) {
         Engine::Board board(fen);
         const std::string before = Engine::WriteFen(board);
-        const auto key = board.StateKey;
+        const auto key = board.StateKey();
         board.MakeNullMove();
-        EXPECT_NE(board.OnTurn, Engine::Board(fen).OnTurn);
-        EXPECT_EQ(board.EnPassant, Engine::Square::None);
-        EXPECT_EQ(board.StateKey, board.CalculateStateKey());
+        EXPECT_NE(board.OnTurn(), Engine::Board(fen).OnTurn());
+        EXPECT_EQ(board.EnPassant(), Engine::Square::None);
+        EXPECT_EQ(board.StateKey(), board.CalculateStateKey());
         // Moves made after the pass are made and taken back as usual.
         const Engine::MoveList replies = Engine::LegalMoves(board);
         ASSERT_GT(replies.Count, 0);
@@ -208,7 +208,7 @@ TEST(NullMove, PassingTheTurnAndTakingItBackRestoresThePosition) {
         board.UndoMove();
         board.TakeBackNullMove();
         EXPECT_EQ(Engine::WriteFen(board), before) << fen;
-        EXPECT_EQ(board.StateKey, key);
+        EXPECT_EQ(board.StateKey(), key);
         board.CheckIntegrity();
     }
     Engine::Board board(StartFen);
