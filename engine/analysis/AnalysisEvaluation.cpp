@@ -172,9 +172,6 @@ constexpr std::array<std::array<std::uint64_t, 64>, 2> KingZone = [] {
     return zones;
 }();
 
-constexpr int Sq64Of(int sq120) {
-    return Geometry::SqIndexes120To64[static_cast<std::size_t>(sq120)];
-}
 constexpr int Sq64Of(Square sq) {
     return ToInt(Geometry::To64(sq));
 }
