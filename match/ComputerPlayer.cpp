@@ -33,6 +33,11 @@ Platform::Task<ChessEngine::Move> ComputerPlayer::CalculateNextMove() {
     info->DepthLimit = depth;
     // The user's decimal separator for the report, read here on the main thread.
     info->DecimalSeparator = ChessEngine::LocaleDecimalSeparator();
+    // Each finished depth is told to the thinking line; the search itself is unchanged.
+    progress->Begin(depth);
+    info->OnIteration = [progress = progress](const ChessEngine::SearchIteration& iteration) {
+        progress->Record(iteration);
+    };
     running = info;
     // The worker shares the board and the search state, so leaving the scene frees nothing under
     // it.

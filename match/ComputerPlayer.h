@@ -10,6 +10,7 @@
 #include "engine/Board.h"
 #include "engine/SearchInfo.h"
 #include "match/IPlayer.h"
+#include "match/SearchProgress.h"
 
 namespace Assets::Project::Kestrix {
 
@@ -50,6 +51,8 @@ class ComputerPlayer : public IPlayer {
     // How many searches this player has started, and whether one is still to come back.
     int SearchesStarted() const { return searchesStarted; }
     bool Searching() const { return searching; }
+    // The depths the running (or last) search has finished so far.
+    const SearchProgress& Progress() const { return *progress; }
 
     // The first move of the principal variation (or, when the search leaves none, the fallback
     // move of the rules engine). The report line is stored once the result is back on the main
@@ -76,6 +79,7 @@ class ComputerPlayer : public IPlayer {
     int searchesStarted = 0;
     bool searching = false;
     std::weak_ptr<ChessEngine::SearchInfo> running;
+    std::shared_ptr<SearchProgress> progress = std::make_shared<SearchProgress>();
     // The side and the start of the think in progress, for the clock.
     ChessEngine::Color thinkSide = ChessEngine::White;
     std::chrono::steady_clock::time_point thinkStart{};

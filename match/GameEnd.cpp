@@ -45,7 +45,7 @@ bool InsufficientMaterial(const Board& board) {
     return knights == 0 && !(bishopOnLight && bishopOnDark);
 }
 
-bool FivefoldRepetition(const Board& board) {
+int TimesPositionStood(const Board& board) {
     int seen = 1;  // the current position
     const int reversible = board.FiftyMove();
     const int last = static_cast<int>(board.History().size()) - 1;
@@ -53,7 +53,11 @@ bool FivefoldRepetition(const Board& board) {
         if (board.History()[static_cast<std::size_t>(i)].StateKey == board.StateKey())
             ++seen;
     }
-    return seen >= 5;
+    return seen;
+}
+
+bool FivefoldRepetition(const Board& board) {
+    return TimesPositionStood(board) >= 5;
 }
 
 std::optional<std::string> DrawWithMovesLeft(const Board& board) {

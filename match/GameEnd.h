@@ -20,6 +20,10 @@ bool SideToMoveInCheck(const ChessEngine::Board& board);
 // all on squares of one colour.
 bool InsufficientMaterial(const ChessEngine::Board& board);
 
+// How many times the current position has stood on the board since the last capture or pawn
+// move, this time included.
+int TimesPositionStood(const ChessEngine::Board& board);
+
 // The current position has stood on the board five times since the last capture or pawn move.
 bool FivefoldRepetition(const ChessEngine::Board& board);
 

@@ -131,17 +131,17 @@ void MatchController::LetTurnGoWhenStanding() {
 
 bool MatchController::BeginTurn() {
     if (over)
-        return true;  // ended while the loop waited (a clock ran out)
+        return true;  // ended while the loop waited (off the board, or a clock ran out)
     onTurn = players[static_cast<std::size_t>(board->OnTurn())].get();
     if (NoPossibleMoves()) {
         if (SideToMoveInCheck(*board))
             EndGame();
         else
-            Finish(kStalemateText);
+            Finish(kStalemateText, GameOutcome::Drawn());
         return true;
     }
     if (const auto draw = DrawWithMovesLeft(*board)) {
-        Finish(*draw);
+        Finish(*draw, GameOutcome::Drawn());
         return true;
     }
     return false;
@@ -269,7 +269,8 @@ bool MatchController::NoPossibleMoves() {
 
 void MatchController::EndGame() {
     const IPlayer& winner = *players[static_cast<std::size_t>(board->OnTurn() ^ 1)];
-    Finish(SideName(winner) + " " + winner.Id() + " wins.");
+    Finish(SideName(winner) + " " + winner.Id() + " wins.",
+           GameOutcome::WinFor(Opponent(board->OnTurn())));
 }
 
 void MatchController::ChoosePromotion(ChessEngine::Pieces::PieceKind kind) {
@@ -326,7 +327,7 @@ IMoveReadiness* MatchController::Readiness() const {
 bool MatchController::TakesPersonInput() const {
     if (Settings.characters && (!personTurnOpen || CharactersBusy()))
         return false;
-    return !over && onTurn != nullptr && onTurn->IsHuman();
+    return !over && !personInputHeld && onTurn != nullptr && onTurn->IsHuman();
 }
 
 bool MatchController::ComputerMoveInProgress() const {
@@ -371,6 +372,11 @@ void MatchController::ReopenGame() {
     outcome = GameOutcome{};
 }
 
+void MatchController::EndOnPersonsTurn(const std::string& text, const GameOutcome& how) {
+    if (MayEndOnPersonsTurn())
+        EndWith(text, how);
+}
+
 void MatchController::EndWith(const std::string& text, const GameOutcome& result) {
     if (over)
         return;
@@ -384,20 +390,20 @@ void MatchController::EndWith(const std::string& text, const GameOutcome& result
             highlight->RemoveHighlightFromPiece(*selectedPiece);
         selectedPiece = nullptr;
     }
-    outcome = result;
-    Finish(text);
+    Finish(text, result);
     // The loop goes on from its wait, finds the game over and ends.
     ReleaseHumanSemaphore();
 }
 
 void MatchController::EndByError(const std::string& reason) {
     Platform::Log::Error("Match loop ended by an error: " + reason);
-    Finish("The game stopped after an error: " + reason);
+    Finish("The game stopped after an error: " + reason, GameOutcome::Stopped());
 }
 
-void MatchController::Finish(const std::string& text) {
+void MatchController::Finish(const std::string& text, const GameOutcome& how) {
     over = true;
     resultText = text;
+    outcome = how;
     if (IMatchTexts* texts = Texts())
         texts->EndGame(text);
     if (IBoardInputGate* gate = InputGate())

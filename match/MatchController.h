@@ -72,9 +72,6 @@ class MatchController : public Platform::Component {
     // Ends the game with `text` on the end panel and the result and termination the record
     // writes (a clock that ran out); a person waiting to move is let go, and the match loop ends.
     void EndWith(const std::string& text, const GameOutcome& outcome);
-    // How the finished game ended (result "*" and no termination while it goes on; the ends read
-    // from the board leave it so).
-    const GameOutcome& Outcome() const { return outcome; }
     // A finished game whose last moves were taken back is no longer over (the controller's
     // own loop is started again by its owner).
     void ReopenGame();
@@ -83,8 +80,13 @@ class MatchController : public Platform::Component {
     void PlayComputerMove(const ChessEngine::Move& move);
     void ReleaseHumanSemaphore();
     // Whether a person's touch may be played now: a person is on turn in a game that goes on
-    // (with characters, once every character stands after the move before).
+    // (with characters, once every character stands after the move before), and nothing else
+    // holds the touches back.
     bool TakesPersonInput() const;
+    // Keeps the person on turn from playing while something else decides about the position
+    // (the computer weighing a draw offer); the turn itself goes on.
+    void HoldPersonInput(bool held) { personInputHeld = held; }
+    bool PersonInputHeld() const { return personInputHeld; }
     // Quitting: a computer's search still running is stopped, so quitting waits for nothing.
     void OnApplicationQuit() override;
     static bool IsValidCell(int cellNumber) { return cellNumber >= 0 && cellNumber <= 63; }
@@ -161,8 +163,17 @@ class MatchController : public Platform::Component {
     // the restored position).
     void EndTakeBack();
 
+    // ---- ends decided off the board (resignation, agreement, a claim) ----
+    // Whether the game can be ended now by the person on turn: a person's turn is open in a game
+    // that goes on, and no promotion waits for its piece.
+    bool MayEndOnPersonsTurn() const { return TakesPersonInput() && !AwaitingPromotion(); }
+    // EndWith, when MayEndOnPersonsTurn() (ignored otherwise).
+    void EndOnPersonsTurn(const std::string& text, const GameOutcome& outcome);
+
     // ---- observation (recorders, tests) ----
     bool IsOver() const { return over; }
+    // How the finished game ended (result "*" and no termination while it goes on).
+    const GameOutcome& Outcome() const { return outcome; }
     // Whether a character of the scene still walks, fights or dies (never in a scene without).
     bool CharactersBusy() const;
     const std::string& ResultText() const { return resultText; }
@@ -208,7 +219,8 @@ class MatchController : public Platform::Component {
     bool PersonTurnOpen() const { return personTurnOpen; }
     void ClosePersonTurn() { personTurnOpen = false; }
 
-    // Sets the player on turn from the board; ends the game (true) when it is over.
+    // Sets the player on turn from the board; ends the game (true) when it is over, or has been
+    // ended off the board meanwhile.
     bool BeginTurn();
     // The match loop failed (a search that threw, say): the game ends with the reason on the end
     // panel, never a board that waits for ever.
@@ -235,20 +247,21 @@ class MatchController : public Platform::Component {
     void DoMoveWith(int sq120, const std::optional<ChessEngine::Move>& found);
     ChessEngine::Move FirstGeneratedMove(int fromSq, int toSq) const;
     void Play(const ChessEngine::Move& move);
-    void Finish(const std::string& text);
+    void Finish(const std::string& text, const GameOutcome& how);
 
     std::shared_ptr<ChessBoard> board;
     const EnginePiece* selectedPiece = nullptr;
     std::array<std::unique_ptr<IPlayer>, 2> players;
     IPlayer* onTurn = nullptr;
     bool over = false;
+    bool personInputHeld = false;
     std::string resultText;
+    GameOutcome outcome;
     std::string positionAfterLastMove;
     std::string startFen;
     std::vector<ChessEngine::Move> resumedMoves;
     int resumedUndoCount = 0;
     std::optional<SavedClocks> resumedClocks;
-    GameOutcome outcome;
     std::vector<std::function<void(const ChessEngine::Move&)>> moveListeners;
     std::vector<std::function<void()>> takeBackListeners;
     std::optional<ChessEngine::Move> heldMove;

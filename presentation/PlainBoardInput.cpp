@@ -15,7 +15,7 @@ using Assets::Project::ChessEngine::Board;
 
 void PlainBoardInput::OnPress(const glm::vec2& screenPoint) {
     MatchController* match = Match();
-    if (Blocked() || match == nullptr || match->OnTurn() == nullptr || !match->OnTurn()->IsHuman())
+    if (Blocked() || match == nullptr || !match->TakesPersonInput())
         return;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr)

@@ -5,6 +5,7 @@
 
 #include "content/Assets.h"
 #include "content/characters/AnimatedPieceTemplates.h"
+#include "content/scenes/GameActions.h"
 #include "content/scenes/GameBoards.h"
 #include "content/scenes/GameClocks.h"
 #include "content/scenes/GameComforts.h"
@@ -161,6 +162,7 @@ void BuildGameScene(const GameSceneChoices& choices) {
     if (choices.moveSounds)
         AddMoveSounds(controller);
     AddCameraControls(canvas);
+    AddGameActions(canvas, controller, *texts.searchReportText.Get());
     AddLeaveGamePanel(canvas);
     AddGameScreenShapes(canvas, TemplatesFor(choices.look));
 }

@@ -42,12 +42,27 @@ std::vector<ShapedControl> GameControls() {
     for (const char* line : {"input", "error"})
         add(line, At(kTopLeft, {column, 170.0f}, {columnX, -115.0f}), Edge::Left,
             At(kTop, {640.0f, 150.0f}, {-130.0f, -105.0f}), Edge::Top);
-    add("LeaveGameButton", At(kTopRight, {column, 110.0f}, {-columnX, -85.0f}), Edge::Right,
+    // Wide: the button out of the game and the save button share the right column's top line.
+    add("LeaveGameButton", At(kTopRight, {205.0f, 110.0f}, {-345.0f, -85.0f}), Edge::Right,
         At(kTop, {240.0f, 150.0f}, {330.0f, -105.0f}), Edge::Top);
     add("SearchInfoText", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
         At(kTop, {900.0f, 120.0f}, {0.0f, -250.0f}), Edge::Top);
-    add("SavePgn", At(kTopRight, {column, 110.0f}, {-columnX, -725.0f}), Edge::Right,
+    // The row of game actions: wide, a button a line under the moves; tall, a line of its own
+    // under the save button's (which the clocks share).
+    add("SavePgn", At(kTopRight, {205.0f, 110.0f}, {-132.5f, -85.0f}), Edge::Right,
         At(kTop, {300.0f, 120.0f}, {-300.0f, -380.0f}), Edge::Top);
+    add("GameActions", At(kTopRight, {column, 240.0f}, {-columnX, -770.0f}), Edge::Right,
+        At(kTop, {900.0f, 120.0f}, {0.0f, -510.0f}), Edge::Top);
+    // The standing draw offer takes the search line's place (a game without the computer has
+    // none): its line above its two buttons when wide, beside them when tall.
+    add("DrawOffer", At(kTopLeft, {column, 220.0f}, {columnX, -330.0f}), Edge::Left,
+        At(kTop, {900.0f, 120.0f}, {0.0f, -250.0f}), Edge::Top);
+    add("DrawOffer/DrawOfferText", At(kTop, {400.0f, 80.0f}, {0.0f, -45.0f}), Edge::Over,
+        At({0.0f, 0.5f}, {400.0f, 100.0f}, {210.0f, 0.0f}), Edge::Over);
+    add("DrawOffer/AcceptDraw", At(kBottom, {195.0f, 115.0f}, {-102.0f, 62.0f}), Edge::Over,
+        At({1.0f, 0.5f}, {200.0f, 112.0f}, {-330.0f, 0.0f}), Edge::Over);
+    add("DrawOffer/DeclineDraw", At(kBottom, {195.0f, 115.0f}, {102.0f, 62.0f}), Edge::Over,
+        At({1.0f, 0.5f}, {200.0f, 112.0f}, {-115.0f, 0.0f}), Edge::Over);
 
     // The clocks side by side: on a wide screen under the search line, on a tall one beside the
     // save button; each text lies on its box.
@@ -71,7 +86,7 @@ std::vector<ShapedControl> GameControls() {
     add("Onpressed", At(kBottomLeft, {column, 110.0f}, {columnX, 345.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 385.0f}), Edge::Bottom);
 
-    add("MoveList", At(kTopRight, {column, 500.0f}, {-columnX, -410.0f}), Edge::Right,
+    add("MoveList", At(kTopRight, {column, 470.0f}, {-columnX, -395.0f}), Edge::Right,
         At(kBottom, {440.0f, 480.0f}, {-230.0f, 260.0f}), Edge::Bottom);
     add("MoveList/MoveListTitle", At(kTop, {380.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over,
         At(kTop, {400.0f, 56.0f}, {0.0f, -36.0f}), Edge::Over);

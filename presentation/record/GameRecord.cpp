@@ -193,17 +193,7 @@ std::string GameRecord::Result() const {
     const MatchController* match = controller.Get();
     if (!replay.IsStarted() || match == nullptr || !match->IsOver())
         return "*";
-    if (!match->Outcome().termination.empty())
-        return match->Outcome().result;
-    ChessEngine::Board& board = replay.Board();
-    if (ChessEngine::LegalMoves(board).Count != 0)
-        return "1/2-1/2";  // a draw by rule with moves left
-    const ChessEngine::Square king = board.KingSquare(board.OnTurn());
-    const auto opponent =
-        board.OnTurn() == ChessEngine::White ? ChessEngine::Black : ChessEngine::White;
-    if (king == ChessEngine::Square::None || !board.IsSquareAttacked(king, opponent))
-        return "1/2-1/2";
-    return board.OnTurn() == ChessEngine::White ? "0-1" : "1-0";
+    return match->Outcome().result;
 }
 
 std::string GameRecord::Pgn() const {

@@ -29,9 +29,10 @@ class GameRecord : public Platform::Component {
     void Update() override;
 
     const GameReplay& Replay() const { return replay; }
-    // The game so far as PGN, with the result when it is over.
+    // The game so far as PGN, with the result and the Termination tag when it is over.
     std::string Pgn() const;
-    // "1-0", "0-1", "1/2-1/2", or "*" while the game goes on.
+    // "1-0", "0-1", "1/2-1/2" as the game ended, or "*" while it goes on (or when an error
+    // stopped it).
     std::string Result() const;
     // The button's action: writes the PGN to games/<date>-<time>.pgn in the data folder, shows
     // where, copies the text to the clipboard. Returns the path, or "" when it could not be

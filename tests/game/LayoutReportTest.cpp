@@ -291,6 +291,40 @@ TEST_F(ThumbLayout, TheGamesPanelsAndTheAdvertFitAThumbOnAPhoneHeldEitherWay) {
     }
 }
 
+TEST_F(ThumbLayout, TheResignQuestionAndTheDrawOfferFitAThumbOnEveryShape) {
+    Kestrix::LayoutLimits any;
+    any.minControlHeight = 0.0f;
+    any.minFontPx = 0.0f;
+    any.minSquare = 0.0f;
+    for (const Shape& shape : {Shape{390, 844}, Shape{844, 390}, Shape{1280, 720}})
+        for (const char* scene : {"PvsP", "PvsPFinalAnim"}) {
+            const bool phone = shape.width == 390 || shape.height == 390;
+            const std::string label = std::string(scene) + " " + Name(shape);
+            SCOPED_TRACE(label);
+            Open(shape);
+            Load(scene, Sides("Human", "Human"));
+            backend->RunFrames(5);
+            ASSERT_TRUE(Visible("Resign") && Visible("OfferDraw"));
+            const auto check = [&](const std::string& view, bool boardShown) {
+                if (phone) {
+                    ExpectThumbSized(label + ", " + view, boardShown);
+                    return;
+                }
+                for (const std::string& fault : LayoutFaults(ReportLayout(), any, boardShown))
+                    ADD_FAILURE() << view << ": " << fault;
+            };
+            Press("Resign");
+            EXPECT_TRUE(Visible("ResignYes") && Visible("ResignNo"));
+            check("resign question", false);
+            Press("ResignNo");
+            // The standing offer leaves the board in sight and in reach.
+            Press("OfferDraw");
+            EXPECT_TRUE(Visible("AcceptDraw") && Visible("DeclineDraw"));
+            check("draw offer", true);
+            Press("DeclineDraw");
+        }
+}
+
 TEST_F(ThumbLayout, EveryMenuPanelFitsAThumbOnAPhoneHeldEitherWay) {
     // Each panel, reached from the main screen by its button, and the panels after the forms.
     const struct {
