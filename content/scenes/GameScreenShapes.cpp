@@ -75,16 +75,16 @@ std::vector<ShapedControl> GameControls() {
             At(kTop, {210.0f, 120.0f}, {330.0f, -380.0f}), Edge::Top);
     }
 
-    // Under the save button on a wide screen, over the view buttons on a tall one.
-    add("Hint", At(kTopRight, {column, 110.0f}, {-columnX, -845.0f}), Edge::Right,
-        At(kBottom, {430.0f, 120.0f}, {235.0f, 520.0f}), Edge::Bottom);
+    // The hint shares the tilt's line: both labels are short.
+    add("Hint", At(kBottomLeft, {205.0f, 110.0f}, {columnX + 107.5f, 345.0f}), Edge::Left,
+        At(kBottom, {205.0f, 130.0f}, {342.5f, 385.0f}), Edge::Bottom);
 
     add("backButton", At(kBottomLeft, {column, 110.0f}, {columnX, 85.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 95.0f}), Edge::Bottom);
     add("changecamerameth", At(kBottomLeft, {column, 110.0f}, {columnX, 215.0f}), Edge::Left,
         At(kBottom, {430.0f, 130.0f}, {235.0f, 240.0f}), Edge::Bottom);
-    add("Onpressed", At(kBottomLeft, {column, 110.0f}, {columnX, 345.0f}), Edge::Left,
-        At(kBottom, {430.0f, 130.0f}, {235.0f, 385.0f}), Edge::Bottom);
+    add("Onpressed", At(kBottomLeft, {205.0f, 110.0f}, {columnX - 107.5f, 345.0f}), Edge::Left,
+        At(kBottom, {205.0f, 130.0f}, {127.5f, 385.0f}), Edge::Bottom);
 
     add("MoveList", At(kTopRight, {column, 470.0f}, {-columnX, -395.0f}), Edge::Right,
         At(kBottom, {440.0f, 480.0f}, {-230.0f, 260.0f}), Edge::Bottom);
