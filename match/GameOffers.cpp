@@ -83,22 +83,12 @@ void GameOffers::Bind() {
 
 bool GameOffers::PersonPlays() const {
     const MatchController* match = Match();
-    if (match == nullptr)
-        return false;
-    for (const auto& player : match->Players())
-        if (player != nullptr && player->IsHuman())
-            return true;
-    return false;
+    return match != nullptr && match->PersonPlays();
 }
 
 bool GameOffers::AgainstComputer() const {
     const MatchController* match = Match();
-    if (match == nullptr)
-        return false;
-    for (const auto& player : match->Players())
-        if (player != nullptr && !player->IsHuman())
-            return true;
-    return false;
+    return match != nullptr && match->ComputerPlays();
 }
 
 void GameOffers::ShowRow(bool shown) {

@@ -432,4 +432,18 @@ glm::vec3 MatchController::ToWorldPoint(int cellNumber) {
     return SquareCentre(cellNumber) + glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
+bool MatchController::PersonPlays() const {
+    for (const auto& player : players)
+        if (player != nullptr && player->IsHuman())
+            return true;
+    return false;
+}
+
+bool MatchController::ComputerPlays() const {
+    for (const auto& player : players)
+        if (player != nullptr && !player->IsHuman())
+            return true;
+    return false;
+}
+
 }  // namespace Assets::Project::Kestrix

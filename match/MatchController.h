@@ -83,6 +83,9 @@ class MatchController : public Platform::Component {
     // (with characters, once every character stands after the move before), and nothing else
     // holds the touches back.
     bool TakesPersonInput() const;
+    // Whether a person plays either colour, and whether a computer does.
+    bool PersonPlays() const;
+    bool ComputerPlays() const;
     // Keeps the person on turn from playing while something else decides about the position
     // (the computer weighing a draw offer); the turn itself goes on.
     void HoldPersonInput(bool held) { personInputHeld = held; }

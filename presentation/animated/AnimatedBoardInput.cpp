@@ -127,12 +127,7 @@ bool AnimatedBoardInput::PersonOnTurn() const {
 
 bool AnimatedBoardInput::PersonPlays() const {
     const MatchController* match = Match();
-    if (match == nullptr)
-        return false;
-    for (const auto& player : match->Players())
-        if (player != nullptr && player->IsHuman())
-            return true;
-    return false;
+    return match != nullptr && match->PersonPlays();
 }
 
 void AnimatedBoardInput::OnPress(const glm::vec2& screenPoint) {
