@@ -40,6 +40,7 @@ float FramePaddingFor(float height) {
 
 void ImGuiPainter::BeginFrame() {
     controlIndex = 0;
+    ForgetUnheldPictures();
 #ifdef __EMSCRIPTEN__
     TextFieldOverlay::BeginFrame();
 #endif
@@ -102,6 +103,19 @@ void ImGuiPainter::Image(const UiRect& rect, glm::vec4 color) {
 ImGuiPainter::~ImGuiPainter() {
     for (auto& [key, uploaded] : pictures)
         glDeleteTextures(1, &uploaded.texture);
+}
+
+void ImGuiPainter::ForgetUnheldPictures() {
+    // A picture that only this cache still holds can never be drawn again: its texture goes, so
+    // pictures made afresh (a review's graph each time it is drawn anew) do not pile up.
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        if (it->second.picture.use_count() == 1) {
+            glDeleteTextures(1, &it->second.texture);
+            it = pictures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 unsigned int ImGuiPainter::TextureOf(const TexturePtr& sprite) {

@@ -39,6 +39,9 @@ class ImGuiPainter final : public UiPainter {
     bool BeginControl(const UiRect& rect, bool interactable);
     void EndControl(bool interactable);
 
+    // Frees the textures of the pictures nobody but this cache holds any more (the frame before
+    // has been drawn, so no draw command still names them).
+    void ForgetUnheldPictures();
     // The GL texture of a picture, uploaded the first time it is drawn.
     unsigned int TextureOf(const TexturePtr& sprite);
 
