@@ -221,6 +221,11 @@ TEST(AnalysisEvaluation, IsSymmetricAndKnowsWhatCannotBeWon) {
         {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3",
          "rnbqkb1r/pppp1ppp/5n2/4p3/4P3/2N5/PPPP1PPP/R1BQKBNR b KQkq - 2 3"},
         {"8/5k2/8/3P4/8/8/5K2/8 w - - 0 1", "8/5k2/8/8/3p4/8/5K2/8 b - - 0 1"},
+        // Pawns on the edge files, a pawn attacking a piece, passed pawns with the kings near.
+        {"6k1/1p3pp1/n1b5/P2P3P/5N2/1P4K1/8/8 w - - 0 1",
+         "8/8/1p4k1/5n2/p2p3p/N1B5/1P3PP1/6K1 b - - 0 1"},
+        {"2r3k1/p4p1p/1n4p1/3Pp3/1P6/P4N2/5PPP/3R2K1 b - - 0 1",
+         "3r2k1/5ppp/p4n2/1p6/3pP3/1N4P1/P4P1P/2R3K1 w - - 0 1"},
     };
     for (const auto& [white, black] : mirrored) {
         EXPECT_EQ(Analysis::Evaluate(Engine::Board(white)),
