@@ -225,8 +225,7 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
         best = standPat;
     }
     std::int32_t tableMove = 0;
-    const TableEntry* const known = table.Probe(board->StateKey());
-    if (const TableEntry* entry = known) {
+    if (const TableEntry* entry = table.Probe(board->StateKey())) {
         tableMove = entry->move;
         const int score = ScoreFromTable(entry->score, ply);
         if ((entry->bound == Bound::Exact) || (entry->bound == Bound::Lower && score >= beta) ||
@@ -252,8 +251,6 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
     ScoreMoves(moves, tableMove, ply);
     const Color mover = board->OnTurn();
     const auto opponent = static_cast<Color>(mover ^ 1);
-    const int originalAlpha = alpha;
-    Move bestMove;
     int legal = 0;
     for (int i = 0; i < moves.Count; ++i) {
         const Move move = PickMove(moves, i);
@@ -289,7 +286,6 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
             best = score;
             if (score > alpha) {
                 alpha = score;
-                bestMove = move;
                 if (score >= beta) {
                     break;
                 }
@@ -298,13 +294,6 @@ int AnalysisSearch::Quiesce(int alpha, int beta, int ply, int knownCheck) {
     }
     if (inCheck && legal == 0) {
         return -MateScore + ply;
-    }
-    // Remembered for the next visit, but never over what a deeper search stored here.
-    if (known == nullptr) {
-        const Bound bound = best >= beta           ? Bound::Lower
-                            : best > originalAlpha ? Bound::Exact
-                                                   : Bound::Upper;
-        table.Store(board->StateKey(), bestMove.Value(), ScoreToTable(best, ply), 0, bound);
     }
     return best;
 }
@@ -425,9 +414,6 @@ int AnalysisSearch::Search(int alpha, int beta, int depth, int ply, bool nullAll
                 if (pvNode) {
                     reduction -= 1;
                 }
-                // Moves that often refuted other lines are searched deeper, the rest shallower.
-                const PieceCode piece = board->PieceAt(move.To())->Code();
-                reduction -= w.history[piece][move.To()] / 8192;
                 reduction = std::clamp(reduction, 0, newDepth - 1);
             }
             const int check = givesCheck ? 1 : 0;
