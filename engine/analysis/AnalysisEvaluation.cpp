@@ -105,20 +105,6 @@ constexpr std::uint64_t FileMask(int file) {
     return 0x0101010101010101ULL << file;
 }
 
-// The squares the pawns of one side attack (a1 = bit 0, h8 = bit 63).
-constexpr std::uint64_t PawnAttacks(std::uint64_t pawns, Color side) {
-    const std::uint64_t notA = ~FileMask(0);
-    const std::uint64_t notH = ~FileMask(7);
-    if (side == White) {
-        return ((pawns & notA) << 7) | ((pawns & notH) << 9);
-    }
-    return ((pawns & notA) >> 9) | ((pawns & notH) >> 7);
-}
-
-// A pawn guarded by a pawn or standing beside one, by the rank it has reached from its own side.
-constexpr std::array<int, 8> ConnectedMiddle = {0, 0, 6, 10, 16, 28, 45, 0};
-constexpr std::array<int, 8> ConnectedEnd = {0, 0, 4, 8, 14, 25, 40, 0};
-
 constexpr std::array<std::uint64_t, 8> AdjacentFiles = [] {
     std::array<std::uint64_t, 8> masks{};
     for (int f = 0; f < 8; ++f) {
@@ -191,17 +177,14 @@ constexpr int Sq64Of(Square sq) {
 }
 
 // Squares a piece reaches (empty or holding an enemy piece); `hits` counts those in `zone`.
-// Squares an enemy pawn guards do not count as room to move.
-int KnightMobility(const Board& board, Square from, Color own, std::uint64_t zone,
-                   std::uint64_t guarded, int& hits) {
+int KnightMobility(const Board& board, Square from, Color own, std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : Geometry::KnDirection) {
         const Square to = from + step;
         const Pieces::Piece* target = board.PieceAt(to);
         if (target == nullptr || (target->Color() != own && target->Color() != Both)) {
-            const int to64 = Sq64Of(to);
-            count += static_cast<int>(((guarded >> to64) & 1U) ^ 1U);
-            hits += static_cast<int>((zone >> to64) & 1U);
+            ++count;
+            hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
         }
     }
     return count;
@@ -209,20 +192,21 @@ int KnightMobility(const Board& board, Square from, Color own, std::uint64_t zon
 
 template <std::size_t N>
 int SliderMobility(const Board& board, Square from, Color own, const std::array<int, N>& steps,
-                   std::uint64_t zone, std::uint64_t guarded, int& hits) {
+                   std::uint64_t zone, int& hits) {
     int count = 0;
     for (const int step : steps) {
         for (Square to = from + step;; to += step) {
             const Pieces::Piece* target = board.PieceAt(to);
-            if (target != nullptr && (target->Color() == own || target->Color() == Both)) {
-                break;
+            if (target == nullptr) {
+                ++count;
+                hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
+                continue;
             }
-            const int to64 = Sq64Of(to);
-            count += static_cast<int>(((guarded >> to64) & 1U) ^ 1U);
-            hits += static_cast<int>((zone >> to64) & 1U);
-            if (target != nullptr) {
-                break;
+            if (target->Color() != own && target->Color() != Both) {
+                ++count;
+                hits += static_cast<int>((zone >> Sq64Of(to)) & 1U);
             }
+            break;
         }
     }
     return count;
@@ -245,9 +229,6 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
     const std::uint64_t ownPawns = board.Pawns(side).Value();
     const std::uint64_t enemyPawns = board.Pawns(enemy).Value();
     const auto tableIndex = [side](int sq64) { return side == White ? sq64 ^ 56 : sq64; };
-    const std::uint64_t ownPawnAttacks = PawnAttacks(ownPawns, side);
-    const std::uint64_t guarded = PawnAttacks(enemyPawns, enemy);
-    const Square ownKing = board.KingSquare(side);
     const Square enemyKing = board.KingSquare(enemy);
     const std::uint64_t zone = enemyKing == Square::None
                                    ? 0
@@ -282,21 +263,6 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                     const int relativeRank = side == White ? sq64 / 8 : 7 - sq64 / 8;
                     if ((PassedSpan[side][sq64] & enemyPawns) == 0) {
                         score.Add(PassedMiddle[relativeRank], PassedEnd[relativeRank]);
-                        // In the ending the kings decide whether a passed pawn runs: the
-                        // square in front of it counts how near each of them stands.
-                        if (relativeRank >= 3 && ownKing != Square::None &&
-                            enemyKing != Square::None) {
-                            const int front = sq64 + (side == White ? 8 : -8);
-                            const int weight = relativeRank - 2;
-                            score.Add(0, weight * (5 * KingDistance(Sq64Of(enemyKing), front) -
-                                                   2 * KingDistance(Sq64Of(ownKing), front)));
-                        }
-                    }
-                    const std::uint64_t bit = std::uint64_t{1} << sq64;
-                    const std::uint64_t beside =
-                        AdjacentFiles[file] & (0xFFULL << (8 * (sq64 / 8)));
-                    if ((ownPawnAttacks & bit) != 0 || (ownPawns & beside) != 0) {
-                        score.Add(ConnectedMiddle[relativeRank], ConnectedEnd[relativeRank]);
                     }
                     if ((AdjacentFiles[file] & ownPawns) == 0) {
                         score.Add(-10, -15);
@@ -307,8 +273,7 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                     score.Add(Knight[t], Knight[t]);
                     {
                         int hits = 0;
-                        const int mobility =
-                            KnightMobility(board, sq120, side, zone, guarded, hits) - 4;
+                        const int mobility = KnightMobility(board, sq120, side, zone, hits) - 4;
                         score.Add(4 * mobility, 4 * mobility);
                         attack(hits, 2);
                     }
@@ -316,9 +281,8 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                 case 2: {
                     score.Add(Bishop[t], Bishop[t]);
                     int hits = 0;
-                    const int mobility = SliderMobility(board, sq120, side, Geometry::BiDirection,
-                                                        zone, guarded, hits) -
-                                         6;
+                    const int mobility =
+                        SliderMobility(board, sq120, side, Geometry::BiDirection, zone, hits) - 6;
                     score.Add(5 * mobility, 5 * mobility);
                     attack(hits, 2);
                     break;
@@ -326,9 +290,8 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                 case 3: {
                     score.Add(Rook[t], Rook[t]);
                     int hits = 0;
-                    const int mobility = SliderMobility(board, sq120, side, Geometry::RkDirection,
-                                                        zone, guarded, hits) -
-                                         7;
+                    const int mobility =
+                        SliderMobility(board, sq120, side, Geometry::RkDirection, zone, hits) - 7;
                     score.Add(2 * mobility, 4 * mobility);
                     attack(hits, 3);
                     const std::uint64_t file = FileMask(sq64 % 8);
@@ -344,9 +307,8 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
                 default: {
                     score.Add(Queen[t], Queen[t]);
                     int hits = 0;
-                    const int mobility = SliderMobility(board, sq120, side, Geometry::KiDirection,
-                                                        zone, guarded, hits) -
-                                         12;
+                    const int mobility =
+                        SliderMobility(board, sq120, side, Geometry::KiDirection, zone, hits) - 12;
                     score.Add(mobility, 2 * mobility);
                     attack(hits, 5);
                     break;
@@ -354,19 +316,6 @@ Score SideScore(const Board& board, Color side, int& phase, int& nonPawnMaterial
             }
         }
     }
-
-    // A piece attacked by a pawn must move or be lost.
-    int threatened = 0;
-    for (int kind = 1; kind < 5; ++kind) {
-        const PieceCode piece = PieceOf(kind, enemy);
-        const int count = board.PieceList().CountOf(piece);
-        const auto& row = board.PieceList().RowOf(piece);
-        for (int n = 0; n < count; ++n) {
-            const int sq64 = Sq64Of(row[static_cast<std::size_t>(n)]->StandsOn());
-            threatened += static_cast<int>((ownPawnAttacks >> sq64) & 1U);
-        }
-    }
-    score.Add(45 * threatened, 35 * threatened);
 
     // An attack on the king grows faster than the number of pieces in it, and needs the queen.
     if (attackers >= 2 && board.PieceList().CountOf(WithColor(PieceCode::WhiteQueen, side)) > 0) {
