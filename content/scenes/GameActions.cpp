@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/scenes/MainMenuWidgets.h"
 #include "match/GameOffers.h"
 #include "match/MatchController.h"
 #include "platform/core/Transform.h"
@@ -14,6 +15,8 @@ namespace Content {
 namespace {
 
 namespace Kestrix = ::Assets::Project::Kestrix;
+using MenuWidgets::AddButton;
+using MenuWidgets::AddText;
 using Platform::GameObject;
 using Platform::RectLayout;
 
@@ -71,26 +74,6 @@ class GameActionRow : public Platform::Component {
     std::vector<Platform::Button*> shown;
 };
 
-Platform::Button& AddButton(GameObject& parent, const std::string& name, const std::string& label,
-                            const RectLayout& rect, glm::vec4 colour) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& button = object.AddComponent<Platform::Button>();
-    button.label = label;
-    button.color = colour;
-    button.rect = rect;
-    return button;
-}
-
-Platform::Text& AddText(GameObject& parent, const std::string& name, const std::string& text,
-                        const RectLayout& rect, float fontSize) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& line = object.AddComponent<Platform::Text>();
-    line.text = text;
-    line.fontSize = fontSize;
-    line.rect = rect;
-    return line;
-}
-
 constexpr glm::vec4 kActionColour{0.28f, 0.30f, 0.38f, 1.0f};
 constexpr glm::vec4 kYesColour{0.62f, 0.20f, 0.18f, 1.0f};
 constexpr glm::vec4 kNoColour{0.16f, 0.55f, 0.32f, 1.0f};
@@ -108,7 +91,7 @@ void OnClick(Platform::Button& button, const Platform::Ref<Kestrix::GameOffers>&
 
 Platform::Button& AddGameActionButton(GameObject& row, const std::string& name,
                                       const std::string& label) {
-    return AddButton(row, name, label, RectLayout::Stretch(), kActionColour);
+    return AddButton(row, name, label, RectLayout::Stretch(), {}, kActionColour);
 }
 
 void AddGameActions(GameObject& canvas, Kestrix::MatchController& controller,
@@ -149,11 +132,11 @@ void AddGameActions(GameObject& canvas, Kestrix::MatchController& controller,
         AddText(questionObject, "ResignQuestionTitle", "Resign?",
                 RectLayout::Centered({0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -80.0f}), 56.0f);
     OnClick(AddButton(questionObject, "ResignYes", "Resign",
-                      RectLayout::Centered({0.5f, 0.0f}, {340.0f, 130.0f}, {-200.0f, 110.0f}),
+                      RectLayout::Centered({0.5f, 0.0f}, {340.0f, 130.0f}, {-200.0f, 110.0f}), {},
                       kYesColour),
             offersRef, &Kestrix::GameOffers::ConfirmResign);
     OnClick(AddButton(questionObject, "ResignNo", "Play on",
-                      RectLayout::Centered({0.5f, 0.0f}, {340.0f, 130.0f}, {200.0f, 110.0f}),
+                      RectLayout::Centered({0.5f, 0.0f}, {340.0f, 130.0f}, {200.0f, 110.0f}), {},
                       kNoColour),
             offersRef, &Kestrix::GameOffers::CancelResign);
     questionObject.SetActive(false);
@@ -169,13 +152,13 @@ void AddGameActions(GameObject& canvas, Kestrix::MatchController& controller,
     offers.drawOfferText =
         AddText(offerObject, "DrawOfferText", "",
                 RectLayout::Centered({0.0f, 0.5f}, {400.0f, 100.0f}, {210.0f, 0.0f}), 32.0f);
-    Platform::Button& accept =
-        AddButton(offerObject, "AcceptDraw", "Accept",
-                  RectLayout::Centered({1.0f, 0.5f}, {200.0f, 112.0f}, {-330.0f, 0.0f}), kNoColour);
+    Platform::Button& accept = AddButton(
+        offerObject, "AcceptDraw", "Accept",
+        RectLayout::Centered({1.0f, 0.5f}, {200.0f, 112.0f}, {-330.0f, 0.0f}), {}, kNoColour);
     offers.acceptDrawButton = accept.GetGameObject();
     OnClick(accept, offersRef, &Kestrix::GameOffers::AcceptDraw);
     OnClick(AddButton(offerObject, "DeclineDraw", "Decline",
-                      RectLayout::Centered({1.0f, 0.5f}, {200.0f, 112.0f}, {-115.0f, 0.0f}),
+                      RectLayout::Centered({1.0f, 0.5f}, {200.0f, 112.0f}, {-115.0f, 0.0f}), {},
                       kYesColour),
             offersRef, &Kestrix::GameOffers::DeclineDraw);
     offerObject.SetActive(false);

@@ -1,31 +1,16 @@
 #include "content/scenes/GameSceneTexts.h"
 
 #include "content/scenes/GameReviewControls.h"
+#include "content/scenes/MainMenuWidgets.h"
 
 namespace Content {
 
 namespace {
 
+using MenuWidgets::AddPanel;
+using MenuWidgets::AddText;
 using Platform::GameObject;
 using Platform::RectLayout;
-
-Platform::Text& AddText(GameObject& parent, const std::string& name, const RectLayout& rect,
-                        float fontSize) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& text = object.AddComponent<Platform::Text>();
-    text.rect = rect;
-    text.fontSize = fontSize;
-    return text;
-}
-
-GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayout& rect,
-                     glm::vec4 color) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& panel = object.AddComponent<Platform::Panel>();
-    panel.rect = rect;
-    panel.color = color;
-    return object;
-}
 
 // A line's box shows only while the line has something to say: no empty red box after an
 // error was cleared, no empty black box once the game is over. The panel's object keeps the
@@ -60,26 +45,26 @@ Platform::Text& BuildGameTexts(GameObject& canvas, ::Assets::Project::Kestrix::G
 
     GameObject& input = AddPanel(canvas, "input", topLine, {0.0f, 0.0f, 0.0f, 0.55f});
     ui.turnPanel = input;
-    Platform::Text& turnLine = AddText(input, "InputInfoText", RectLayout::Stretch(), 40.0f);
+    Platform::Text& turnLine = AddText(input, "InputInfoText", "", RectLayout::Stretch(), 40.0f);
     ui.turnText = turnLine;
     HideBoxWhileEmpty(input, turnLine);
 
     GameObject& error = AddPanel(canvas, "error", topLine, {0.55f, 0.05f, 0.05f, 0.75f});
     ui.errorPanel = error;
-    Platform::Text& errorLine = AddText(error, "ErrorText", RectLayout::Stretch(), 40.0f);
+    Platform::Text& errorLine = AddText(error, "ErrorText", "", RectLayout::Stretch(), 40.0f);
     ui.errorText = errorLine;
     HideBoxWhileEmpty(error, errorLine);
     error.SetActive(false);
 
     ui.searchReportText =
-        AddText(canvas, "SearchInfoText",
+        AddText(canvas, "SearchInfoText", "",
                 RectLayout::Centered({0.5f, 0.0f}, {1800.0f, 60.0f}, {0.0f, 50.0f}), 32.0f);
 
     GameObject& win = AddPanel(canvas, "Win", RectLayout::Centered({0.5f, 0.5f}, {900.0f, 360.0f}),
                                {0.05f, 0.06f, 0.10f, 0.85f});
     ui.endPanel = win;
     Platform::Text& result =
-        AddText(win, resultName,
+        AddText(win, resultName, "",
                 RectLayout::Centered({0.5f, 1.0f}, {860.0f, 120.0f}, {0.0f, -100.0f}), 52.0f);
     GameObject& endButton = GameObject::Create("EndButton", win);
     auto& button = endButton.AddComponent<Platform::Button>();

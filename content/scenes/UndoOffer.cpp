@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/scenes/HouseAdvertCreative.h"
+#include "content/scenes/MainMenuWidgets.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/ui/Controls.h"
 
@@ -10,30 +11,12 @@ namespace Content {
 
 namespace {
 
+using MenuWidgets::AddButton;
+using MenuWidgets::AddText;
 using Platform::GameObject;
 using Platform::RectLayout;
 
 constexpr float kAdvertSeconds = 5.0f;
-
-Platform::Text& AddText(GameObject& parent, const std::string& name, const RectLayout& rect,
-                        const std::string& text, float fontSize) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& label = object.AddComponent<Platform::Text>();
-    label.rect = rect;
-    label.text = text;
-    label.fontSize = fontSize;
-    return label;
-}
-
-Platform::Button& AddButton(GameObject& parent, const std::string& name, const RectLayout& rect,
-                            const std::string& label, glm::vec4 colour) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& button = object.AddComponent<Platform::Button>();
-    button.rect = rect;
-    button.label = label;
-    button.color = colour;
-    return button;
-}
 
 }  // namespace
 
@@ -50,17 +33,15 @@ GameObject& BuildOfferPanel(GameObject& canvas, const std::string& name,
     panel.rect = RectLayout::Centered({0.5f, 0.5f}, {1000.0f, 520.0f});
     panel.color = {0.05f, 0.06f, 0.10f, 0.96f};
     panel.modal = true;
-    AddText(offer, name + "Title",
-            RectLayout::Centered({0.5f, 1.0f}, {940.0f, 90.0f}, {0.0f, -80.0f}),
-            "No free undos left", 56.0f);
-    AddText(offer, name + "Text",
-            RectLayout::Centered({0.5f, 1.0f}, {900.0f, 130.0f}, {0.0f, -200.0f}),
-            "Watch a short advert to take back one more move.", 38.0f);
+    AddText(offer, name + "Title", "No free undos left",
+            RectLayout::Centered({0.5f, 1.0f}, {940.0f, 90.0f}, {0.0f, -80.0f}), 56.0f);
+    AddText(offer, name + "Text", "Watch a short advert to take back one more move.",
+            RectLayout::Centered({0.5f, 1.0f}, {900.0f, 130.0f}, {0.0f, -200.0f}), 38.0f);
     const Platform::Ref<GameObject> offerRef(offer);
     Platform::Button& watch =
-        AddButton(offer, name + "Watch",
-                  RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {-230.0f, 100.0f}),
-                  "Watch advert", {0.85f, 0.55f, 0.12f, 1.0f});
+        AddButton(offer, name + "Watch", "Watch advert",
+                  RectLayout::Centered({0.5f, 0.0f}, {420.0f, 110.0f}, {-230.0f, 100.0f}), {},
+                  {0.85f, 0.55f, 0.12f, 1.0f});
     watch.onClick.AddListener([offerRef, watchAdvert = std::move(watchAdvert)] {
         if (GameObject* shown = offerRef.Get())
             shown->SetActive(false);
@@ -68,8 +49,8 @@ GameObject& BuildOfferPanel(GameObject& canvas, const std::string& name,
             watchAdvert();
     });
     Platform::Button& notNow =
-        AddButton(offer, name + "Close",
-                  RectLayout::Centered({0.5f, 0.0f}, {340.0f, 110.0f}, {250.0f, 100.0f}), "Not now",
+        AddButton(offer, name + "Close", "Not now",
+                  RectLayout::Centered({0.5f, 0.0f}, {340.0f, 110.0f}, {250.0f, 100.0f}), {},
                   {0.35f, 0.36f, 0.42f, 1.0f});
     notNow.onClick.AddListener([offerRef] {
         if (GameObject* shown = offerRef.Get())

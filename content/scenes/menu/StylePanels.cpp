@@ -4,6 +4,7 @@
 #include "content/Assets.h"
 #include "content/boards/Boards.h"
 #include "content/meshes/PieceStyles.h"
+#include "content/scenes/MainMenuWidgets.h"
 #include "content/scenes/PlainGameScenePieces.h"
 #include "content/scenes/menu/MenuPictures.h"
 #include "content/scenes/menu/StylesMusicCamera.h"
@@ -17,6 +18,10 @@ namespace Keys = ::Assets::Project::Kestrix::StoredKeys;
 namespace Content {
 
 namespace {
+
+using MenuWidgets::AddButton;
+using MenuWidgets::AddPanel;
+using MenuWidgets::AddText;
 
 using Platform::GameObject;
 using Platform::RectLayout;
@@ -79,35 +84,6 @@ class PreviewPictureLoader : public Platform::Component {
 
     bool drawing = false;
 };
-
-Platform::Text& AddText(GameObject& parent, const std::string& name, const std::string& text,
-                        const RectLayout& rect, float fontSize) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& label = object.AddComponent<Platform::Text>();
-    label.text = text;
-    label.rect = rect;
-    label.fontSize = fontSize;
-    return label;
-}
-
-Platform::Button& AddButton(GameObject& parent, const std::string& name, const std::string& label,
-                            const RectLayout& rect, std::function<void()> action) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& button = object.AddComponent<Platform::Button>();
-    button.label = label;
-    button.rect = rect;
-    button.onClick.AddListener(std::move(action));
-    return button;
-}
-
-GameObject& AddPanel(GameObject& parent, const std::string& name, const RectLayout& rect,
-                     glm::vec4 color) {
-    GameObject& object = GameObject::Create(name, parent);
-    auto& panel = object.AddComponent<Platform::Panel>();
-    panel.rect = rect;
-    panel.color = color;
-    return object;
-}
 
 // 16:9, like the pictures, with room on both sides for the arrows.
 const glm::vec2 kPictureSize{560.0f, 315.0f};
