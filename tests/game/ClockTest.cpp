@@ -33,15 +33,6 @@ namespace {
 using Engine::Black;
 using Engine::White;
 
-template <class T>
-T& Find(const char* objectName) {
-    Platform::GameObject* object = Platform::GameObject::Find(objectName);
-    T* component = object != nullptr ? object->GetComponent<T>() : nullptr;
-    if (component == nullptr)
-        throw std::runtime_error(std::string("no component on ") + objectName);
-    return *component;
-}
-
 class ClockScene : public GameScene {
   protected:
     void LoadTimed(const std::string& timeControl, MatchSetup setup = {}) {
@@ -49,7 +40,7 @@ class ClockScene : public GameScene {
         Platform::PlayerPrefs::SetString("undomade", "pvsp");
         Load("PvsP", setup);
     }
-    Kestrix::MatchClock& Clocks() { return Find<Kestrix::MatchClock>("MatchClock"); }
+    Kestrix::MatchClock& Clocks() { return On<Kestrix::MatchClock>("MatchClock", "component"); }
     double Left(Engine::Color side) { return Clocks().Clock()->Left(side); }
     // Runs frames for `seconds` of game time.
     void Wait(double seconds) {
@@ -58,7 +49,7 @@ class ClockScene : public GameScene {
             backend->RunFrames(1);
     }
     void PressButton(const char* name) {
-        Find<Platform::Button>(name).Click();
+        On<Platform::Button>(name, "component").Click();
         backend->RunFrames(3);
     }
     static constexpr double kFrame = 1.0 / 60.0;
@@ -79,7 +70,7 @@ TEST_F(ClockScene, ASideThatNeverMovesLosesOnTimeAfterItsMinute) {
     EXPECT_NEAR(Platform::Time::GameTime() - start, 60.0, 0.2);
     EXPECT_EQ(Controller().ResultText(), "White's time is up. Black wins.");
     EXPECT_EQ(TextOf("WhiteClock"), "0:00.0");
-    const auto game = Engine::ReadPgn(Find<Kestrix::GameRecord>("GameRecord").Pgn());
+    const auto game = Engine::ReadPgn(On<Kestrix::GameRecord>("GameRecord", "component").Pgn());
     EXPECT_EQ(game.result, "0-1");
     EXPECT_EQ(game.Tag("Termination"), "time forfeit");
     EXPECT_EQ(game.Tag("TimeControl"), "60+0");
@@ -99,10 +90,11 @@ TEST_F(ClockScene, TheIncrementComesAfterEachMoveAndAnUndoGivesTheClocksBack) {
     // White's clock stood while Black thought; it runs again for the frames after Black's move.
     EXPECT_NEAR(Left(White), whiteAfter, 4 * kFrame);
     // The clock after each move in the record, which still replays.
-    const auto game = Engine::ReadPgn(Find<Kestrix::GameRecord>("GameRecord").Pgn());
+    const auto game = Engine::ReadPgn(On<Kestrix::GameRecord>("GameRecord", "component").Pgn());
     EXPECT_EQ(game.moves, (std::vector<std::string>{"e4", "e5"}));
     const std::string clockAfterE4 = "e4 {[%clk " + Kestrix::PgnClockText(whiteAfter) + "]}";
-    EXPECT_NE(Find<Kestrix::GameRecord>("GameRecord").Pgn().find(clockAfterE4), std::string::npos);
+    EXPECT_NE(On<Kestrix::GameRecord>("GameRecord", "component").Pgn().find(clockAfterE4),
+              std::string::npos);
 
     Wait(4.0);
     PressButton("backButton");  // Black's e5 is taken back: Black's clock as it was after e4
@@ -153,7 +145,7 @@ TEST_F(ClockScene, AGameKilledMidThinkResumesWithBothClocksAsTheyStood) {
     }
     // And the record of the resumed game still has the clock after every move.
     Move("g1", "f3");
-    const std::string pgn = Find<Kestrix::GameRecord>("GameRecord").Pgn();
+    const std::string pgn = On<Kestrix::GameRecord>("GameRecord", "component").Pgn();
     const auto replayed = Engine::ReplayPgn(Engine::ReadPgn(pgn));
     EXPECT_EQ(Engine::WriteFen(*replayed), Engine::WriteFen(Controller().Board()));
     EXPECT_NE(pgn.find("e5 {[%clk 0:02:59]} 2. Nf3 {[%clk"), std::string::npos) << pgn;
@@ -180,7 +172,8 @@ TEST_F(ClockScene, AComputersThinkCountsAgainstItsClockAndRunningOutEndsTheGameB
     ASSERT_TRUE(RunUntilWorkersDone(*backend, [this] { return Controller().IsOver(); }));
     EXPECT_EQ(Controller().ResultText(), "Black's time is up. White wins.");
     EXPECT_EQ(Controller().Board().History().size(), 1u);
-    EXPECT_EQ(Engine::ReadPgn(Find<Kestrix::GameRecord>("GameRecord").Pgn()).result, "1-0");
+    EXPECT_EQ(Engine::ReadPgn(On<Kestrix::GameRecord>("GameRecord", "component").Pgn()).result,
+              "1-0");
 }
 
 TEST_F(ClockScene, WithoutATimeControlThereAreNoClocks) {
@@ -189,7 +182,7 @@ TEST_F(ClockScene, WithoutATimeControlThereAreNoClocks) {
     EXPECT_FALSE(Visible("WhiteClock") || Visible("BlackClock"));
     Wait(120.0);
     EXPECT_FALSE(Controller().IsOver());
-    const std::string pgn = Find<Kestrix::GameRecord>("GameRecord").Pgn();
+    const std::string pgn = On<Kestrix::GameRecord>("GameRecord", "component").Pgn();
     EXPECT_EQ(pgn.find("TimeControl"), std::string::npos);
 }
 

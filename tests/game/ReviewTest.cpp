@@ -30,15 +30,6 @@ constexpr const char* kQueenEnPrise =
     "[White \"Anna\"]\n[Black \"Bob\"]\n[Result \"*\"]\n\n1. e4 e5 2. Nf3 Qg5 3. Nxg5 Nc6 4. Nf3 "
     "*\n";
 
-template <class T>
-T& Find(const char* objectName) {
-    Platform::GameObject* object = Platform::GameObject::Find(objectName);
-    T* component = object != nullptr ? object->GetComponent<T>() : nullptr;
-    if (component == nullptr)
-        throw std::runtime_error(std::string("no component on ") + objectName);
-    return *component;
-}
-
 int Cell(const char* label) {
     return (label[1] - '1') * 8 + (label[0] - 'a');
 }
@@ -114,7 +105,9 @@ TEST(EvaluationGraph, DrawsTheAdvantageAsAreasAndTheMarkedMovesAsDots) {
 
 class ReviewScreen : public GameScene {
   protected:
-    Kestrix::GameReviewScreen& Screen() { return Find<Kestrix::GameReviewScreen>("Canvas"); }
+    Kestrix::GameReviewScreen& Screen() {
+        return On<Kestrix::GameReviewScreen>("Canvas", "component");
+    }
 
     // The review scene opened on `pgn`, analysed to a fixed depth so that every run judges alike.
     void OpenAtDepth(const std::string& pgn, int depth) {
@@ -138,22 +131,22 @@ TEST_F(ReviewScreen, AnalysesEveryPositionThenDrawsTheGraphAndStepsThroughTheGam
 
     OpenAtDepth(kQueenEnPrise, 4);
     EXPECT_EQ(TextOf("ReviewTitle"), "Anna - Bob   *");
-    EXPECT_FLOAT_EQ(Find<Platform::Slider>("ReviewProgress").Value(), 1.0f);
+    EXPECT_FLOAT_EQ(On<Platform::Slider>("ReviewProgress", "component").Value(), 1.0f);
     EXPECT_EQ(TextOf("ReviewProgressText"), "Review done: 100%");
     const auto& reviewed = Screen().Reviewed();
     ASSERT_EQ(reviewed.size(), 7u);
     EXPECT_EQ(reviewed[3].mark, Analysis::MoveMark::Blunder);  // 2... Qg5
     EXPECT_EQ(reviewed[4].mark, Analysis::MoveMark::None);     // the capture that follows
-    ASSERT_TRUE(Find<Platform::Image>("ReviewGraph").sprite);
+    ASSERT_TRUE(On<Platform::Image>("ReviewGraph", "component").sprite);
     EXPECT_NE(TextOf("ReviewBlack").find("1 blunder"), std::string::npos);
 
     // The board steps with the buttons; the blunder's better move is tinted beside the last one.
-    const auto& board = Find<Kestrix::ReviewBoard>("ReviewBoard");
+    const auto& board = On<Kestrix::ReviewBoard>("ReviewBoard", "component");
     EXPECT_EQ(Screen().CurrentPly(), 0);
     EXPECT_EQ(board.ShownPieces()[static_cast<std::size_t>(Cell("d8"))], 11);
     EXPECT_EQ(TextOf("ReviewMove"), "Start position");
     for (int i = 0; i < 4; ++i)
-        Find<Platform::Button>("ReviewNext").Click();
+        On<Platform::Button>("ReviewNext", "component").Click();
     backend->RunFrames(2);
     EXPECT_EQ(Screen().CurrentPly(), 4);
     EXPECT_EQ(board.ShownPieces()[static_cast<std::size_t>(Cell("g5"))], 11);
@@ -162,7 +155,7 @@ TEST_F(ReviewScreen, AnalysesEveryPositionThenDrawsTheGraphAndStepsThroughTheGam
     EXPECT_EQ(board.BetterMoveCells().size(), 2u);
     EXPECT_NE(TextOf("ReviewMove").find("2... Qg5??"), std::string::npos);
     EXPECT_NE(TextOf("ReviewMove").find("best: "), std::string::npos);
-    Find<Platform::Button>("ReviewPrevious").Click();
+    On<Platform::Button>("ReviewPrevious", "component").Click();
     backend->RunFrames(1);
     EXPECT_EQ(Screen().CurrentPly(), 3);
     EXPECT_TRUE(board.BetterMoveCells().empty());
@@ -170,7 +163,7 @@ TEST_F(ReviewScreen, AnalysesEveryPositionThenDrawsTheGraphAndStepsThroughTheGam
     // A tap on the graph: its right end is the last move, its left end the start.
     const Platform::Runtime& runtime = backend->GetRuntime();
     const Platform::ScreenRect graph =
-        Find<Platform::Image>("ReviewGraph")
+        On<Platform::Image>("ReviewGraph", "component")
             .ScreenRectFor(runtime.ScreenWidth(), runtime.ScreenHeight());
     TapAt({graph.max.x - 1.0f, graph.Center().y});
     EXPECT_EQ(Screen().CurrentPly(), 7);
@@ -194,7 +187,7 @@ TEST_F(ReviewScreen, OpensFromTheEndPanelWithTheGameJustPlayed) {
     Move("g2", "g4");
     Move("d8", "h4");
     ASSERT_TRUE(Visible("Review"));
-    Find<Platform::Button>("Review").Click();
+    On<Platform::Button>("Review", "component").Click();
     backend->RunFrames(3);
     EXPECT_EQ(Platform::SceneManager::GetActiveScene().Name(), "Review");
     EXPECT_EQ(Screen().Plies(), 4);
@@ -203,10 +196,10 @@ TEST_F(ReviewScreen, OpensFromTheEndPanelWithTheGameJustPlayed) {
 
 class Hint : public GameScene {
   protected:
-    Kestrix::MoveHint& MoveHint() { return Find<Kestrix::MoveHint>("MoveHint"); }
+    Kestrix::MoveHint& MoveHint() { return On<Kestrix::MoveHint>("MoveHint", "component"); }
     void AskAndWait() {
         ASSERT_TRUE(Visible("Hint"));
-        Find<Platform::Button>("Hint").Click();
+        On<Platform::Button>("Hint", "component").Click();
         ASSERT_TRUE(RunUntilWorkersDone(*backend, [this] { return !MoveHint().Searching(); }));
         backend->RunFrames(1);
     }
@@ -228,7 +221,7 @@ TEST_F(Hint, MarksTheMatingMoveAndChangesNothingOfTheGame) {
     // No move was made or taken back, and no take-back was counted.
     EXPECT_EQ(Controller().PositionAfterLastMove(), before);
     EXPECT_TRUE(Controller().Board().History().empty());
-    EXPECT_EQ(Find<Kestrix::TakeBackButton>("undo").takeBacksDone, 0);
+    EXPECT_EQ(On<Kestrix::TakeBackButton>("undo", "component").takeBacksDone, 0);
 
     // The hint goes with the next move.
     Move("g2", "g3");
